@@ -1,0 +1,53 @@
+#pragma once
+
+// Where every seat of the classroom map lies. Seat 0 is the teacher, centred at the top; seat
+// k >= 1 is roster position k - 1, row by row in cells of 120 x 90 pixels.
+
+#include <QPoint>
+
+namespace SeatLayout {
+
+constexpr int PictureWidth = 1280;
+constexpr int PictureMinHeight = 1024;
+constexpr int CellWidth = 120;
+constexpr int CellHeight = 90;
+constexpr int TeacherCenterY = 45;
+constexpr int TeacherNameTop = 80;
+constexpr int FirstRowCenterY = 180;
+constexpr int NameBelowCenter = 35; // a student's name starts 35 pixels below the picture centre
+constexpr int SmallPicture = 32;
+constexpr int LargePicture = 64;
+
+// Seats per row for a panel of the given width; never less than one.
+constexpr int SeatsPerRow(int panelWidth) {
+    const int perRow = panelWidth / CellWidth;
+    return perRow > 0 ? perRow : 1;
+}
+
+constexpr QPoint TeacherCenter(int panelWidth) { return {panelWidth / 2, TeacherCenterY}; }
+
+// Centre of the picture of the student at roster position `index`.
+constexpr QPoint StudentCenter(int index, int perRow) {
+    return {(index % perRow) * CellWidth + CellWidth / 2,
+            (index / perRow) * CellHeight + FirstRowCenterY};
+}
+
+constexpr int StudentNameTop(int index, int perRow) {
+    return StudentCenter(index, perRow).y() + NameBelowCenter;
+}
+
+// Centre of seat k: 0 the teacher, k >= 1 roster position k - 1.
+constexpr QPoint SeatCenter(int seat, int panelWidth) {
+    return seat == 0 ? TeacherCenter(panelWidth)
+                     : StudentCenter(seat - 1, SeatsPerRow(panelWidth));
+}
+
+// Top-left corner of a square picture of the given size centred on `center`.
+constexpr QPoint PictureCorner(QPoint center, int size) {
+    return {center.x() - size / 2, center.y() - size / 2};
+}
+
+// Left edge of a text of the given width centred under `centerX`.
+constexpr int TextLeft(int centerX, int textWidth) { return centerX - textWidth / 2; }
+
+} // namespace SeatLayout

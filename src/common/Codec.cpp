@@ -1,0 +1,109 @@
+#include "common/Codec.h"
+
+#include "common/Errors.h"
+
+#include <charconv>
+#include <cstdlib>
+
+void NextToken(QByteArray& line, const QByteArray& separator, QByteArray& token) {
+    const qsizetype at = separator.isEmpty() ? -1 : line.indexOf(separator);
+    if (at < 0) {
+        token = line;
+        line.clear();
+        return;
+    }
+    token = line.left(at);
+    line.remove(0, at + separator.size());
+}
+
+QByteArray NextToken(QByteArray& line, const QByteArray& separator) {
+    QByteArray token;
+    NextToken(line, separator, token);
+    return token;
+}
+
+QByteArray FrameMessage(const QByteArray& body) {
+    return MessageMarker + FieldSeparator + body;
+}
+
+QByteArray JoinFields(std::initializer_list<QByteArray> fields) {
+    QByteArray body;
+    bool first = true;
+    for (const QByteArray& field : fields) {
+        if (!first)
+            body += FieldSeparator;
+        body += field;
+        first = false;
+    }
+    return body;
+}
+
+QByteArray TrimBlanks(const QByteArray& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+namespace {
+
+bool ParseInt(const QByteArray& text, int& value) {
+    const char* first = text.constData();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    if (first == last)
+        return false;
+    auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last;
+}
+
+// A decimal number as text: sign, digits, an optional fraction and exponent. Only its value
+// being zero or not matters for a boolean.
+bool ParseNumber(const QByteArray& text, bool& isZero) {
+    const std::string s = text.toStdString();
+    if (s.empty())
+        return false;
+    // strtod alone would also take hexadecimal, "inf" and "nan", which are no wire numbers.
+    for (char c : s)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' ||
+              c == 'e' || c == 'E'))
+            return false;
+    char* end = nullptr;
+    const double value = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size())
+        return false;
+    isZero = value == 0.0;
+    return true;
+}
+
+} // namespace
+
+int WireToInt(const QByteArray& text) {
+    int value = 0;
+    if (!ParseInt(text, value))
+        throw ConversionError(
+            QStringLiteral("'%1' is not a valid integer value").arg(WireToText(text)));
+    return value;
+}
+
+bool WireToBool(const QByteArray& text) {
+    const QByteArray trimmed = TrimBlanks(text);
+    bool isZero = false;
+    if (ParseNumber(trimmed, isZero))
+        return !isZero;
+    const QByteArray word = trimmed.toUpper();
+    if (word == "TRUE")
+        return true;
+    if (word == "FALSE")
+        return false;
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid boolean value").arg(WireToText(text)));
+}
+
+QByteArray BoolToWire(bool value) {
+    return value ? QByteArrayLiteral("-1") : QByteArrayLiteral("0");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Base of every error the program raises on purpose. The text is what the general error
+// handler shows, so it is kept as a QString and only carried as UTF-8 inside what().
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString Text() const { return QString::fromUtf8(what()); }
+};
+
+// A field that should hold a number or a boolean holds something else.
+class ConversionError : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Reading or writing a connection failed: closed by the peer, never opened, or a socket error.
+class ConnectionError : public AppError {
+public:
+    using AppError::AppError;
+};

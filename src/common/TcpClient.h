@@ -1,0 +1,49 @@
+#pragma once
+
+// One TCP client connection carrying protocol lines and, for the image transfers, raw bytes.
+// Every call blocks the calling (user-interface) thread for at most its time-out; nothing here
+// runs an event loop. Failures raise ConnectionError with the texts the error handler shows:
+// "Connection Closed Gracefully." and "Socket Error # <n>" + line break + the system's text.
+
+#include <QByteArray>
+
+class TcpClient {
+public:
+    TcpClient() = default;
+    TcpClient(const TcpClient&) = delete;
+    TcpClient& operator=(const TcpClient&) = delete;
+    ~TcpClient();
+
+    QByteArray Host;
+    int Port = 0;
+
+    // Resolves Host (a name or a dotted address) and connects to Port. Closes any earlier
+    // connection first.
+    void Connect(int timeoutMs = DefaultConnectTimeoutMs);
+    bool Connected() const { return fd_ >= 0; }
+    void Disconnect();
+
+    // Sends the text followed by CR LF, as one unit.
+    void WriteLine(const QByteArray& text);
+    // Sends the bytes as they are.
+    void WriteRaw(const QByteArray& bytes);
+
+    // The next line without its LF (and without a CR before it), or an empty result when no
+    // complete line arrived within the time-out. Bytes of an incomplete line stay buffered.
+    QByteArray ReadLine(int timeoutMs);
+    // Exactly `count` bytes; waits as long as it takes unless a time-out (>= 0) is given.
+    QByteArray ReadExact(qsizetype count, int timeoutMs = -1);
+
+    static constexpr int DefaultConnectTimeoutMs = 10000;
+
+private:
+    // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when
+    // the time ran out. Raises when the peer has closed or the socket failed.
+    bool Receive(int timeoutMs);
+    [[noreturn]] void FailClosed();
+    [[noreturn]] void FailSocket(int error);
+    void CloseSocket();
+
+    int fd_ = -1;
+    QByteArray buffer_;
+};

@@ -1,0 +1,114 @@
+// Creating the main window, logging in, reading the configuration and reaching the name server.
+
+#include "classroom/SeatLayout.h"
+#include "common/CenterForm.h"
+#include "common/Codec.h"
+#include "common/Errors.h"
+#include "session/Config.h"
+#include "ui/PictureBox.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Main.h"
+#include "ui/TForm_Select.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+constexpr char VersionSuffix[] = " Version 4.0";
+constexpr char BlankPasswordReplacement[] = "8417";
+} // namespace
+
+void TForm_Main::FormCreate() {
+    Roster.Clear();
+    AppPath =
+        services_.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : services_.appPath;
+    if (!AppPath.endsWith(QLatin1Char('/')))
+        AppPath += QLatin1Char('/');
+    CourseList.clear();
+    OwnRecord = TStudent{};
+    QImage classroom(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight, QImage::Format_RGB32);
+    classroom.fill(Qt::white);
+    imgClassroom->SetPicture(classroom);
+    ImageStorePath = AppPath + QStringLiteral("imagestore/");
+    TmpImageStorePath = AppPath + QStringLiteral("tmpimagestore/");
+    QDir().mkpath(ImageStorePath);
+
+    Form_Login = new TForm_Login(this);
+    Form_Select = new TForm_Select(this);
+    Timer1->start();
+}
+
+void TForm_Main::FormShow() {
+    CenterForm(*this);
+    SetVersionTitle();
+    dtsDate->setDate(QDate::currentDate());
+    if (RunLoginDialog(LoginFirst, LoginLast, LoginPassword))
+        LoadConfigAndConnect();
+    else
+        EndProgram();
+}
+
+void TForm_Main::SetVersionTitle() {
+    QString title = QGuiApplication::applicationDisplayName();
+    if (!title.endsWith(QLatin1String(VersionSuffix)))
+        title += QLatin1String(VersionSuffix);
+    QGuiApplication::setApplicationDisplayName(title);
+    setWindowTitle(title);
+    Form_Login->setWindowTitle(title);
+}
+
+bool TForm_Main::RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password) {
+    CenterForm(*Form_Login);
+    if (services_.dialogs->ExecDialog(*Form_Login) != QDialog::Accepted)
+        return false;
+    first = TextToWire(Form_Login->Edit_First->text());
+    last = TextToWire(Form_Login->Edit_Last->text());
+    password = TextToWire(Form_Login->Edit_Passwd->text());
+    if (TrimBlanks(password).isEmpty())
+        password = BlankPasswordReplacement;
+    return true;
+}
+
+int TForm_Main::RunCourseDialog() {
+    CenterForm(*Form_Select);
+    if (CourseList.isEmpty())
+        return 0;
+    QComboBox& courses = *Form_Select->ComboBox_Course;
+    courses.clear();
+    for (const QByteArray& course : CourseList)
+        courses.addItem(WireToText(course));
+    courses.setCurrentIndex(0);
+    // However the dialog was closed, the selected course is taken.
+    services_.dialogs->ExecDialog(*Form_Select);
+    CourseName = TrimBlanks(TextToWire(courses.currentText()));
+    return courses.currentIndex();
+}
+
+void TForm_Main::LoadConfigAndConnect() {
+    const NameServerConfig config = ReadNameServerConfig(AppPath + QLatin1String(ConfigFileName));
+    TCPClient_NameServer.Host = config.Host;
+    TCPClient_NameServer.Port = config.Port;
+    try {
+        TCPClient_NameServer.Connect();
+    } catch (const ConnectionError&) {
+        ShowMessage(QStringLiteral(
+            "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
+        EndProgram();
+    }
+}
+
+void TForm_Main::FormDestroy() {
+    Timer1->stop();
+    Timer2->stop();
+    Roster.Clear();
+    CourseList.clear();
+    TCPClient_NameServer.Disconnect();
+    TCPClient_VCServer.Disconnect();
+    TCPClient_imgServer.Disconnect();
+}

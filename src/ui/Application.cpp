@@ -1,0 +1,32 @@
+#include "ui/Application.h"
+
+#include "common/Errors.h"
+
+#include <QMessageBox>
+
+#include <unistd.h>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    QString text;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const AppError& error) {
+        text = error.Text();
+    } catch (const std::exception& error) {
+        text = QString::fromUtf8(error.what());
+    }
+    if (ShowError)
+        ShowError(text);
+    else
+        QMessageBox::critical(nullptr, applicationDisplayName(), text);
+    return false;
+}
+
+void PrepareBrowserEnvironment() {
+    // The browser engine refuses to start as root with its sandbox on.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Pictures drawn from the SVG artwork in the program's resources: the face lists that the seat
+// map and the expression buttons use, and the glyphs of the buttons.
+
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A fixed set of square pictures of one size, each rendered once from an SVG resource onto a
+// transparent background.
+class TImageList : public QObject {
+    Q_OBJECT
+
+public:
+    // Raises AppError when a resource is missing or is not a valid SVG picture.
+    TImageList(int size, const QStringList& resources, QObject* parent = nullptr);
+
+    int Width() const { return size_; }
+    int Height() const { return size_; }
+    int Count() const { return static_cast<int>(images_.size()); }
+    // Raises std::out_of_range for an index outside 0..Count()-1.
+    const QImage& Image(int index) const;
+    QIcon Icon(int index) const;
+
+private:
+    int size_;
+    std::vector<QImage> images_;
+};
+
+// The eight face pictures; the index is the status value (0 offline, 1 happy, 2 sad, 3 winking,
+// 4 crying, 5 yes, 6 no, 7 sleeping).
+QStringList FaceArtwork();
+TImageList* CreateFaceImageList(int size, QObject* parent);
+
+// Renders an SVG resource into a transparent ARGB32 image of the given size. Raises AppError
+// when the resource cannot be read as SVG.
+QImage RenderSvg(const QString& resource, QSize size);
+// The glyph ":/artwork/<name>.svg" as an icon, rendered for normal and double-density screens.
+QIcon ArtworkIcon(const QString& name, int size = 16);

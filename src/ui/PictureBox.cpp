@@ -1,0 +1,24 @@
+#include "ui/PictureBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TPictureBox::TPictureBox(QWidget* parent) : TPictureBox(QImage(), parent) {}
+
+TPictureBox::TPictureBox(const QImage& picture, QWidget* parent) : QWidget(parent) {
+    SetPicture(picture);
+}
+
+void TPictureBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    setFixedSize(picture_.size());
+    update();
+}
+
+void TPictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Only the exposed part: the classroom picture is far larger than what is ever visible.
+    const QRect exposed = event->rect() & picture_.rect();
+    if (!exposed.isEmpty())
+        painter.drawImage(exposed.topLeft(), picture_, exposed);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows a picture at its own size from the top-left corner; the widget is exactly as large as
+// the picture. Callers may paint into Picture() directly and then call Changed().
+class TPictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPictureBox(QWidget* parent = nullptr);
+    explicit TPictureBox(const QImage& picture, QWidget* parent = nullptr);
+
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+    // Replaces the picture and takes its size.
+    void SetPicture(const QImage& picture);
+    // Repaints after the picture was drawn on in place.
+    void Changed() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};

@@ -1,0 +1,101 @@
+#include "ui/Services.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+Services Services::WithDefaults() const {
+    Services s = *this;
+    if (!s.dialogs)
+        s.dialogs = std::make_shared<QtDialogService>();
+    if (!s.ender)
+        s.ender = std::make_shared<EventLoopEnder>();
+    if (!s.ticks)
+        s.ticks = SystemTicks;
+    return s;
+}
+
+void QtDialogService::MessageBox(const QString& caption, const QString& text, BoxIcon icon) {
+    QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
+    switch (icon) {
+    case BoxIcon::None:
+        break;
+    case BoxIcon::Error:
+        qtIcon = QMessageBox::Critical;
+        break;
+    case BoxIcon::Information:
+        qtIcon = QMessageBox::Information;
+        break;
+    case BoxIcon::Question:
+        qtIcon = QMessageBox::Question;
+        break;
+    }
+    QMessageBox box(qtIcon, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtDialogService::Confirm(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogService::InputBox(const QString& caption, const QString& prompt,
+                                                 const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString ToQtFilter(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // "RTF file(*.rtf)" already shows its pattern; Qt needs it in parentheses at the end.
+        if (!description.endsWith(QLatin1Char(')')))
+            description += QStringLiteral(" (%1)").arg(patterns);
+        filters << description;
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext) {
+    QFileDialog dialog;
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(ToQtFilter(filter));
+    dialog.setDefaultSuffix(ext);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString QtDialogService::OpenFileName(const QString& filter, const QString& defaultExt) {
+    return RunFileDialog(QFileDialog::AcceptOpen, filter, defaultExt);
+}
+
+QString QtDialogService::SaveFileName(const QString& filter, const QString& defaultExt) {
+    return RunFileDialog(QFileDialog::AcceptSave, filter, defaultExt);
+}
+
+int QtDialogService::ExecDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+void EventLoopEnder::EndProgram() {
+    // Queued, so the handler that decided to end finishes first; exit() rather than quit()
+    // because quit() would try to close the windows and ask about the transcript.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}

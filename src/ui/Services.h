@@ -1,0 +1,72 @@
+#pragma once
+
+// The side effects that tests must script: modal boxes and dialogs, ending the program and the
+// millisecond clock. TForm_Main reaches them only through these interfaces; the real
+// implementations are the defaults.
+
+#include "common/WaitWithEvents.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QDialog;
+
+enum class BoxIcon { None, Error, Information, Question };
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // A modal box with only an OK button.
+    virtual void MessageBox(const QString& caption, const QString& text, BoxIcon icon) = 0;
+    // A modal box with Yes and No; true only for Yes.
+    virtual bool Confirm(const QString& caption, const QString& text) = 0;
+    // The one-line input box; nullopt when cancelled.
+    virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                            const QString& defaultText) = 0;
+    // Open and save file dialogs; an empty string when cancelled. The filter uses the
+    // "Description|*.ext|Description|*.ext" form.
+    virtual QString OpenFileName(const QString& filter, const QString& defaultExt) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;
+    // Shows one of the program's own dialogs modally and returns its QDialog result.
+    virtual int ExecDialog(QDialog& dialog) = 0;
+};
+
+class ProgramEnder {
+public:
+    virtual ~ProgramEnder() = default;
+    // Tells the event loop to stop once the current handler has returned.
+    virtual void EndProgram() = 0;
+};
+
+struct Services {
+    std::shared_ptr<DialogService> dialogs;
+    std::shared_ptr<ProgramEnder> ender;
+    TickSource ticks;
+    // Folder of the program files (config_teacher.ini, the face-image store); empty means the
+    // folder of the executable.
+    QString appPath;
+
+    // Real dialogs, the real event loop and the system's tick counter for whatever is not set.
+    Services WithDefaults() const;
+};
+
+class QtDialogService : public DialogService {
+public:
+    void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override;
+    bool Confirm(const QString& caption, const QString& text) override;
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override;
+    QString OpenFileName(const QString& filter, const QString& defaultExt) override;
+    QString SaveFileName(const QString& filter, const QString& defaultExt) override;
+    int ExecDialog(QDialog& dialog) override;
+};
+
+class EventLoopEnder : public ProgramEnder {
+public:
+    void EndProgram() override;
+};
+
+// "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg);;Bitmaps (*.bmp)"
+QString ToQtFilter(const QString& pipeFilter);

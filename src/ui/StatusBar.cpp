@@ -1,0 +1,46 @@
+#include "ui/StatusBar.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+#include <string>
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusBar"));
+    setSizeGripEnabled(false);
+    setFixedHeight(BarHeight);
+    // The panels carry their own sunken frames; the style's item frames would double them.
+    setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+
+    constexpr std::array<int, PanelCount> widths{50, 300, 200, 50};
+    for (int i = 0; i < PanelCount; ++i) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(3, 0, 3, 0);
+        panel->setTextFormat(Qt::PlainText);
+        // The last panel runs on to the window's edge, so longer texts there are not cut.
+        const bool last = i == PanelCount - 1;
+        if (last)
+            panel->setMinimumWidth(widths[static_cast<size_t>(i)]);
+        else
+            panel->setFixedWidth(widths[static_cast<size_t>(i)]);
+        addWidget(panel, last ? 1 : 0);
+        panels_[static_cast<size_t>(i)] = panel;
+    }
+    panels_[0]->setText(QStringLiteral("Status:"));
+}
+
+QLabel* TStatusBar::Panel(int index) const {
+    if (index < 0 || index >= PanelCount)
+        throw std::out_of_range("status panel " + std::to_string(index) + " out of range");
+    return panels_[static_cast<size_t>(index)];
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text) {
+    Panel(index)->setText(text);
+}
+
+QString TStatusBar::PanelText(int index) const {
+    return Panel(index)->text();
+}

@@ -1,0 +1,71 @@
+#include "ui/TForm_Login.h"
+
+#include "ui/ImageList.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* CaptionLabel(const QString& text, const QString& name, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(44, top, 120, 28);
+    return label;
+}
+
+QLineEdit* NameEdit(const QString& name, int top, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(172, top, 292, 28);
+    return edit;
+}
+
+} // namespace
+
+TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Form_Login"));
+    setFixedSize(502, 200);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(10, 10, 482, 134);
+
+    Label_First =
+        CaptionLabel(QStringLiteral("First Name:"), QStringLiteral("Label_First"), 26, this);
+    Label_Last = CaptionLabel(QStringLiteral("LastName:"), QStringLiteral("Label_Last"), 62, this);
+    Label_Passwd =
+        CaptionLabel(QStringLiteral("Password:"), QStringLiteral("Label_Passwd"), 98, this);
+
+    Edit_First = NameEdit(QStringLiteral("Edit_First"), 26, this);
+    Edit_Last = NameEdit(QStringLiteral("Edit_Last"), 62, this);
+    Edit_Passwd = NameEdit(QStringLiteral("Edit_Passwd"), 98, this);
+    Edit_Passwd->setEchoMode(QLineEdit::Password);
+    // One '*' per character, whatever the style would choose.
+    Edit_Passwd->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+
+    BitBtn_OK = new QPushButton(ArtworkIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
+    BitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));
+    BitBtn_OK->setGeometry(304, 156, 90, 30);
+    BitBtn_OK->setDefault(true);
+    connect(BitBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
+
+    BitBtn2 =
+        new QPushButton(ArtworkIcon(QStringLiteral("cancel")), QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(402, 156, 90, 30);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(Edit_First, Edit_Last);
+    setTabOrder(Edit_Last, Edit_Passwd);
+    setTabOrder(Edit_Passwd, BitBtn_OK);
+    setTabOrder(BitBtn_OK, BitBtn2);
+    Edit_First->setFocus();
+}

@@ -1,0 +1,322 @@
+#pragma once
+
+// The one main window of the teacher's client. Its handlers keep the fixed names the rest of
+// the program and the tests refer to; their bodies live in the feature folders (session/,
+// course/, classroom/, ...), this file only declares them.
+
+#include "common/TcpClient.h"
+#include "roster/StudentList.h"
+#include "ui/Services.h"
+
+#include <QByteArrayList>
+#include <QImage>
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QWebEngineView;
+class QWidget;
+class TBoardImage;
+class TForm_Login;
+class TForm_Select;
+class TImageList;
+class TPictureBox;
+class TStatusBar;
+class ClearUrlBusObject;
+
+// Where an open or save dialog starts: its filter and default extension.
+struct FileDialogSettings {
+    QString Filter;
+    QString DefaultExt;
+};
+
+class TForm_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm_Main(Services services = {}, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    // ---- Session state ---------------------------------------------------------------------
+    QByteArray LoginFirst;
+    QByteArray LoginLast;
+    QByteArray LoginPassword;
+    QByteArray CourseName;
+    QByteArrayList CourseList;
+    QString AppPath; // folder of the program, with a trailing '/'
+    QString ImageStorePath;
+    QString TmpImageStorePath;
+    QByteArray ServerHost;
+    int CommPort = 0;
+    int ImagePort = 0;
+    QByteArray SkypeName;
+
+    TStudentList Roster;
+    TStudent OwnRecord;
+
+    // ---- Non-visual components -------------------------------------------------------------
+    TcpClient TCPClient_NameServer;
+    TcpClient TCPClient_VCServer;
+    TcpClient TCPClient_imgServer;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    TImageList* ImageList = nullptr;       // 32 x 32 faces, index = status value
+    TImageList* ImageList_Large = nullptr; // the same faces at 64 x 64
+    FileDialogSettings SaveDialog;
+    FileDialogSettings OpenImageDialog;
+    TForm_Login* Form_Login = nullptr;
+    TForm_Select* Form_Select = nullptr;
+
+    // ---- Window and pages ------------------------------------------------------------------
+    TStatusBar* StatusBar = nullptr;
+    QFrame* Panel_Classroom = nullptr;
+    QTabWidget* PageControl_Main = nullptr;
+    QWidget* ts_ChatingRoom = nullptr;
+    QWidget* ts_Classroom = nullptr;
+    QWidget* ts_image = nullptr;
+    QWidget* ts_WebBrowser = nullptr;
+    QWidget* ts_WhiteBoard = nullptr;
+    QWidget* ts_MeetingInfo = nullptr;
+    QWidget* ts_Skype = nullptr;
+
+    // Page "Chatting Room": course addresses
+    QGroupBox* GroupBox_Course = nullptr;
+    QLineEdit* Edit_Main = nullptr;
+    QLineEdit* Edit_Audio = nullptr;
+    QLineEdit* Edit_Video = nullptr;
+    QPushButton* BitBtn1 = nullptr;       // Preview, tag 1
+    QPushButton* Preview_Audio = nullptr; // tag 2
+    QPushButton* Preview_Video = nullptr; // tag 3
+    QPushButton* BitBtn_CourseClear = nullptr;
+    QPushButton* BitBtn_CoursePush = nullptr;
+    QSplitter* Splitter_Main = nullptr;
+    QSplitter* Splitter_minor = nullptr;
+    // Page "Chatting Room": instant messages
+    QGroupBox* GroupBox5 = nullptr;
+    QTextEdit* Memo_msg = nullptr;
+    QComboBox* ComboBox_Online = nullptr;
+    QLabel* Color = nullptr;
+    QComboBox* ColorBox = nullptr;
+    QCheckBox* chb_Audio = nullptr;
+    QTextEdit* Memo_SendMsg = nullptr;
+    QToolButton* SpeedButton2 = nullptr; // Clear
+    QToolButton* SpeedButton3 = nullptr; // Send (Ctrl+S)
+    QToolButton* SpeedButton5 = nullptr; // Save
+    // Page "Chatting Room": whiteboard
+    QGroupBox* GroupBox10 = nullptr;
+    TBoardImage* Image = nullptr;
+    QPushButton* BitBtn6 = nullptr; // Send
+    QPushButton* BitBtn5 = nullptr; // Clear
+    QPushButton* BitBtn7 = nullptr; // Back
+    QFrame* Panel_DrawTool = nullptr;
+    QGroupBox* GroupBox_DrawTools = nullptr;
+    QGroupBox* GroupBox_LineStyle = nullptr;
+    QGroupBox* GroupBox_BrushStyle = nullptr;
+    QToolButton* LineButton = nullptr;
+    QToolButton* EllipseButton = nullptr;
+    QToolButton* RectangleButton = nullptr;
+    QToolButton* RoundRectButton = nullptr;
+    QToolButton* SpeedButton6 = nullptr; // Text
+    QButtonGroup* DrawToolGroup = nullptr;
+    QToolButton* SolidPen = nullptr;
+    QToolButton* DotPen = nullptr;
+    QButtonGroup* PenStyleGroup = nullptr;
+    QSpinBox* PenWidth = nullptr; // the up-down; its edit is PenSize
+    QLineEdit* PenSize = nullptr;
+    QToolButton* PenColor = nullptr;
+    QFrame* Panel_LineColor = nullptr;
+    QToolButton* SolidBrush = nullptr;
+    QToolButton* ClearBrush = nullptr;
+    QToolButton* DiagCrossBrush = nullptr;
+    QButtonGroup* BrushStyleGroup = nullptr;
+    QToolButton* BrushColor = nullptr;
+    QFrame* Panel_BrushColor = nullptr;
+
+    // Page "Classroom"
+    QFrame* Panel_Class = nullptr;
+    TPictureBox* imgClassroom = nullptr;
+    QGroupBox* grbExpression = nullptr;
+    QToolButton* changeStatus = nullptr;  // Happy, tag 1
+    QToolButton* SpeedButton7 = nullptr;  // Sad, tag 2
+    QToolButton* SpeedButton8 = nullptr;  // Winking, tag 3
+    QToolButton* SpeedButton9 = nullptr;  // Crying, tag 4
+    QToolButton* SpeedButton10 = nullptr; // Yes, tag 5
+    QToolButton* SpeedButton11 = nullptr; // No, tag 6
+    QButtonGroup* ExpressionGroup = nullptr;
+
+    // Page "Manage Face Image"
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* chkBoxHappy = nullptr;
+    QCheckBox* chkBoxSad = nullptr;
+    QCheckBox* chkBoxWinking = nullptr;
+    QCheckBox* chkBoxCrying = nullptr;
+    QLineEdit* edtHappy = nullptr;
+    QLineEdit* edtSad = nullptr;
+    QLineEdit* edtWinking = nullptr;
+    QLineEdit* edtCrying = nullptr;
+    QPushButton* BitBtn9 = nullptr;
+    QPushButton* BitBtn10 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* BitBtnUpload = nullptr;
+    QPushButton* BitBtnDownloadAll = nullptr;
+    QPushButton* BitBtnDelete = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QListWidget* ListBox_img_online = nullptr;
+    QListWidget* ListBox_img_grant = nullptr;
+    QToolButton* spdBtnImgGrant = nullptr;
+    QToolButton* spdBtnImgRevoke = nullptr;
+    QPushButton* BitBtnImgRefresh = nullptr;
+
+    // Page "Web Browser"
+    QWebEngineView* WebBrowser1 = nullptr;
+    QFrame* CoolBar1 = nullptr; // hidden address bar
+    QComboBox* URLs = nullptr;
+
+    // Page "Push Permission"
+    QGroupBox* GroupBox9 = nullptr;
+    QListWidget* ListBox_online = nullptr;
+    QListWidget* ListBox_Push = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // Grant
+    QToolButton* SpeedButton4 = nullptr; // Revoke
+    QCheckBox* cbxOnlyTeacher = nullptr;
+    QCheckBox* cbxDisablePrivate = nullptr;
+    QPushButton* BitBtn2 = nullptr; // Refresh
+
+    // Page "Meeting Information"
+    QGroupBox* grbMeeting = nullptr;
+    QPlainTextEdit* memMPurpose = nullptr;
+    QPlainTextEdit* memMAgenda = nullptr;
+    QPlainTextEdit* memMConclusion = nullptr;
+    QDateEdit* dtsDate = nullptr;
+    QPushButton* BitBtn3 = nullptr; // Clear
+    QPushButton* BitBtn8 = nullptr; // Send
+
+    // Page "Skype"
+    QFrame* pnlSkype = nullptr;
+    QLabel* imgSkype = nullptr;
+    QGroupBox* gbxSkype = nullptr;
+    QPlainTextEdit* memo_message = nullptr;
+    QFrame* pnlSkypeBtn = nullptr;
+    QToolButton* spdbtnCheck = nullptr;
+
+    // ---- Actions ---------------------------------------------------------------------------
+    QAction* Action_Push = nullptr;
+    QAction* Action_Preview = nullptr;
+    QAction* Action_Clear = nullptr;
+    QAction* Action_ClearMsg = nullptr;
+    QAction* Action_SendMsg = nullptr;
+    QAction* Action_ClearDrawing = nullptr;
+    QAction* Action_SendDrawing = nullptr;
+    QAction* Action_Drawingback = nullptr;
+    QAction* Action_Grant = nullptr;
+    QAction* Action_Revoke = nullptr;
+    QAction* Action_Record = nullptr;
+    QAction* Action_Refreshlist = nullptr;
+    QAction* Action_MeetingInfoClear = nullptr;
+    QAction* Action_MeetingInfoSend = nullptr;
+    QAction* Action_CheckStatus = nullptr;
+    QAction* Action_ImgMgmtGrant = nullptr;
+    QAction* Action_ImgMgmtRevoke = nullptr;
+    QAction* Action_ImgMgmtRefresh = nullptr;
+
+    // ---- Start-up and end (session/StartUp.cpp) --------------------------------------------
+    void FormCreate();
+    void FormShow();
+    bool RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password);
+    int RunCourseDialog();
+    void SetVersionTitle();
+    void LoadConfigAndConnect();
+    void FormDestroy();
+    // Ends the program: stops both polls and tells the event loop to stop after this handler.
+    void EndProgram();
+    bool Ending() const { return ending_; }
+
+    // ---- Name-server dialogue (session/NameServerDialogue.cpp) -----------------------------
+    void Timer1Timer();
+    void ResetSessionView();
+    void ConnectServers();
+
+    // ---- Communication-server link (session/CommunicationLink.cpp) -------------------------
+    void Timer2Timer();
+    void ShowLastSender(const QByteArray& first, const QByteArray& last);
+    void MarkSenderOnline(const QByteArray& first, const QByteArray& last);
+    void SetOwnStatus(int status);
+    void ClearUrlMessage();
+    // Frames the body and writes it to the communication server.
+    void SendToServer(const QByteArray& body);
+
+    // ---- Feature handlers reached from the link --------------------------------------------
+    void HandleCoursePush(QByteArray rest);
+    void HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
+                           QByteArray rest);
+    void HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last, QByteArray rest);
+    void HandleStudentStatus(const QByteArray& first, const QByteArray& last, QByteArray rest);
+    void HandleOwnStatus(QByteArray rest);
+    void HandleClassStatus(QByteArray rest);
+    void SyncFaceImages();
+
+    // ---- Other pages -----------------------------------------------------------------------
+    void NavigateToUrlBox();
+    void PageControl_MainChange();
+    void Action_RefreshlistExecute();
+    void DrawClassroom();
+    void NewBoardBitmap();
+
+    // ---- Boxes through the dialog service --------------------------------------------------
+    QString ApplicationTitle() const;
+    void ShowMessage(const QString& text);  // application title, no icon
+    void ShowErrorBox(const QString& text); // caption "Error"
+    void ShowInformation(const QString& text);
+    bool ConfirmBox(const QString& text);
+    // The general error handler: the text with the full-stop rule, application title, error icon.
+    void ShowException(const QString& text);
+    // Runs a handler; an error escaping it is shown by the general error handler and the
+    // program goes on.
+    void Guarded(const std::function<void()>& handler);
+
+    // Text of status-bar panel 0..3.
+    void SetStatusText(int panel, const QString& text);
+    QString StatusText(int panel) const;
+
+    const Services& services() const { return services_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls(); // ui/TForm_Main_Layout.cpp
+    void CreateActions();  // ui/TForm_Main_Layout.cpp
+    void WireEvents();
+
+    Services services_;
+    bool ending_ = false;
+    bool shown_ = false;
+    bool commLinkLost_ = false; // reported once; polls nested in that box must not report again
+    ClearUrlBusObject* clearUrlBus_ = nullptr;
+};
+
+// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...).
+QString WithFullStop(const QString& text);

@@ -1,0 +1,141 @@
+#include "common/Codec.h"
+#include "common/CenterForm.h"
+#include "common/Errors.h"
+#include "ui/TForm_Main.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TokenCase {
+    QByteArray line;
+    QByteArray separator;
+    QByteArray token;
+    QByteArray rest;
+};
+
+TEST(NextToken, CutsAtTheFirstSeparator) {
+    const TokenCase cases[] = {
+        {"", "$$$", "", ""},
+        {"x$$$$", "$$$", "x", "$"},
+        {"a$$$$$$b", "$$$", "a", "$$$b"},
+        {"a$$$b$$$", "$$$", "a", "b$$$"},
+        {"b$$$", "$$$", "b", ""},
+        {"no separator", "$$$", "no separator", ""},
+        {"$$$starts", "$$$", "", "starts"},
+        {"Ann Lee Smith", " ", "Ann", "Lee Smith"},
+        {"one\xC0two", "\xC0", "one", "two"},
+        {QByteArray("\x00$$$\xFF", 5), "$$$", QByteArray("\x00", 1), "\xFF"},
+    };
+    for (const TokenCase& c : cases) {
+        QByteArray line = c.line;
+        QByteArray token = "stale";
+        NextToken(line, c.separator, token);
+        EXPECT_EQ(token, c.token) << c.line.toHex().constData();
+        EXPECT_EQ(line, c.rest) << c.line.toHex().constData();
+    }
+}
+
+TEST(NextToken, WalksALineFieldByField) {
+    QByteArray line = "a$$$$$$b";
+    EXPECT_EQ(NextToken(line), "a");
+    EXPECT_EQ(NextToken(line), "");
+    EXPECT_EQ(NextToken(line), "b");
+    EXPECT_TRUE(line.isEmpty());
+}
+
+TEST(FrameMessage, PutsTheMarkerFirst) {
+    EXPECT_EQ(FrameMessage(""), QByteArray("\xC2\xC3\xC4$$$"));
+    EXPECT_EQ(FrameMessage("").size(), 6);
+    EXPECT_EQ(FrameMessage(JoinFields({"16", "2"})), QByteArray("\xC2\xC3\xC4$$$16$$$2"));
+    // A framed line taken apart again yields the marker, then the body.
+    QByteArray line = FrameMessage("");
+    EXPECT_EQ(NextToken(line), MessageMarker);
+    EXPECT_TRUE(line.isEmpty());
+}
+
+TEST(WireValues, IntegersAreDecimalText) {
+    const std::pair<QByteArray, int> valid[] = {{"0", 0},
+                                                {"22", 22},
+                                                {"-5", -5},
+                                                {"+7", 7},
+                                                {"2147483647", 2147483647},
+                                                {"-2147483648", -2147483647 - 1}};
+    for (const auto& [text, value] : valid)
+        EXPECT_EQ(WireToInt(text), value) << text.constData();
+
+    const QByteArray invalid[] = {"", " 5", "5 ", "abc", "1.5", "2147483648", "0x10", "-", "12a"};
+    for (const QByteArray& text : invalid) {
+        try {
+            WireToInt(text);
+            ADD_FAILURE() << "accepted " << text.constData();
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(
+                error.Text(),
+                QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(text)));
+        }
+    }
+}
+
+TEST(WireValues, BooleansAreNumbersOrWords) {
+    const std::pair<QByteArray, bool> valid[] = {{"-1", true},
+                                                 {"1", true},
+                                                 {"2", true},
+                                                 {"0", false},
+                                                 {"0.0", false},
+                                                 {"0.5", true},
+                                                 {"TRUE", true},
+                                                 {"true", true},
+                                                 {"False", false},
+                                                 {" -1\t", true},
+                                                 {"\x01"
+                                                  "0\r",
+                                                  false}};
+    for (const auto& [text, value] : valid)
+        EXPECT_EQ(WireToBool(text), value) << text.toHex().constData();
+
+    const QByteArray invalid[] = {"yes", "", "  ", "nan", "inf", "0x1", "T"};
+    for (const QByteArray& text : invalid) {
+        try {
+            WireToBool(text);
+            ADD_FAILURE() << "accepted " << text.constData();
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(
+                error.Text(),
+                QStringLiteral("'%1' is not a valid boolean value").arg(QString::fromLatin1(text)));
+        }
+    }
+    EXPECT_EQ(BoolToWire(true), "-1");
+    EXPECT_EQ(BoolToWire(false), "0");
+}
+
+TEST(WireValues, EightBitTextRoundTrips) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    EXPECT_EQ(TextToWire(WireToText(all)), all);
+}
+
+TEST(ErrorText, FullStopOnlyAfterCharactersAboveTheFullStop) {
+    const std::pair<QString, QString> cases[] = {
+        {"Connection Closed Gracefully.", "Connection Closed Gracefully."},
+        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {"Authentication Failed!", "Authentication Failed!"},
+        {"Socket Error # 111\nConnection refused", "Socket Error # 111\nConnection refused."},
+        {"(done)", "(done)"},
+        {"path/", "path/."},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(WithFullStop(text), shown) << text.toStdString();
+}
+
+TEST(CenterForm, TruncatesTowardZero) {
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).left, 112);
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).top, 84);
+    EXPECT_EQ(CenteredPosition(1025, 769, 800, 600).left, 112);
+    // A window larger than the screen: (-3) / 2 is -1, not -2.
+    EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "common/TcpClient.h"
+#include "ScriptedServer.h"
+#include "common/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TcpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        client.Host = "127.0.0.1";
+        client.Port = server.Port();
+        client.Connect();
+        ASSERT_TRUE(server.WaitForClient());
+    }
+
+    // Reads with a generous time-out so that loopback scheduling never decides a test.
+    QByteArray Line() { return client.ReadLine(1000); }
+
+    QString FailureOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const ConnectionError& error) {
+            return error.Text();
+        }
+        return {};
+    }
+
+    ScriptedServer server;
+    TcpClient client;
+};
+
+TEST_F(TcpClientTest, WritesTextAndCrLfAsOneLine) {
+    client.WriteLine("\xC2\xC3\xC4$$$2$$$Ann");
+    client.WriteLine("");
+    EXPECT_EQ(server.WaitForBytes(15), QByteArray("\xC2\xC3\xC4$$$2$$$Ann\r\n\r\n"));
+}
+
+TEST_F(TcpClientTest, ReadsLinesAsSentAndKeepsIncompleteBytes) {
+    server.Send("first\r\nsecond\nthird\r\r\n\r\npart");
+    EXPECT_EQ(Line(), "first");
+    EXPECT_EQ(Line(), "second");
+    EXPECT_EQ(Line(), "third\r");      // only the CR right before the LF goes
+    EXPECT_EQ(Line(), "");             // an empty line reads like no line
+    EXPECT_EQ(client.ReadLine(5), ""); // "part" is incomplete: nothing yet
+    server.Send("ial\r\n");
+    EXPECT_EQ(Line(), "partial");
+    EXPECT_EQ(client.ReadLine(5), "");
+}
+
+TEST_F(TcpClientTest, PassesEveryByteAndHugeLinesThrough) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n')
+            all.append(static_cast<char>(b));
+    all.append('x'); // so the line does not end in CR
+    const QByteArray huge(8 * 1024 * 1024, 'h');
+    server.SendInBackground(all + "\n" + huge + "\r\n");
+    EXPECT_EQ(Line(), all);
+    QByteArray line;
+    for (int i = 0; i < 100 && line.isEmpty(); ++i)
+        line = Line();
+    EXPECT_EQ(line.size(), huge.size());
+}
+
+TEST_F(TcpClientTest, ReportsThePeerClosingAfterTheLastCompleteLine) {
+    server.Send("last\r\nunfinished");
+    server.CloseClient();
+    EXPECT_EQ(Line(), "last");
+    EXPECT_EQ(FailureOf([&] { Line(); }), "Connection Closed Gracefully.");
+    EXPECT_FALSE(client.Connected());
+    EXPECT_EQ(FailureOf([&] { Line(); }), "Connection Closed Gracefully.");
+}
+
+TEST_F(TcpClientTest, WritingToAClosedConnectionFails) {
+    server.CloseClient();
+    EXPECT_EQ(FailureOf([&] { client.WriteLine("hello"); }), "Connection Closed Gracefully.");
+    TcpClient neverOpened;
+    EXPECT_EQ(FailureOf([&] { neverOpened.WriteLine("hello"); }), "Connection Closed Gracefully.");
+}
+
+TEST_F(TcpClientTest, ReadsExactLengthsAcrossPackets) {
+    server.Send(QByteArray("\x00\x00\x00\x05", 4));
+    server.Send("ab");
+    EXPECT_EQ(client.ReadExact(4), QByteArray("\x00\x00\x00\x05", 4));
+    server.Send("cde\r\nline\r\n");
+    EXPECT_EQ(client.ReadExact(5), "abcde");
+    EXPECT_EQ(Line(), ""); // the CR LF after the record
+    EXPECT_EQ(Line(), "line");
+    client.WriteRaw(QByteArray("\x01\x02", 2));
+    EXPECT_EQ(server.WaitForBytes(2), QByteArray("\x01\x02", 2));
+}
+
+TEST(TcpClientConnect, RefusedAndUnknownHostsFailWithAText) {
+    TcpClient client;
+    client.Host = "127.0.0.1";
+    client.Port = UnusedPort();
+    try {
+        client.Connect();
+        ADD_FAILURE() << "connected to a closed port";
+    } catch (const ConnectionError& error) {
+        EXPECT_TRUE(error.Text().startsWith("Socket Error # 111\n")) << error.Text().toStdString();
+    }
+    client.Host = "no-such-host.invalid";
+    EXPECT_THROW(client.Connect(), ConnectionError);
+    EXPECT_FALSE(client.Connected());
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "ScriptedServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts the simulator on free ports and returns the name-server port it reports.
+int StartSimulator(QProcess& simulator, const QString& recordFile) {
+    simulator.setProgram(SIMULATOR_EXE);
+    simulator.setArguments({"--name-port", "0", "--comm-port", "0", "--image-port", "0",
+                            "--students", "6", "--tick-ms", "300", "--teacher-first", "Ann",
+                            "--teacher-last", "Lee", "--courses", "Biology,Chemistry", "--record",
+                            recordFile, "--quiet"});
+    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    simulator.start();
+    if (!simulator.waitForStarted(5000) || !simulator.waitForReadyRead(10000))
+        return 0;
+    const QString line = QString::fromLatin1(simulator.readLine()).trimmed();
+    const QStringList words = line.split(' ');
+    for (const QString& word : words)
+        if (word.startsWith("name="))
+            return word.mid(5).toInt();
+    return 0;
+}
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer watch;
+    watch.start();
+    while (!done()) {
+        if (watch.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString record = folder.filePath("received.bin");
+    QProcess simulator;
+    const int namePort = StartSimulator(simulator, record);
+    ASSERT_GT(namePort, 0) << "the simulator did not report its ports";
+
+    // The program reads its configuration beside itself: run a copy in the temporary folder.
+    const QString program = folder.filePath("quorvane");
+    ASSERT_TRUE(QFile::copy(QUORVANE_EXE, program));
+    QFile ini(folder.filePath("config_teacher.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(namePort) + "\n");
+    ini.close();
+
+    QProcess client;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LD_PRELOAD", LOGIN_DRIVER);
+    environment.insert("QUORVANE_DRIVER_FIRST", "Ann");
+    environment.insert("QUORVANE_DRIVER_LAST", "Lee");
+    environment.insert("QUORVANE_DRIVER_PASSWORD", "");
+    environment.insert("QUORVANE_DRIVER_COURSE", "1");
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.start(program, {});
+    ASSERT_TRUE(client.waitForStarted(5000));
+
+    // Credentials as typed (blank password replaced), the second course, then the
+    // identification on the communication server.
+    const QByteArray marker = "\xC2\xC3\xC4$$$";
+    const QByteArray expected[] = {marker + "2$$$Ann$$$Lee$$$8417\r\n", marker + "Chemistry\r\n",
+                                   marker + "2$$$Ann$$$Lee$$$Chemistry\r\n"};
+    const bool identified = WaitFor(
+        [&] {
+            const QByteArray received = ReadAll(record);
+            return std::all_of(std::begin(expected), std::end(expected),
+                               [&](const QByteArray& e) { return received.contains(e); });
+        },
+        60000);
+    EXPECT_TRUE(identified) << ReadAll(record).toStdString();
+    EXPECT_TRUE(QDir(folder.filePath("imagestore")).exists());
+
+    // The client stays up while the class goes on.
+    QThread::msleep(2000);
+    EXPECT_EQ(client.state(), QProcess::Running);
+    client.terminate();
+    client.waitForFinished(10000);
+    simulator.terminate();
+    simulator.waitForFinished(5000);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "FormFixture.h"
+#include "common/Codec.h"
+#include "session/ClearUrlBus.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+namespace {
+
+class CommunicationLinkTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->LoginFirst = "Ann";
+        form->LoginLast = "Lee";
+        form->CourseName = "Biology";
+        for (const char* name : {"Tom", "Mary"}) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = name;
+            s.LastName = "Reed";
+        }
+        ConnectCommServer(server);
+    }
+
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    QString LastSender() const { return form->StatusText(2); }
+
+    ScriptedServer server;
+};
+
+TEST_F(CommunicationLinkTest, AnswersEveryIdentificationRequest) {
+    Say("Server$$$Admin$$$0");
+    Say("Server$$$Admin$$$0$$$extra");
+    const QByteArray identification = Framed("2$$$Ann$$$Lee$$$Biology");
+    EXPECT_EQ(server.WaitForBytes(2 * identification.size()), identification + identification);
+    EXPECT_EQ(LastSender(), "Last msg by: Server Admin");
+
+    form->CourseName.clear(); // asked before a course was chosen
+    Say("Server$$$Admin$$$0");
+    EXPECT_TRUE(
+        server.WaitFor([](const QByteArray& r) { return r.endsWith(Framed("2$$$Ann$$$Lee$$$")); }));
+}
+
+TEST_F(CommunicationLinkTest, NoticesShowTheirText) {
+    Say("Server$$$Admin$$$8$$$Class starts soon$$$ignored");
+    Say("Server$$$Admin$$$10$$$Welcome$$$to Biology");
+    Say("Server$$$Admin$$$10$$$Authentication Failed!$$$more");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Class starts soon", "Welcome$$$to Biology",
+                                             "Authentication Failed!$$$more"}));
+    for (const ShownBox& box : dialogs->boxes) {
+        EXPECT_EQ(box.caption, form->ApplicationTitle());
+        EXPECT_EQ(box.icon, BoxIcon::None);
+    }
+    EXPECT_EQ(ender->calls, 0); // the text is no longer exactly the failure text
+
+    Say("Server$$$Admin$$$10$$$Authentication Failed!");
+    EXPECT_EQ(dialogs->boxes.back().text, "Authentication Failed!");
+    EXPECT_EQ(ender->calls, 1);
+}
+
+TEST_F(CommunicationLinkTest, LinesThatAreDroppedOrOnlyShowTheSender) {
+    form->SetStatusText(2, "untouched");
+    server.Send("Tom$$$Reed$$$2\r\n"); // no marker
+    Poll2();
+    server.Send("$$$Tom$$$Reed$$$2\r\n");
+    Poll2();
+    EXPECT_EQ(LastSender(), "untouched");
+
+    const QByteArray onlySender[] = {
+        "Tom$$$Reed",         // no code
+        "Tom$$$Reed$$$x7",    // a code that is no number
+        "Tom$$$Reed$$$3$$$a", // codes without a handler here
+        "Tom$$$Reed$$$5",     "Tom$$$Reed$$$6",  "Tom$$$Reed$$$11",
+        "Tom$$$Reed$$$14",    "Tom$$$Reed$$$99", "Tom$$$Reed$$$-2",
+    };
+    for (const QByteArray& body : onlySender) {
+        form->SetStatusText(2, "untouched");
+        Say(body);
+        EXPECT_EQ(LastSender(), "Last msg by: Tom Reed") << body.constData();
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(form->Roster.Item(0).Status, 0);
+    EXPECT_EQ(server.WaitForBytes(1, 200), QByteArray());
+}
+
+TEST_F(CommunicationLinkTest, SendersOfChatAndPushAreMarkedOnline) {
+    form->Roster.Item(1).Status = 3;
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
+    EXPECT_EQ(form->Roster.Item(0).Status, 1);
+    Say("mary$$$REED$$$13$$$Teacher Lee$$$0$$$0$$$Hi");
+    EXPECT_EQ(form->Roster.Item(1).Status, 3); // already online: unchanged
+    Say("Nobody$$$Here$$$12$$$255$$$0$$$Hi");
+    EXPECT_EQ(LastSender(), "Last msg by: Nobody Here");
+    form->Roster.Item(0).Status = 0;
+    Say("Tom$$$Reed$$$1$$$$$$$$$");
+    EXPECT_EQ(form->Roster.Item(0).Status, 1);
+}
+
+TEST_F(CommunicationLinkTest, LostConnectionShowsTheSystemErrorAndEnds) {
+    form->Timer2->start();
+    server.Send(Framed("Tom$$$Reed$$$8$$$before the end"));
+    server.CloseClient();
+    Poll2(); // the line that came before the close is still handled
+    EXPECT_EQ(dialogs->Texts(), QStringList({"before the end"}));
+    Poll2();
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(dialogs->boxes[1].caption, "System Error");
+    EXPECT_EQ(dialogs->boxes[1].text,
+              "Lost Network Connection! Please check your network and restart the tool.");
+    EXPECT_EQ(dialogs->boxes[1].icon, BoxIcon::None);
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(ender->calls, 1);
+}
+
+TEST_F(CommunicationLinkTest, NestedPollsInsideABoxKeepOrderAndLoseNothing) {
+    // The server closes right after two notices. The first box runs a nested poll, which shows
+    // the second notice; the close is reported once, by the next nested poll.
+    server.Send(Framed("A$$$B$$$8$$$first") + Framed("A$$$B$$$8$$$second"));
+    server.CloseClient();
+    int depth = 0;
+    dialogs->onBox = [&](const ShownBox&) {
+        if (depth++ < 3)
+            Poll2();
+    };
+    Poll2();
+    EXPECT_EQ(
+        dialogs->Texts(),
+        QStringList({"first", "second",
+                     "Lost Network Connection! Please check your network and restart the tool."}));
+    EXPECT_EQ(ender->calls, 1);
+    Poll2(); // after the end: polling a closed link does not report twice
+    EXPECT_EQ(ender->calls, 1);
+    EXPECT_EQ(dialogs->boxes.size(), 3u);
+}
+
+TEST_F(CommunicationLinkTest, SendingOnALostLinkFailsWithTheErrorText) {
+    server.CloseClient();
+    form->Guarded([this] { form->SendToServer("7$$$0$$$1"); });
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+}
+
+TEST_F(CommunicationLinkTest, HugeAndBinaryLinesDoNotHurt) {
+    QByteArray binary;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n')
+            binary.append(static_cast<char>(b));
+    server.SendInBackground(Framed("Tom$$$Reed$$$8$$$" + binary) +
+                            Framed("Tom$$$Reed$$$8$$$" + QByteArray(4 * 1024 * 1024, 'z')));
+    Poll2();
+    Poll2();
+    // A line can take more than one poll to arrive completely; give it a few.
+    for (int i = 0; i < 50 && dialogs->boxes.size() < 2; ++i)
+        Poll2();
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(TextToWire(dialogs->boxes[0].text), binary);
+    EXPECT_EQ(dialogs->boxes[1].text.size(), 4 * 1024 * 1024);
+}
+
+TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
+    form->URLs->setEditText("http://example.org/lesson");
+    form->ClearUrlMessage();
+    EXPECT_EQ(form->URLs->currentText(), "");
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    form->URLs->setEditText("http://example.org/again");
+    QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "peer");
+    // Other test programs on the same bus may hold the well-known name: call this one directly.
+    const QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), ClearUrlBusPath,
+                                                             ClearUrlBusInterface, "ClearUrl");
+    peer.asyncCall(call);
+    QElapsedTimer watch;
+    watch.start();
+    while (!form->URLs->currentText().isEmpty() && watch.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(form->URLs->currentText(), "");
+    QDBusConnection::disconnectFromBus("peer");
+}
+
+} // namespace

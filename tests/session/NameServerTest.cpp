@@ -1,0 +1,214 @@
+#include "FormFixture.h"
+#include "ui/TForm_Select.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+class NameServerTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->LoginFirst = "Ann";
+        form->LoginLast = "Lee";
+        form->LoginPassword = "8417";
+        ConnectNameServer(nameServer);
+    }
+
+    // The name server sends one framed line; the client handles it in one poll.
+    void Say(const QByteArray& body) {
+        nameServer.SendFramed(body);
+        Poll1();
+    }
+
+    // The bytes the client wrote since the last check are exactly `expected`.
+    void ExpectReplies(const QByteArray& expected) {
+        const QByteArray all = nameServer.WaitForBytes(seen + expected.size(), 2000);
+        EXPECT_EQ(all.mid(seen), expected);
+        seen = all.size();
+    }
+
+    ScriptedServer nameServer;
+    ScriptedServer commServer;
+    ScriptedServer imageServer;
+    qsizetype seen = 0;
+};
+
+TEST_F(NameServerTest, WholeDialogueRepliesByteForByte) {
+    Say("0");
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
+
+    dialogs->onDialog = [](QDialog& dialog) {
+        dynamic_cast<TForm_Select&>(dialog).ComboBox_Course->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    };
+    Say("1$$$Biology$$$ Chemistry ");
+    EXPECT_EQ(form->CourseList, QByteArrayList({"Biology", " Chemistry "}));
+    ExpectReplies(Framed("Chemistry"));
+
+    Say(QByteArray("2$$$ 127.0.0.1 $$$ ") + QByteArray::number(commServer.Port()) + " $$$" +
+        QByteArray::number(imageServer.Port()));
+    EXPECT_EQ(form->ServerHost, "127.0.0.1");
+    EXPECT_EQ(form->CommPort, commServer.Port());
+    EXPECT_EQ(form->ImagePort, imageServer.Port());
+    EXPECT_EQ(form->OwnRecord.FirstName, "Ann");
+    EXPECT_EQ(form->OwnRecord.LastName, "Lee");
+    ExpectReplies(QByteArray("\xC2\xC3\xC4\r\n")); // the marker alone
+
+    Say("5$$$ann.lee.teacher");
+    EXPECT_EQ(form->SkypeName, "ann.lee.teacher");
+    EXPECT_EQ(form->memo_message->toPlainText(),
+              "Please sign in Skype using name : ann.lee.teacher");
+
+    Say("3$$$Tom$$$Reed$$$Mary$$$Jones$$$Odd");
+    ASSERT_EQ(form->Roster.Count(), 3);
+    EXPECT_EQ(form->Roster.Item(1).FullName(), "Mary Jones");
+    EXPECT_EQ(form->Roster.Item(2).FirstName, "Odd");
+    EXPECT_EQ(form->Roster.Item(2).LastName, ""); // odd field count: empty last name
+    for (int i = 0; i < 3; ++i) {
+        const TStudent& s = form->Roster.Item(i);
+        EXPECT_EQ(s.Status, 0);
+        EXPECT_EQ(s.FaceImageMode, 0);
+        EXPECT_TRUE(s.CanPush);
+        EXPECT_TRUE(s.CanManageImages);
+    }
+    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    EXPECT_TRUE(nameServer.ClientClosed());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->TCPClient_VCServer.Connected());
+    EXPECT_TRUE(form->TCPClient_imgServer.Connected());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(commServer.WaitForClient());
+    EXPECT_TRUE(imageServer.WaitForClient());
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(ender->calls, 0);
+    // Once the roster has come, the name-server poll does nothing.
+    Poll1();
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(NameServerTest, CourseListsWithoutNamesAndRepeatedLists) {
+    Say("1");
+    EXPECT_EQ(dialogs->dialogsShown, 0);
+    ExpectReplies(Framed(""));
+
+    Say("1$$$Biology");
+    Say("1");
+    // The second empty list shows the courses of the first again.
+    EXPECT_EQ(dialogs->dialogsShown, 2);
+    EXPECT_EQ(form->CourseList, QByteArrayList({"Biology"}));
+    ExpectReplies(Framed("Biology") + Framed("Biology"));
+}
+
+TEST_F(NameServerTest, BadPortStopsAtThatFieldWithoutAReply) {
+    Say("2$$$host.example$$$5401$$$12a");
+    EXPECT_EQ(form->ServerHost, "host.example");
+    EXPECT_EQ(form->CommPort, 5401);
+    EXPECT_EQ(dialogs->Texts(), QStringList({"'12a' is not a valid integer value."}));
+    Say("2$$$other$$$x1");
+    EXPECT_EQ(form->ServerHost, "other");
+    EXPECT_EQ(form->CommPort, 5401);
+    EXPECT_EQ(dialogs->boxes.back().text, "'x1' is not a valid integer value.");
+    EXPECT_TRUE(form->OwnRecord.FirstName.isEmpty());
+    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray()); // nothing was answered
+}
+
+TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
+    const QByteArray ignored[] = {
+        "4$$$Tom$$$Reed", // codes of the other link
+        "7$$$0$$$1",
+        "42",
+        "-1",
+        "abc", // a code that is no number
+        "",    // no code at all
+    };
+    for (const QByteArray& body : ignored)
+        Say(body);
+    nameServer.Send("no marker$$$0\r\n");
+    Poll1();
+    nameServer.Send("$$$0\r\n"); // starts with the separator: empty first field
+    Poll1();
+    nameServer.Send(QByteArray("\xC2\xC3\xC4$$$\x00\xFF$$$0\r\n", 13));
+    Poll1();
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray());
+    EXPECT_TRUE(form->TCPClient_NameServer.Connected());
+}
+
+TEST_F(NameServerTest, TwoLinesInOnePacketTakeTwoPolls) {
+    nameServer.Send(Framed("0") + Framed("0"));
+    Poll1();
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
+    Poll1();
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
+    Poll1();
+    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+}
+
+TEST_F(NameServerTest, FatalNoticeAndAClosedServer) {
+    Say("9$$$Wrong password$$$ignored");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Wrong password"}));
+    EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
+    EXPECT_EQ(ender->calls, 1);
+
+    nameServer.CloseClient();
+    Poll1();
+    EXPECT_EQ(dialogs->boxes.back().text, "Connection Closed Gracefully.");
+    EXPECT_EQ(dialogs->boxes.back().icon, BoxIcon::Error);
+    const size_t shown = dialogs->boxes.size();
+    Poll1(); // the connection is closed now: later polls do nothing
+    EXPECT_EQ(dialogs->boxes.size(), shown);
+}
+
+TEST_F(NameServerTest, EmptyRosterStillConnects) {
+    form->ServerHost = "127.0.0.1";
+    form->CommPort = commServer.Port();
+    form->ImagePort = imageServer.Port();
+    form->Roster.Add().FirstName = "Stale";
+    Say("3");
+    EXPECT_EQ(form->Roster.Count(), 0);
+    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    EXPECT_TRUE(form->TCPClient_VCServer.Connected());
+    EXPECT_TRUE(form->Timer2->isActive());
+}
+
+TEST_F(NameServerTest, UnreachableServersEndTheProgram) {
+    struct Case {
+        bool commUp;
+        QString text;
+    };
+    const Case cases[] = {
+        {false, "No Communication Server found. Please contact Administrator."},
+        {true, "No Image Server found. Please contact Administrator."},
+    };
+    for (const Case& c : cases) {
+        dialogs->boxes.clear();
+        ender->calls = 0;
+        form->TCPClient_VCServer.Disconnect();
+        form->ServerHost = "127.0.0.1";
+        form->CommPort = c.commUp ? commServer.Port() : UnusedPort();
+        form->ImagePort = UnusedPort();
+        form->ConnectServers();
+        EXPECT_EQ(dialogs->Texts(), QStringList({c.text}));
+        EXPECT_EQ(ender->calls, 1);
+        EXPECT_FALSE(form->Timer2->isActive());
+        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+    }
+}
+
+TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
+    // While the course chooser is open, the timer keeps firing: a credentials request that
+    // arrives meanwhile is answered before the course reply.
+    nameServer.Send(Framed("1$$$Biology") + Framed("0"));
+    dialogs->onDialog = [this](QDialog&) {
+        Poll1();
+        return int(QDialog::Accepted);
+    };
+    Poll1();
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
+    Poll1();
+    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+}
+
+} // namespace

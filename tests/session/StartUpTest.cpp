@@ -1,0 +1,152 @@
+#include "FormFixture.h"
+#include "common/Errors.h"
+#include "session/Config.h"
+#include "ui/Application.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Select.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+class StartUpTest : public FormTest {
+protected:
+    void WriteConfig(int port) {
+        QFile file(folder.filePath("config_teacher.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n");
+    }
+
+    // The login dialog as a teacher fills it; `accept` picks OK or Cancel.
+    void ScriptLogin(const QString& first, const QString& last, const QString& password,
+                     bool accept = true) {
+        dialogs->onDialog = [=](QDialog& dialog) {
+            auto& login = dynamic_cast<TForm_Login&>(dialog);
+            login.Edit_First->setText(first);
+            login.Edit_Last->setText(last);
+            login.Edit_Passwd->setText(password);
+            return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    }
+};
+
+TEST_F(StartUpTest, CreatesTheStoreAndTitlesTheWindows) {
+    EXPECT_TRUE(QDir(folder.filePath("imagestore")).exists());
+    EXPECT_EQ(form->ImageStorePath, folder.path() + "/imagestore/");
+    EXPECT_EQ(form->TmpImageStorePath, folder.path() + "/tmpimagestore/");
+    form->SetVersionTitle();
+    EXPECT_EQ(form->windowTitle(), "Quorvane Version 4.0");
+    EXPECT_EQ(form->Form_Login->windowTitle(), "Quorvane Version 4.0");
+    EXPECT_EQ(form->ApplicationTitle(), "Quorvane Version 4.0");
+}
+
+TEST_F(StartUpTest, LoginTakesNamesAsTypedAndReplacesABlankPassword) {
+    struct Case {
+        QString first, last, password;
+        QByteArray sentPassword;
+    };
+    const Case cases[] = {
+        {" Ann ", "Lee", "   ", "8417"},    {"Ann", "Lee", "", "8417"},
+        {"Ann", "Lee", "\t", "8417"},       {"Ann", "Lee", " a ", " a "},
+        {"Ann", "Lee", "secret", "secret"},
+    };
+    for (const Case& c : cases) {
+        ScriptLogin(c.first, c.last, c.password);
+        QByteArray first, last, password;
+        ASSERT_TRUE(form->RunLoginDialog(first, last, password));
+        EXPECT_EQ(first, c.first.toLatin1());
+        EXPECT_EQ(last, c.last.toLatin1());
+        EXPECT_EQ(password, c.sentPassword) << c.password.toStdString();
+    }
+    ScriptLogin("Other", "Name", "x", false);
+    QByteArray first = "kept", last, password;
+    EXPECT_FALSE(form->RunLoginDialog(first, last, password));
+    EXPECT_EQ(first, "kept");
+}
+
+TEST_F(StartUpTest, ShowingTheWindowLogsInAndConnectsToTheConfiguredNameServer) {
+    ScriptedServer nameServer;
+    WriteConfig(nameServer.Port());
+    ScriptLogin("Ann", "Lee", "");
+    form->FormShow();
+    EXPECT_TRUE(nameServer.WaitForClient());
+    EXPECT_TRUE(form->TCPClient_NameServer.Connected());
+    EXPECT_EQ(form->LoginPassword, "8417");
+    EXPECT_EQ(form->dtsDate->date(), QDate::currentDate());
+    EXPECT_EQ(ender->calls, 0);
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(StartUpTest, CancelledLoginAndMissingNameServerEndTheProgram) {
+    ScriptLogin("Ann", "Lee", "", false);
+    form->FormShow();
+    EXPECT_EQ(ender->calls, 1);
+    EXPECT_TRUE(dialogs->boxes.empty());
+
+    ender->calls = 0;
+    WriteConfig(UnusedPort());
+    ScriptLogin("Ann", "Lee", "");
+    form->FormShow();
+    EXPECT_EQ(ender->calls, 1);
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
+    EXPECT_EQ(
+        dialogs->boxes[0].text,
+        "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!");
+    EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
+}
+
+TEST_F(StartUpTest, CourseDialogTakesTheSelectedCourseTrimmed) {
+    EXPECT_EQ(form->RunCourseDialog(), 0);
+    EXPECT_EQ(dialogs->dialogsShown, 0); // no courses: nothing shown
+    EXPECT_TRUE(form->CourseName.isEmpty());
+
+    form->CourseList = {" Biology ", "Chemistry"};
+    dialogs->onDialog = [](QDialog&) { return int(QDialog::Rejected); }; // the close box
+    EXPECT_EQ(form->RunCourseDialog(), 0);
+    EXPECT_EQ(form->CourseName, "Biology");
+
+    dialogs->onDialog = [](QDialog& dialog) {
+        dynamic_cast<TForm_Select&>(dialog).ComboBox_Course->setCurrentIndex(1);
+        return int(QDialog::Accepted);
+    };
+    EXPECT_EQ(form->RunCourseDialog(), 1);
+    EXPECT_EQ(form->CourseName, "Chemistry");
+    EXPECT_EQ(form->Form_Select->ComboBox_Course->count(), 2);
+}
+
+TEST_F(StartUpTest, GeneralErrorHandlerShowsTheTextAndGoesOn) {
+    int after = 0;
+    form->Guarded([] { throw ConversionError("'x' is not a valid integer value"); });
+    form->Guarded([] { throw ConnectionError("Connection Closed Gracefully."); });
+    form->Guarded([] { throw std::runtime_error("Disk full"); });
+    form->Guarded([&] { ++after; });
+    ASSERT_EQ(dialogs->boxes.size(), 3u);
+    EXPECT_EQ(dialogs->Texts(), QStringList({"'x' is not a valid integer value.",
+                                             "Connection Closed Gracefully.", "Disk full."}));
+    for (const ShownBox& box : dialogs->boxes) {
+        EXPECT_EQ(box.caption, form->ApplicationTitle());
+        EXPECT_EQ(box.icon, BoxIcon::Error);
+    }
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(ender->calls, 0);
+}
+
+TEST_F(StartUpTest, ErrorsEscapingAnEventReachTheApplicationHandler) {
+    // A handler connected to a widget throws; the application object catches it in notify().
+    auto& app = static_cast<TApplication&>(*QCoreApplication::instance());
+    QStringList shown;
+    app.ShowError = [&](const QString& text) { shown << text; };
+    QTimer::singleShot(0, form.get(),
+                       [] { throw ConversionError("'q' is not a valid boolean value"); });
+    QCoreApplication::processEvents();
+    app.ShowError = nullptr;
+    EXPECT_EQ(shown, QStringList({"'q' is not a valid boolean value"}));
+}
+
+} // namespace

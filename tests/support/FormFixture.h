@@ -1,0 +1,60 @@
+#pragma once
+
+// A main window with scripted boxes and a recorded end, living in a temporary program folder.
+// Its poll timers are stopped: tests call Timer1Timer and Timer2Timer themselves.
+
+#include "ScriptedServer.h"
+#include "ScriptedServices.h"
+#include "ui/TForm_Main.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        Services services;
+        services.dialogs = dialogs;
+        services.ender = ender;
+        services.appPath = folder.path();
+        form = std::make_unique<TForm_Main>(services);
+        form->Timer1->stop();
+    }
+
+    // Connects the name-server link straight to a scripted server.
+    void ConnectNameServer(ScriptedServer& server) {
+        form->TCPClient_NameServer.Host = "127.0.0.1";
+        form->TCPClient_NameServer.Port = server.Port();
+        form->TCPClient_NameServer.Connect();
+        ASSERT_TRUE(server.WaitForClient());
+    }
+
+    void ConnectCommServer(ScriptedServer& server) {
+        form->TCPClient_VCServer.Host = "127.0.0.1";
+        form->TCPClient_VCServer.Port = server.Port();
+        form->TCPClient_VCServer.Connect();
+        ASSERT_TRUE(server.WaitForClient());
+    }
+
+    // The general error handler around a handler, as the timers run it.
+    void Poll1() {
+        form->Guarded([this] { form->Timer1Timer(); });
+    }
+    void Poll2() {
+        form->Guarded([this] { form->Timer2Timer(); });
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::shared_ptr<RecordingEnder> ender = std::make_shared<RecordingEnder>();
+    std::unique_ptr<TForm_Main> form;
+};
+
+inline QByteArray Framed(const QByteArray& body) {
+    return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
+}

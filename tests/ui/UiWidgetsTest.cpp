@@ -1,0 +1,150 @@
+// The small widgets and dialogs the main window is built from.
+
+#include "common/Errors.h"
+#include "ui/ImageList.h"
+#include "ui/PictureBox.h"
+#include "ui/StatusBar.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Select.h"
+#include "whiteboard/BoardImage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(FaceImageList, RendersEightDistinctFacesAtBothSizes) {
+    for (int size : {32, 64}) {
+        SCOPED_TRACE(size);
+        TImageList faces(size, FaceArtwork());
+        ASSERT_EQ(faces.Count(), 8);
+        EXPECT_EQ(faces.Width(), size);
+        EXPECT_EQ(faces.Height(), size);
+        for (int i = 0; i < faces.Count(); ++i) {
+            const QImage& face = faces.Image(i);
+            EXPECT_EQ(face.size(), QSize(size, size));
+            EXPECT_EQ(face.format(), QImage::Format_ARGB32);
+            // Drawn on a transparent ground, with something opaque in the middle.
+            EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0) << "face " << i;
+            EXPECT_GT(qAlpha(face.pixel(size / 2, size * 3 / 4)), 0) << "face " << i;
+            EXPECT_FALSE(faces.Icon(i).isNull());
+            for (int j = 0; j < i; ++j)
+                EXPECT_NE(face, faces.Image(j)) << "faces " << j << " and " << i;
+        }
+        EXPECT_THROW(faces.Image(-1), std::out_of_range);
+        EXPECT_THROW(faces.Image(8), std::out_of_range);
+    }
+}
+
+TEST(FaceImageList, MissingArtworkIsAnError) {
+    EXPECT_THROW(RenderSvg(QStringLiteral(":/artwork/no-such-picture.svg"), QSize(16, 16)),
+                 AppError);
+    EXPECT_THROW(TImageList(32, {QStringLiteral(":/artwork/no-such-picture.svg")}), AppError);
+}
+
+TEST(StatusBar, FourPanelsWithStatusCaption) {
+    TStatusBar bar;
+    EXPECT_EQ(bar.height(), 26);
+    EXPECT_EQ(bar.PanelText(0), QStringLiteral("Status:"));
+    for (int i = 0; i < TStatusBar::PanelCount; ++i) {
+        bar.SetPanelText(i, QStringLiteral("text %1").arg(i));
+        EXPECT_EQ(bar.PanelText(i), QStringLiteral("text %1").arg(i));
+    }
+    EXPECT_THROW(bar.SetPanelText(4, QString()), std::out_of_range);
+    EXPECT_THROW(bar.PanelText(-1), std::out_of_range);
+}
+
+TEST(PictureBox, ShowsThePictureUnscaledFromTheTopLeft) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(39, 29, qRgb(255, 0, 0));
+    TPictureBox box;
+    box.SetPicture(picture);
+    EXPECT_EQ(box.size(), QSize(40, 30));
+    EXPECT_EQ(box.grab().toImage().pixel(39, 29), qRgb(255, 0, 0));
+
+    // Painting into the picture in place shows after Changed().
+    {
+        QPainter painter(&box.Picture());
+        painter.fillRect(0, 0, 1, 1, Qt::blue);
+    }
+    box.Changed();
+    EXPECT_EQ(box.grab().toImage().pixel(0, 0), qRgb(0, 0, 255));
+}
+
+TEST(BoardImage, ReportsTheMouseInPicturePixels) {
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TBoardImage board;
+    board.SetPicture(picture);
+    EXPECT_TRUE(board.hasMouseTracking());
+
+    QSignalSpy down(&board, &TBoardImage::MouseDown);
+    QSignalSpy move(&board, &TBoardImage::MouseMove);
+    QSignalSpy up(&board, &TBoardImage::MouseUp);
+    auto send = [&board](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                         Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent event(type, at, board.mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(&board, &event);
+    };
+    send(QEvent::MouseMove, {5, 6}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    send(QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+    send(QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::RightButton, Qt::ControlModifier);
+    send(QEvent::MouseButtonRelease, {31, 41}, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(down[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(down[0][2].toPoint(), QPoint(10, 20));
+    ASSERT_EQ(move.count(), 2);
+    EXPECT_EQ(move[0][1].toPoint(), QPoint(5, 6));
+    EXPECT_EQ(move[1][0].value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
+    EXPECT_EQ(move[1][1].toPoint(), QPoint(30, 40));
+    ASSERT_EQ(up.count(), 1);
+    EXPECT_EQ(up[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(up[0][2].toPoint(), QPoint(31, 41));
+}
+
+TEST(LoginDialog, MasksThePasswordAndAcceptsOnEnter) {
+    TForm_Login login;
+    EXPECT_EQ(login.objectName(), QStringLiteral("Form_Login"));
+    EXPECT_EQ(login.size(), QSize(502, 200));
+    login.Edit_Passwd->setText(QStringLiteral("s3cret"));
+    EXPECT_EQ(login.Edit_Passwd->displayText(), QStringLiteral("******"));
+    EXPECT_EQ(login.Edit_Passwd->text(), QStringLiteral("s3cret"));
+
+    EXPECT_EQ(login.Edit_First->nextInFocusChain(), login.Edit_Last);
+    EXPECT_EQ(login.Edit_Last->nextInFocusChain(), login.Edit_Passwd);
+    EXPECT_EQ(login.Edit_Passwd->nextInFocusChain(), login.BitBtn_OK);
+
+    login.show();
+    QTest::keyClick(login.Edit_Passwd, Qt::Key_Return);
+    EXPECT_EQ(login.result(), QDialog::Accepted);
+    EXPECT_FALSE(login.isVisible());
+
+    login.show();
+    login.BitBtn2->click();
+    EXPECT_EQ(login.result(), QDialog::Rejected);
+}
+
+TEST(SelectDialog, OffersAFixedListAndAcceptsOnOk) {
+    TForm_Select select;
+    EXPECT_EQ(select.objectName(), QStringLiteral("Form_Select"));
+    EXPECT_EQ(select.windowTitle(), QStringLiteral("Select:"));
+    EXPECT_FALSE(select.ComboBox_Course->isEditable());
+    select.show();
+    select.BitBtn1->click();
+    EXPECT_EQ(select.result(), QDialog::Accepted);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The scripted students of one communication-server connection: who is online,
+// which expression each one shows, and what they say. Pure logic, no sockets.
+#pragma once
+
+#include "Context.h"
+
+#include <QRandomGenerator>
+#include <functional>
+#include <optional>
+
+namespace sim {
+
+// The fixed class of `count` students; the same names every run so that the
+// class list and the scripted traffic can be checked by tests.
+QList<StudentName> makeRoster(int count);
+inline constexpr int kMaxStudents = 500;
+
+// One inbound line of the communication server: sender, then code and payload.
+struct OutMessage {
+    QByteArray first;
+    QByteArray last;
+    QList<QByteArray> fields;
+};
+
+class ClassScript {
+public:
+    ClassScript(QList<StudentName> roster, quint32 seed,
+                std::function<bool(const StudentName&)> hasPictures);
+
+    // The status list for a freshly identified teacher: "9", the teacher's
+    // status, then first name, last name and status of everyone online.
+    QList<QByteArray> statusList(int teacherStatus) const;
+    // The next scripted event; nullopt when the class is empty.
+    std::optional<OutMessage> tick();
+    // Students answer the teacher at one of the next ticks.
+    void teacherSpokePublicly();
+    void teacherSpokePrivately(const QByteArray& recipientFullName);
+
+private:
+    struct Student {
+        StudentName name;
+        int status = 0; // 0 offline, 1..7 expressions
+    };
+    OutMessage statusReport(int who, int status);
+    OutMessage chat(int who, const QByteArray& code, const QList<QByteArray>& lines, bool audio);
+    int pick(bool online);
+    int randomExpression(int avoid);
+
+    QList<Student> students_;
+    QRandomGenerator rng_;
+    std::function<bool(const StudentName&)> hasPictures_;
+    QList<OutMessage> pending_;
+};
+
+} // namespace sim

@@ -1,0 +1,75 @@
+// What the three servers share: the configuration, the scripted class, the face
+// pictures on offer, the byte recorder and the log.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace sim {
+
+struct SimConfig {
+    quint16 namePort = 5400;
+    quint16 commPort = 5401;
+    quint16 imagePort = 5402;
+    int students = 12;
+    QList<QByteArray> courses{"Biology", "Chemistry"};
+    QByteArray teacherFirst = "Ann";
+    QByteArray teacherLast = "Lee";
+    QByteArray password = "8417";
+    QByteArray skypeName = "ann.lee";
+    int tickMs = 1500;
+    quint32 seed = 0;
+    QString imageDir;
+    QString recordPath;
+    bool quiet = false;
+};
+
+struct StudentName {
+    QByteArray first;
+    QByteArray last;
+    QByteArray fullName() const { return first + ' ' + last; }
+};
+
+class Logger {
+public:
+    explicit Logger(bool quiet) : quiet_(quiet) {}
+    void info(const QString& who, const QString& what) const;
+    // Problems with the simulator itself are shown even with --quiet.
+    void warn(const QString& what) const;
+
+private:
+    bool quiet_;
+};
+
+// Appends every byte the client sends, on any server, to one file.
+class Recorder {
+public:
+    bool open(const QString& path, QString* error);
+    void write(const QByteArray& bytes);
+
+private:
+    QFile file_;
+    bool failed_ = false;
+};
+
+struct SimContext {
+    SimConfig config;
+    QList<StudentName> roster;
+    // Large face pictures by file name, as the image server hands them out;
+    // uploads and deletes from the teacher change it.
+    QMap<QByteArray, QByteArray> pictures;
+    Recorder recorder;
+    Logger log{false};
+    quint16 commPort = 0; // the ports actually listened on
+    quint16 imagePort = 0;
+
+    // With no courses on offer the client can only answer with an empty name.
+    bool courseAccepted(const QByteArray& course) const {
+        return config.courses.isEmpty() ? course.isEmpty() : config.courses.contains(course);
+    }
+};
+
+} // namespace sim

@@ -1,0 +1,261 @@
+// classroom-sim: a local stand-in for the name server, the communication
+// server and the image server, with a scripted class of students.
+
+#include "Classroom.h"
+#include "CommServer.h"
+#include "Context.h"
+#include "ImageServer.h"
+#include "NameServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTcpServer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace sim;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    // Nothing else is safe inside a signal handler; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+}
+
+bool installSignalHandlers(QObject* parent) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return false;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    // A client that vanishes while we write must not kill the process.
+    ::signal(SIGPIPE, SIG_IGN);
+    return true;
+}
+
+struct OptionError {
+    QString text;
+};
+
+int intOption(const QCommandLineParser& parser, const QString& name, int min, int max) {
+    const QString value = parser.value(name).trimmed();
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < min || n > max)
+        throw OptionError{QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
+                              .arg(name)
+                              .arg(min)
+                              .arg(max)
+                              .arg(value)};
+    return n;
+}
+
+// Names, passwords and courses travel as 8-bit text inside "$$$"-separated
+// fields, so they must be Latin-1 and must not contain the separator or line ends.
+QByteArray wireText(const QString& value, const QString& what) {
+    for (QChar c : value) {
+        if (c.unicode() > 0xFF)
+            throw OptionError{
+                QStringLiteral("%1 '%2' has characters outside Latin-1").arg(what, value)};
+    }
+    const QByteArray bytes = value.toLatin1();
+    if (bytes.contains(kSeparator) || bytes.contains('\r') || bytes.contains('\n'))
+        throw OptionError{
+            QStringLiteral("%1 '%2' must not contain '$$$' or line breaks").arg(what, value)};
+    return bytes;
+}
+
+SimConfig readOptions(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Local stand-in for the classroom's name, communication and image servers."));
+    parser.addHelpOption();
+    const SimConfig defaults;
+    parser.addOptions({
+        {QStringLiteral("name-port"), QStringLiteral("Name-server port (0 = any free port)."),
+         QStringLiteral("port"), QString::number(defaults.namePort)},
+        {QStringLiteral("comm-port"),
+         QStringLiteral("Communication-server port (0 = any free port)."), QStringLiteral("port"),
+         QString::number(defaults.commPort)},
+        {QStringLiteral("image-port"), QStringLiteral("Image-server port (0 = any free port)."),
+         QStringLiteral("port"), QString::number(defaults.imagePort)},
+        {QStringLiteral("students"), QStringLiteral("Number of scripted students (0-500)."),
+         QStringLiteral("n"), QString::number(defaults.students)},
+        {QStringLiteral("courses"),
+         QStringLiteral("Comma-separated course list; an empty value offers no course."),
+         QStringLiteral("list"), QStringLiteral("Biology,Chemistry")},
+        {QStringLiteral("teacher-first"), QStringLiteral("Teacher's first name."),
+         QStringLiteral("name"), QStringLiteral("Ann")},
+        {QStringLiteral("teacher-last"), QStringLiteral("Teacher's last name."),
+         QStringLiteral("name"), QStringLiteral("Lee")},
+        {QStringLiteral("password"),
+         QStringLiteral("Teacher's password (the client sends 8417 for a blank one)."),
+         QStringLiteral("text"), QStringLiteral("8417")},
+        {QStringLiteral("skype-name"),
+         QStringLiteral("Skype name sent to the client (default: first.last in lower case)."),
+         QStringLiteral("name")},
+        {QStringLiteral("tick-ms"), QStringLiteral("Milliseconds between scripted class events."),
+         QStringLiteral("ms"), QString::number(defaults.tickMs)},
+        {QStringLiteral("seed"), QStringLiteral("Seed of the class script (default: random)."),
+         QStringLiteral("n")},
+        {QStringLiteral("image-dir"),
+         QStringLiteral("Folder whose *L.jpg face pictures the image server offers."),
+         QStringLiteral("dir")},
+        {QStringLiteral("record"),
+         QStringLiteral("Append every byte received from clients to this file."),
+         QStringLiteral("file")},
+        {QStringLiteral("quiet"), QStringLiteral("No log on stderr.")},
+    });
+    if (!parser.parse(app.arguments()))
+        throw OptionError{parser.errorText()};
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw OptionError{
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())};
+
+    SimConfig cfg;
+    cfg.namePort = quint16(intOption(parser, QStringLiteral("name-port"), 0, 65535));
+    cfg.commPort = quint16(intOption(parser, QStringLiteral("comm-port"), 0, 65535));
+    cfg.imagePort = quint16(intOption(parser, QStringLiteral("image-port"), 0, 65535));
+    const QList<quint16> fixed = {cfg.namePort, cfg.commPort, cfg.imagePort};
+    for (qsizetype i = 0; i < fixed.size(); ++i) {
+        if (fixed[i] != 0 && fixed.indexOf(fixed[i]) != i)
+            throw OptionError{
+                QStringLiteral("the three servers need different ports; %1 is given twice")
+                    .arg(fixed[i])};
+    }
+    cfg.students = intOption(parser, QStringLiteral("students"), 0, kMaxStudents);
+    cfg.tickMs = intOption(parser, QStringLiteral("tick-ms"), 10, 3600000);
+
+    cfg.courses.clear();
+    for (const QString& course : parser.value(QStringLiteral("courses")).split(QLatin1Char(','))) {
+        // The client trims the chosen course, so offer it trimmed.
+        const QString trimmed = course.trimmed();
+        if (!trimmed.isEmpty())
+            cfg.courses.append(wireText(trimmed, QStringLiteral("course")));
+    }
+    cfg.teacherFirst =
+        wireText(parser.value(QStringLiteral("teacher-first")), QStringLiteral("first name"));
+    cfg.teacherLast =
+        wireText(parser.value(QStringLiteral("teacher-last")), QStringLiteral("last name"));
+    cfg.password = wireText(parser.value(QStringLiteral("password")), QStringLiteral("password"));
+    cfg.skypeName =
+        parser.isSet(QStringLiteral("skype-name"))
+            ? wireText(parser.value(QStringLiteral("skype-name")), QStringLiteral("Skype name"))
+            : (cfg.teacherFirst + '.' + cfg.teacherLast).toLower();
+
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString value = parser.value(QStringLiteral("seed")).trimmed();
+        bool ok = false;
+        cfg.seed = value.toUInt(&ok);
+        if (!ok)
+            throw OptionError{
+                QStringLiteral("--seed must be a whole number from 0 to 4294967295, not '%1'")
+                    .arg(value)};
+    } else {
+        cfg.seed = QRandomGenerator::system()->generate();
+    }
+    cfg.imageDir = parser.value(QStringLiteral("image-dir"));
+    if (parser.isSet(QStringLiteral("image-dir")) && cfg.imageDir.isEmpty())
+        throw OptionError{QStringLiteral("--image-dir needs a folder")};
+    cfg.recordPath = parser.value(QStringLiteral("record"));
+    if (parser.isSet(QStringLiteral("record")) && cfg.recordPath.isEmpty())
+        throw OptionError{QStringLiteral("--record needs a file name")};
+    cfg.quiet = parser.isSet(QStringLiteral("quiet"));
+    return cfg;
+}
+
+// Every accepted connection gets its own session, numbered per server.
+template <typename SessionType>
+QTcpServer* listenOn(SimContext& ctx, quint16 port, const QString& what, QObject* parent) {
+    auto* server = new QTcpServer(parent);
+    if (!server->listen(QHostAddress::LocalHost, port))
+        throw OptionError{QStringLiteral("cannot listen for the %1 on port %2: %3")
+                              .arg(what)
+                              .arg(port)
+                              .arg(server->errorString())};
+    auto counter = std::make_shared<int>(0);
+    QObject::connect(server, &QTcpServer::newConnection, server, [server, &ctx, counter] {
+        while (QTcpSocket* socket = server->nextPendingConnection()) {
+            auto* session = new SessionType(socket, ctx, ++*counter, server);
+            session->start();
+        }
+    });
+    return server;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("classroom-sim"));
+
+    SimContext ctx;
+    try {
+        ctx.config = readOptions(app);
+        ctx.log = Logger(ctx.config.quiet);
+        ctx.roster = makeRoster(ctx.config.students);
+        QString error;
+        if (!ctx.config.imageDir.isEmpty() &&
+            !loadPictureFolder(ctx.config.imageDir, ctx.pictures, ctx.log, &error))
+            throw OptionError{error};
+        if (!ctx.config.recordPath.isEmpty() && !ctx.recorder.open(ctx.config.recordPath, &error))
+            throw OptionError{QStringLiteral("cannot open the record file '%1': %2")
+                                  .arg(ctx.config.recordPath, error)};
+
+        QTcpServer* name =
+            listenOn<NameSession>(ctx, ctx.config.namePort, QStringLiteral("name server"), &app);
+        QTcpServer* comm = listenOn<CommSession>(ctx, ctx.config.commPort,
+                                                 QStringLiteral("communication server"), &app);
+        QTcpServer* image =
+            listenOn<ImageSession>(ctx, ctx.config.imagePort, QStringLiteral("image server"), &app);
+        ctx.commPort = comm->serverPort();
+        ctx.imagePort = image->serverPort();
+        if (!installSignalHandlers(&app))
+            throw OptionError{QStringLiteral("cannot set up signal handling")};
+
+        const QString ready = QStringLiteral("classroom-sim listening name=%1 comm=%2 image=%3\n")
+                                  .arg(name->serverPort())
+                                  .arg(ctx.commPort)
+                                  .arg(ctx.imagePort);
+        std::fputs(ready.toLatin1().constData(), stdout);
+        std::fflush(stdout);
+    } catch (const OptionError& e) {
+        Logger(false).warn(e.text);
+        return 2;
+    }
+
+    const SimConfig& cfg = ctx.config;
+    ctx.log.info(
+        QStringLiteral("sim"),
+        QStringLiteral(
+            "teacher %1 %2, courses [%3], %4 student(s), a class event every %5 ms, seed %6")
+            .arg(printable(cfg.teacherFirst), printable(cfg.teacherLast),
+                 printable(cfg.courses.join(',')))
+            .arg(cfg.students)
+            .arg(cfg.tickMs)
+            .arg(cfg.seed));
+    const int rc = app.exec();
+    ctx.log.info(QStringLiteral("sim"), QStringLiteral("stopped"));
+    return rc;
+}
