@@ -2,14 +2,23 @@
 
 #include "common/Errors.h"
 #include "session/ClearUrlBus.h"
+#include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services.WithDefaults()) {
@@ -30,6 +39,52 @@ void TForm_Main::WireEvents() {
     connect(Timer2, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
     connect(PageControl_Main, &QTabWidget::currentChanged, this,
             [this] { Guarded([this] { PageControl_MainChange(); }); });
+
+    const std::pair<QAction*, void (TForm_Main::*)()> actions[] = {
+        {Action_Refreshlist, &TForm_Main::Action_RefreshlistExecute},
+        {Action_Grant, &TForm_Main::Action_GrantExecute},
+        {Action_Revoke, &TForm_Main::Action_RevokeExecute},
+        {Action_ImgMgmtRefresh, &TForm_Main::Action_ImgMgmtRefreshExecute},
+        {Action_ImgMgmtGrant, &TForm_Main::Action_ImgMgmtGrantExecute},
+        {Action_ImgMgmtRevoke, &TForm_Main::Action_ImgMgmtRevokeExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(cbxOnlyTeacher, &QCheckBox::toggled, this,
+            [this] { Guarded([this] { cbxOnlyTeacherClick(); }); });
+    connect(cbxDisablePrivate, &QCheckBox::toggled, this,
+            [this] { Guarded([this] { cbxDisablePrivateClick(); }); });
+
+    // The expression buttons act on the press of any mouse button, before the click.
+    for (QAbstractButton* button : ExpressionGroup->buttons()) {
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::clicked, this,
+                [this] { Guarded([this] { changeStatusClick(); }); });
+    }
+    Panel_Class->installEventFilter(this);
+    imgClassroom->installEventFilter(this);
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && ExpressionGroup->buttons().contains(button)) {
+            const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
+            Guarded([&] { changeStatusMouseDown(button, pressed); });
+        }
+    } else if (event->type() == QEvent::Resize && watched == Panel_Class) {
+        Guarded([this] { Panel_ClassResize(); });
+    } else if (event->type() == QEvent::ToolTip && watched == imgClassroom) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = SeatToolTip(help->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, imgClassroom);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {

@@ -29,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -44,6 +45,7 @@ class TImageList;
 class TPictureBox;
 class TStatusBar;
 class ClearUrlBusObject;
+class StoreListing;
 
 // Where an open or save dialog starts: its filter and default extension.
 struct FileDialogSettings {
@@ -155,6 +157,7 @@ public:
 
     // Page "Classroom"
     QFrame* Panel_Class = nullptr;
+    QScrollArea* ScrollBox_Class = nullptr; // scrolls the map of a class larger than the panel
     TPictureBox* imgClassroom = nullptr;
     QGroupBox* grbExpression = nullptr;
     QToolButton* changeStatus = nullptr;  // Happy, tag 1
@@ -277,11 +280,35 @@ public:
     void HandleClassStatus(QByteArray rest);
     void SyncFaceImages();
 
+    // ---- Classroom page (classroom/) --------------------------------------------------------
+    void DrawClassroom();
+    // The person's picture for a status value: the own face picture for face set 1 where the
+    // store has one, the icon otherwise. `letter` 's' gives 32 x 32, 'L' 64 x 64. A listing of
+    // the store taken once per redraw can be passed in.
+    QImage LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter, int faceSet,
+                          int status, const StoreListing* store = nullptr);
+    void FlashSeat(int seat);
+    void BlinkPicture(int x, int y, const QImage& bitmap);
+    void DropOfflineFromPushList(const TStudent& student);
+    void Panel_ClassResize();
+    // The description of the seat under a point of the map, for its tooltip; empty between seats.
+    QString SeatToolTip(QPoint position) const;
+    void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
+    void changeStatusClick();
+
+    // ---- The two permission pages (classroom/Permissions.cpp) ------------------------------
+    void Action_RefreshlistExecute();
+    void Action_GrantExecute();
+    void Action_RevokeExecute();
+    void Action_ImgMgmtRefreshExecute();
+    void Action_ImgMgmtGrantExecute();
+    void Action_ImgMgmtRevokeExecute();
+    void cbxOnlyTeacherClick();
+    void cbxDisablePrivateClick();
+
     // ---- Other pages -----------------------------------------------------------------------
     void NavigateToUrlBox();
     void PageControl_MainChange();
-    void Action_RefreshlistExecute();
-    void DrawClassroom();
     void NewBoardBitmap();
 
     // ---- Boxes through the dialog service --------------------------------------------------
@@ -303,10 +330,29 @@ public:
     const Services& services() const { return services_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What differs between the push and the image-management permission pages.
+    struct PermissionPage {
+        QListWidget* online;
+        QListWidget* granted;
+        bool TStudent::*flag;
+        int code;
+        QString grantQuestion;
+        QString alreadyGranted;
+        QString revokeQuestion;
+    };
+    PermissionPage PushPermissionPage();
+    PermissionPage ImagePermissionPage();
+    void RefreshPermissionLists(const PermissionPage& page);
+    void GrantPermission(const PermissionPage& page);
+    void RevokePermission(const PermissionPage& page);
+    void SendPermission(const PermissionPage& page, const QString& name, bool granted);
+    void FitClassroomPicture(int perRow);
+
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void WireEvents();

@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
@@ -147,27 +148,6 @@ protected:
                 return true;
         }
         return QObject::eventFilter(watched, event);
-    }
-};
-
-// The classroom picture is far larger than its panel, so it would paint over the panel's own
-// sunken edge; this transparent frame on top redraws the edge and follows the panel's size.
-class BevelOverlay : public QFrame {
-public:
-    explicit BevelOverlay(QFrame* panel) : QFrame(panel) {
-        setObjectName(QStringLiteral("Panel_ClassBevel"));
-        setFrameStyle(panel->frameStyle());
-        setLineWidth(panel->lineWidth());
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(panel->rect());
-        panel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return QFrame::eventFilter(watched, event);
     }
 };
 
@@ -473,11 +453,19 @@ void BuildClassroom(TForm_Main& f) {
     f.Panel_Class->setPalette(palette);
     layout->addWidget(f.Panel_Class);
 
+    // The picture sits 6 pixels in from the panel's outer edge (3 of bevel, 3 of margin) and
+    // scrolls up and down when a large class needs more rows than the panel shows.
+    auto* panelLayout = new QVBoxLayout(f.Panel_Class);
+    panelLayout->setContentsMargins(ClassroomPictureOffset - 3, ClassroomPictureOffset - 3, 0, 0);
+    f.ScrollBox_Class = Named(new QScrollArea, "ScrollBox_Class");
+    f.ScrollBox_Class->setFrameShape(QFrame::NoFrame);
+    f.ScrollBox_Class->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.ScrollBox_Class->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.ScrollBox_Class->setBackgroundRole(QPalette::Base);
+    panelLayout->addWidget(f.ScrollBox_Class);
     f.imgClassroom =
-        Named(new TPictureBox(WhitePicture(ClassroomWidth, ClassroomHeight), f.Panel_Class),
-              "imgClassroom");
-    f.imgClassroom->move(ClassroomPictureOffset, ClassroomPictureOffset);
-    new BevelOverlay(f.Panel_Class);
+        Named(new TPictureBox(WhitePicture(ClassroomWidth, ClassroomHeight)), "imgClassroom");
+    f.ScrollBox_Class->setWidget(f.imgClassroom);
 
     f.grbExpression = Named(new QGroupBox(f.Panel_Class), "grbExpression");
     f.grbExpression->setGeometry(8, 10, 194, 41);

@@ -34,7 +34,8 @@ protected:
 TEST_F(TcpClientTest, WritesTextAndCrLfAsOneLine) {
     client.WriteLine("\xC2\xC3\xC4$$$2$$$Ann");
     client.WriteLine("");
-    EXPECT_EQ(server.WaitForBytes(15), QByteArray("\xC2\xC3\xC4$$$2$$$Ann\r\n\r\n"));
+    const QByteArray expected("\xC2\xC3\xC4$$$2$$$Ann\r\n\r\n");
+    EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
 }
 
 TEST_F(TcpClientTest, ReadsLinesAsSentAndKeepsIncompleteBytes) {

@@ -19,7 +19,8 @@ TEST(WaitWithEvents, WaitsTheFullTimeAcrossATickWrap) {
     watch.start();
     WaitWithEvents(500, ClockNearWrap(100));
     const qint64 elapsed = watch.elapsed();
-    EXPECT_GE(elapsed, 500);
+    // Both clocks count whole milliseconds, read at slightly different moments.
+    EXPECT_GE(elapsed, 499);
     EXPECT_LT(elapsed, 1500);
 }
 

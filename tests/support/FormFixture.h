@@ -7,6 +7,7 @@
 #include "ScriptedServices.h"
 #include "ui/TForm_Main.h"
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,12 +19,18 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        Services services;
         services.dialogs = dialogs;
         services.ender = ender;
         services.appPath = folder.path();
         form = std::make_unique<TForm_Main>(services);
         form->Timer1->stop();
+    }
+
+    // The window is never shown (showing it starts the login); a page gets its real geometry
+    // by making it current and rendering the hidden window.
+    void LayOutPage(QWidget* page) {
+        form->PageControl_Main->setCurrentWidget(page);
+        form->grab();
     }
 
     // Connects the name-server link straight to a scripted server.
@@ -50,6 +57,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    Services services; // a fixture may set the clock before SetUp
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::shared_ptr<RecordingEnder> ender = std::make_shared<RecordingEnder>();
     std::unique_ptr<TForm_Main> form;

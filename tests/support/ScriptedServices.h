@@ -26,6 +26,8 @@ public:
     std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     // Called after a box is recorded: a test can run a nested poll from inside a box.
     std::function<void(const ShownBox&)> onBox;
+    // Called while a confirmation is open, before it is answered.
+    std::function<void()> onConfirm;
     int dialogsShown = 0;
 
     void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override {
@@ -35,6 +37,8 @@ public:
     }
     bool Confirm(const QString& caption, const QString& text) override {
         confirmations.push_back(caption + QLatin1Char('|') + text);
+        if (onConfirm)
+            onConfirm();
         if (confirmAnswers.empty())
             return true;
         const bool answer = confirmAnswers.front();

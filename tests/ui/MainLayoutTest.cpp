@@ -32,10 +32,6 @@ namespace {
 
 class MainLayout : public FormTest {
 protected:
-    void LayOutPage(QWidget* page) {
-        form->PageControl_Main->setCurrentWidget(page);
-        form->grab();
-    }
     // Handlers are connected by the window itself; the tests only watch the actions, so the
     // real handlers (which open files, talk to servers) are taken off first.
     static void Detach(QAction* action) {
@@ -192,8 +188,8 @@ TEST_F(MainLayout, GeometryFitsTheFixedWindow) {
     // The seat map places six seats per row on a 780-pixel panel.
     LayOutPage(form->ts_Classroom);
     EXPECT_EQ(form->Panel_Class->width(), 780);
-    EXPECT_EQ(form->imgClassroom->parentWidget(), form->Panel_Class);
-    EXPECT_EQ(form->imgClassroom->pos(), QPoint(6, 6));
+    EXPECT_TRUE(form->Panel_Class->isAncestorOf(form->imgClassroom));
+    EXPECT_EQ(form->imgClassroom->mapTo(form->Panel_Class, QPoint()), QPoint(6, 6));
     EXPECT_EQ(form->imgClassroom->width(), 1280);
     EXPECT_EQ(form->grbExpression->geometry(), QRect(8, 10, 194, 41));
 

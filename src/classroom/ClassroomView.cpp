@@ -1,0 +1,202 @@
+// The seat map: the teacher centred at the top, the class row by row below, each seat with its
+// picture and a name in red (online) or black (offline). It follows the status reports of the
+// communication server and flashes a seat whose face changed.
+
+#include "classroom/SeatLayout.h"
+#include "classroom/SeatText.h"
+#include "common/Codec.h"
+#include "common/WaitWithEvents.h"
+#include "faceimages/FaceStore.h"
+#include "faceimages/JpegCodec.h"
+#include "ui/ImageList.h"
+#include "ui/PictureBox.h"
+#include "ui/TForm_Main.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
+#include <QPainter>
+
+using namespace SeatLayout;
+
+namespace {
+
+constexpr int NameFontPoints = 8;
+constexpr int BlinkCount = 3;
+constexpr int BlinkHalfPeriodMs = 500;
+const QColor OnlineColor(255, 0, 0);
+const QColor OfflineColor(0, 0, 0);
+
+QFont NameFont(const QFont& base) {
+    QFont font = base;
+    font.setPointSize(NameFontPoints);
+    return font;
+}
+
+// Writes a name with the top-left corner of its text at (left, top).
+void DrawName(QPainter& painter, int left, int top, const QString& text, const QColor& color) {
+    painter.setPen(color);
+    painter.drawText(left, top + painter.fontMetrics().ascent(), text);
+}
+
+} // namespace
+
+QImage TForm_Main::LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter,
+                                  int faceSet, int status, const StoreListing* store) {
+    if (faceSet == 1) {
+        const QString name = FaceFileName(first, last, status, letter);
+        const QString path = store ? store->Find(name) : StoreListing(ImageStorePath).Find(name);
+        if (!path.isEmpty()) {
+            try {
+                return DecodeJpegFile(path);
+            } catch (const JpegError&) {
+                // A damaged picture shows the icon instead: the map is redrawn on every status
+                // change, and an error there would repeat at each one.
+            }
+        }
+    }
+    const TImageList& icons = (letter == 's' || letter == 'S') ? *ImageList : *ImageList_Large;
+    return icons.Image(status >= 0 && status < icons.Count() ? status : 0);
+}
+
+void TForm_Main::DrawClassroom() {
+    const int panelWidth = Panel_Class->width();
+    const int perRow = SeatsPerRow(panelWidth);
+    FitClassroomPicture(perRow);
+
+    QImage& picture = imgClassroom->Picture();
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), Qt::white);
+    painter.setFont(NameFont(painter.font()));
+    const StoreListing store(ImageStorePath);
+    QStringList descriptions;
+
+    const QPoint teacher = TeacherCenter(panelWidth);
+    painter.drawImage(PictureCorner(teacher, SmallPicture),
+                      LoadFaceBitmap(OwnRecord.FirstName, OwnRecord.LastName, 's',
+                                     OwnRecord.FaceImageMode, OwnRecord.Status, &store));
+    const QString teacherText = WireToText(OwnRecord.FullName()) + QLatin1Char('(') +
+                                WireToText(CourseName) + QLatin1Char(')');
+    DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
+             TeacherNameTop, teacherText, OnlineColor);
+    descriptions << SeatDescription(OwnRecord, true);
+
+    for (int i = 0; i < Roster.Count(); ++i) {
+        const TStudent& student = Roster.Item(i);
+        const QPoint center = StudentCenter(i, perRow);
+        painter.drawImage(PictureCorner(center, SmallPicture),
+                          LoadFaceBitmap(student.FirstName, student.LastName, 's',
+                                         student.FaceImageMode, student.Status, &store));
+        const QString name = WireToText(student.FullName());
+        DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
+                 StudentNameTop(i, perRow), name, student.Online() ? OnlineColor : OfflineColor);
+        descriptions << SeatDescription(student, false);
+    }
+    painter.end();
+    imgClassroom->setAccessibleDescription(descriptions.join(QStringLiteral("; ")));
+    imgClassroom->Changed();
+}
+
+void TForm_Main::FitClassroomPicture(int perRow) {
+    // The picture is never smaller than 1280 x 1024; a class with more rows than that makes it
+    // taller. Only the part down to the last row is shown, so the page scrolls exactly as far
+    // as there are seats.
+    const int rows = (Roster.Count() + perRow - 1) / perRow;
+    const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
+    const int height = std::max(PictureMinHeight, needed);
+    if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
+        QImage resized(PictureWidth, height, QImage::Format_RGB32);
+        resized.fill(Qt::white);
+        imgClassroom->SetPicture(resized);
+    }
+    imgClassroom->setFixedHeight(needed);
+}
+
+QString TForm_Main::SeatToolTip(QPoint position) const {
+    const int panelWidth = Panel_Class->width();
+    auto within = [&](int seat) {
+        const QPoint corner = PictureCorner(SeatCenter(seat, panelWidth), SmallPicture);
+        return QRect(corner, QSize(SmallPicture, SmallPicture))
+            .adjusted(-8, -8, 8, 24)
+            .contains(position);
+    };
+    if (within(0))
+        return SeatDescription(OwnRecord, true);
+    for (int i = 0; i < Roster.Count(); ++i)
+        if (within(i + 1))
+            return SeatDescription(Roster.Item(i), false);
+    return {};
+}
+
+void TForm_Main::FlashSeat(int seat) {
+    const int panelWidth = Panel_Class->width();
+    const TStudent& person = seat == 0 ? OwnRecord : Roster.Item(seat - 1);
+    const QImage bitmap =
+        LoadFaceBitmap(person.FirstName, person.LastName, 'L', person.FaceImageMode, person.Status);
+    const QPoint corner = PictureCorner(SeatCenter(seat, panelWidth), LargePicture);
+    BlinkPicture(corner.x(), corner.y(), bitmap);
+}
+
+void TForm_Main::BlinkPicture(int x, int y, const QImage& bitmap) {
+    for (int blink = 0; blink < BlinkCount; ++blink) {
+        {
+            QPainter painter(&imgClassroom->Picture());
+            painter.drawImage(x, y, bitmap);
+        }
+        imgClassroom->Changed();
+        WaitWithEvents(BlinkHalfPeriodMs, services_.ticks);
+        {
+            // A nested redraw may have replaced the picture meanwhile: paint on the current one.
+            QPainter painter(&imgClassroom->Picture());
+            painter.fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(), Qt::white);
+        }
+        imgClassroom->Changed();
+        WaitWithEvents(BlinkHalfPeriodMs, services_.ticks);
+    }
+}
+
+void TForm_Main::DropOfflineFromPushList(const TStudent& student) {
+    if (student.Online())
+        return;
+    const QString name = WireToText(student.FullName());
+    for (int row = 0; row < ListBox_Push->count(); ++row)
+        if (ListBox_Push->item(row)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            delete ListBox_Push->takeItem(row);
+            return;
+        }
+}
+
+void TForm_Main::Panel_ClassResize() {
+    DrawClassroom();
+}
+
+void TForm_Main::HandleStudentStatus(const QByteArray& first, const QByteArray& last,
+                                     QByteArray rest) {
+    TStudent* student = Roster.FindByName(first, last);
+    if (!student)
+        return;
+    student->FaceImageMode = WireToInt(NextToken(rest));
+    student->SetStatusCode(WireToInt(NextToken(rest)));
+    DropOfflineFromPushList(*student);
+    FlashSeat(Roster.IndexOf(student) + 1);
+    DrawClassroom();
+}
+
+void TForm_Main::HandleOwnStatus(QByteArray rest) {
+    OwnRecord.FaceImageMode = WireToInt(NextToken(rest));
+    OwnRecord.SetStatusCode(WireToInt(NextToken(rest)));
+    FlashSeat(0);
+    DrawClassroom();
+}
+
+void TForm_Main::HandleClassStatus(QByteArray rest) {
+    SetOwnStatus(WireToInt(NextToken(rest)));
+    while (!TrimBlanks(rest).isEmpty()) {
+        const QByteArray first = NextToken(rest);
+        const QByteArray last = NextToken(rest);
+        const int status = WireToInt(NextToken(rest));
+        if (TStudent* student = Roster.FindByName(first, last))
+            student->SetStatusCode(status);
+    }
+    DrawClassroom();
+}

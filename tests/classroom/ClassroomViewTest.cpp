@@ -1,0 +1,262 @@
+#include "FormFixture.h"
+#include "classroom/SeatLayout.h"
+#include "ui/ImageList.h"
+#include "ui/PictureBox.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+using namespace SeatLayout;
+
+// A clock that runs `factor` times faster than the real one, so a flash of three seconds
+// takes a fraction of that in the test while the event loop still runs between blinks.
+TickSource FastClock(std::uint32_t factor) {
+    const std::uint32_t start = SystemTicks();
+    return [=] { return (SystemTicks() - start) * factor; };
+}
+
+class ClassroomViewTest : public FormTest {
+protected:
+    void SetUp() override {
+        services.ticks = FastClock(50);
+        FormTest::SetUp();
+        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
+        form->OwnRecord.LastName = "Lee";
+        form->CourseName = "Biology";
+        for (const char* name : {"Tom", "Mia", "Liam", "Ava", "Noah", "Emma", "Lucas"}) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = name;
+            s.LastName = "Reed";
+        }
+        LayOutPage(form->ts_Classroom);
+        ASSERT_EQ(form->Panel_Class->width(), 780);
+    }
+
+    const QImage& Map() const { return form->imgClassroom->Picture(); }
+
+    // The 32 x 32 area of a seat's small picture, as drawn.
+    QImage SeatPicture(int seat, int size = SmallPicture) const {
+        const QPoint corner = PictureCorner(SeatCenter(seat, 780), size);
+        return Map().copy(QRect(corner, QSize(size, size))).convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage OnWhite(const QImage& picture) {
+        QImage out(picture.size(), QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter(&out).drawImage(0, 0, picture);
+        return out;
+    }
+
+    QImage Icon(int status) const { return OnWhite(form->ImageList->Image(status)); }
+
+    // Counts reddish and dark pixels of a seat's name line.
+    std::pair<int, int> NameColours(int seat) const {
+        const QPoint center = SeatCenter(seat, 780);
+        const int top = seat == 0 ? TeacherNameTop : StudentNameTop(seat - 1, 6);
+        int red = 0, dark = 0;
+        for (int y = top; y < top + 14; ++y)
+            for (int x = center.x() - 55; x < center.x() + 55; ++x) {
+                const QColor c = Map().pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                dark += c.red() < 110 && c.green() < 110 && c.blue() < 110;
+            }
+        return {red, dark};
+    }
+
+    void WriteStoreFile(const QString& name, const QByteArray& bytes) {
+        QFile file(form->ImageStorePath + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void WriteStorePicture(const QString& name, QColor colour, int size) {
+        QImage picture(size, size, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(form->ImageStorePath + name, "JPG", 100));
+    }
+
+    static bool MostlyColour(const QImage& area, QColor colour) {
+        const QColor centre = area.pixelColor(area.width() / 2, area.height() / 2);
+        return std::abs(centre.red() - colour.red()) < 20 &&
+               std::abs(centre.green() - colour.green()) < 20 &&
+               std::abs(centre.blue() - colour.blue()) < 20;
+    }
+};
+
+TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
+    form->Roster.Item(0).Status = 1;
+    form->Roster.Item(6).Status = 7;
+    form->DrawClassroom();
+
+    EXPECT_EQ(SeatPicture(0), Icon(0)); // the teacher is offline until the server says otherwise
+    EXPECT_EQ(SeatPicture(1), Icon(1));
+    EXPECT_EQ(SeatPicture(2), Icon(0));
+    EXPECT_EQ(SeatPicture(7), Icon(7)); // the seventh student, second row, sleeping
+
+    const auto [teacherRed, teacherDark] = NameColours(0);
+    EXPECT_GT(teacherRed, 20);
+    EXPECT_EQ(teacherDark, 0);
+    const auto [onlineRed, onlineDark] = NameColours(1);
+    EXPECT_GT(onlineRed, 20);
+    EXPECT_EQ(onlineDark, 0);
+    const auto [offlineRed, offlineDark] = NameColours(2);
+    EXPECT_EQ(offlineRed, 0);
+    EXPECT_GT(offlineDark, 20);
+    EXPECT_TRUE(form->imgClassroom->accessibleDescription().startsWith(
+        "Ann Lee (teacher), offline; Tom Reed, online, happy; Mia Reed, offline"));
+    EXPECT_EQ(form->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
+    EXPECT_EQ(form->SeatToolTip({5, 5}), "");
+}
+
+TEST_F(ClassroomViewTest, EmptyRosterShowsOnlyTheTeacher) {
+    form->Roster.Clear();
+    form->DrawClassroom();
+    EXPECT_EQ(SeatPicture(0), Icon(0));
+    QImage belowTeacher = Map().copy(0, 120, 780, 800);
+    QImage white(belowTeacher.size(), belowTeacher.format());
+    white.fill(Qt::white);
+    EXPECT_EQ(belowTeacher, white);
+}
+
+TEST_F(ClassroomViewTest, OwnPicturesForFaceSetOneWhereTheStoreHasThem) {
+    TStudent& tom = form->Roster.Item(0);
+    tom.Status = 2;
+    tom.FaceImageMode = 1;
+    WriteStorePicture("TomReed2S.jpg", QColor(20, 40, 220), 32); // stored with "S", asked with "s"
+    form->DrawClassroom();
+    EXPECT_TRUE(MostlyColour(SeatPicture(1), QColor(20, 40, 220)));
+
+    tom.Status = 5; // no picture for "yes"
+    form->DrawClassroom();
+    EXPECT_EQ(SeatPicture(1), Icon(5));
+
+    tom.Status = 2;
+    tom.FaceImageMode = 2; // any face set but 1 means the icons
+    form->DrawClassroom();
+    EXPECT_EQ(SeatPicture(1), Icon(2));
+}
+
+TEST_F(ClassroomViewTest, DamagedPictureFallsBackToTheIconWithoutAnError) {
+    TStudent& tom = form->Roster.Item(0);
+    tom.Status = 3;
+    tom.FaceImageMode = 1;
+    WriteStoreFile("TomReed3S.jpg", "this is no picture");
+    form->Roster.Item(1).Status = 4;
+    form->Guarded([this] { form->DrawClassroom(); });
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(SeatPicture(1), Icon(3));
+    EXPECT_EQ(SeatPicture(2), Icon(4)); // the seats after it are drawn too
+}
+
+TEST_F(ClassroomViewTest, LargeClassesMakeTheMapTallerAndScrollable) {
+    for (int i = form->Roster.Count(); i < 200; ++i)
+        form->Roster.Add().FirstName = "S" + QByteArray::number(i);
+    form->Roster.Item(199).Status = 6;
+    form->DrawClassroom();
+    const QPoint last = SeatCenter(200, 780);
+    EXPECT_EQ(last, QPoint(180, 33 * 90 + 180)); // position 199: row 33, column 1
+    ASSERT_GE(Map().height(), StudentNameTop(199, 6) + 14);
+    EXPECT_EQ(Map().width(), 1280);
+    EXPECT_EQ(SeatPicture(200), Icon(6));
+    LayOutPage(form->ts_Classroom); // lets the scroll area take the new height
+    form->ScrollBox_Class->ensureVisible(last.x(), last.y());
+    EXPECT_GT(form->ScrollBox_Class->verticalScrollBar()->value(), 0);
+}
+
+class StatusMessagesTest : public ClassroomViewTest {
+protected:
+    void SetUp() override {
+        ClassroomViewTest::SetUp();
+        ConnectCommServer(server);
+        form->ListBox_Push->addItems({"tom reed", "Mia Reed"});
+    }
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+    ScriptedServer server;
+};
+
+TEST_F(StatusMessagesTest, StudentReportStoresFlashesAndRedraws) {
+    Say("Tom$$$Reed$$$4$$$1$$$3");
+    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 1);
+    EXPECT_EQ(form->Roster.Item(0).Status, 3);
+    EXPECT_EQ(SeatPicture(1), Icon(3));
+
+    Say("Tom$$$Reed$$$4$$$2$$$12"); // a status out of range: face set stored, status kept
+    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 2);
+    EXPECT_EQ(form->Roster.Item(0).Status, 3);
+
+    Say("TOM$$$REED$$$4$$$0$$$0"); // offline: out of the push list, the permission stays
+    EXPECT_EQ(form->Roster.Item(0).Status, 0);
+    ASSERT_EQ(form->ListBox_Push->count(), 1);
+    EXPECT_EQ(form->ListBox_Push->item(0)->text(), "Mia Reed");
+
+    Say("Nobody$$$Here$$$4$$$1$$$1"); // not on the roster: ignored
+    Say("Mia$$$Reed$$$4$$$x$$$1");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"'x' is not a valid integer value."}));
+    EXPECT_EQ(form->Roster.Item(1).Status, 0);
+}
+
+TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
+    Say("Ann$$$Lee$$$7$$$1$$$4");
+    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
+    EXPECT_EQ(form->OwnRecord.Status, 4);
+    EXPECT_EQ(SeatPicture(0), Icon(4));
+
+    Say("Server$$$Admin$$$9$$$2$$$Tom$$$Reed$$$5$$$No$$$Body$$$1$$$mia$$$reed$$$6$$$  ");
+    EXPECT_EQ(form->OwnRecord.Status, 2);
+    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1); // code 9 leaves the face set
+    EXPECT_EQ(form->Roster.Item(0).Status, 5);
+    EXPECT_EQ(form->Roster.Item(1).Status, 6);
+    EXPECT_EQ(form->Roster.Item(2).Status, 0); // not named: unchanged
+    EXPECT_EQ(SeatPicture(1), Icon(5));
+    EXPECT_EQ(form->ListBox_Push->count(), 2); // code 9 leaves the lists alone
+
+    Say("Server$$$Admin$$$9$$$1");
+    EXPECT_EQ(form->OwnRecord.Status, 1);
+    Say("Server$$$Admin$$$9$$$1$$$Tom$$$Reed$$$bad");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"'bad' is not a valid integer value."}));
+    EXPECT_EQ(form->OwnRecord.Status, 1);
+}
+
+TEST_F(StatusMessagesTest, AFlashBlinksTheLargePictureThreeTimes) {
+    // Sample the seat while the flash runs: it shows the large picture, then a blank area.
+    int shown = 0, blank = 0;
+    const QImage large = OnWhite(form->ImageList_Large->Image(2));
+    QTimer sampler;
+    sampler.setInterval(2);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        const QImage area = SeatPicture(2, LargePicture);
+        shown += area == large;
+        blank += area.pixelColor(32, 32) == QColor(Qt::white);
+    });
+    sampler.start();
+    Say("Mia$$$Reed$$$4$$$0$$$2");
+    sampler.stop();
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(blank, 0);
+    EXPECT_EQ(SeatPicture(2), Icon(2)); // redrawn small afterwards
+}
+
+TEST_F(StatusMessagesTest, ASecondReportDuringAFlashIsHandledInsideIt) {
+    server.Send(Framed("Tom$$$Reed$$$4$$$0$$$2") + Framed("Mia$$$Reed$$$4$$$0$$$6"));
+    // The real timer keeps polling while the first flash waits.
+    form->Timer2->setInterval(5);
+    form->Timer2->start();
+    Poll2();
+    form->Timer2->stop();
+    // The second report came in while the first flash ran, and both states are on the map.
+    EXPECT_EQ(form->Roster.Item(0).Status, 2);
+    EXPECT_EQ(form->Roster.Item(1).Status, 6);
+    EXPECT_EQ(SeatPicture(1), Icon(2));
+    EXPECT_EQ(SeatPicture(2), Icon(6));
+}
+
+} // namespace

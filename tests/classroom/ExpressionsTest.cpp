@@ -1,0 +1,72 @@
+#include "FormFixture.h"
+
+#include <QButtonGroup>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ExpressionsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ConnectCommServer(server);
+    }
+
+    // Presses a mouse button on an expression button, as the teacher's hand does.
+    void Press(QToolButton* button, Qt::MouseButton mouse) {
+        QTest::mousePress(button, mouse);
+        QTest::mouseRelease(button, mouse);
+    }
+
+    QByteArray Sent(qsizetype lines) { return server.WaitForBytes(lines).left(lines); }
+
+    ScriptedServer server;
+};
+
+TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
+    EXPECT_TRUE(form->changeStatus->isChecked());
+    struct Step {
+        QToolButton* TForm_Main::*button;
+        Qt::MouseButton mouse;
+        QByteArray body;
+        int faceSet;
+    };
+    const Step steps[] = {
+        {&TForm_Main::SpeedButton7, Qt::LeftButton, "7$$$0$$$2", 0},   // Sad
+        {&TForm_Main::SpeedButton10, Qt::RightButton, "7$$$1$$$5", 1}, // Yes
+        {&TForm_Main::SpeedButton9, Qt::MiddleButton, "7$$$1$$$4", 1}, // Crying keeps the set
+        {&TForm_Main::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // No ...
+        {&TForm_Main::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // ... twice sends twice
+        {&TForm_Main::changeStatus, Qt::RightButton, "7$$$1$$$1", 1},
+    };
+    QByteArray expected;
+    for (const Step& step : steps) {
+        QToolButton* button = form.get()->*step.button;
+        Press(button, step.mouse);
+        expected += Framed(step.body);
+        EXPECT_TRUE(button->isChecked()) << step.body.constData();
+        EXPECT_EQ(form->ExpressionGroup->checkedButton(), button);
+        EXPECT_EQ(form->OwnRecord.FaceImageMode, step.faceSet) << step.body.constData();
+    }
+    EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
+    EXPECT_EQ(form->OwnRecord.Status, 0); // the seat waits for the server's answer
+}
+
+TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
+    QTest::mousePress(form->SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size()), Framed("7$$$0$$$3"));
+    // Releasing away from the button cancels no message.
+    QTest::mouseRelease(form->SpeedButton8, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size() + 1, 200), Framed("7$$$0$$$3"));
+}
+
+TEST_F(ExpressionsTest, ALostLinkShowsTheErrorAndKeepsTheChoice) {
+    server.CloseClient();
+    Press(form->SpeedButton7, Qt::RightButton);
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
+    EXPECT_TRUE(form->SpeedButton7->isChecked());
+}
+
+} // namespace

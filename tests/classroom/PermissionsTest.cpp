@@ -1,0 +1,160 @@
+#include "FormFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+
+namespace {
+
+class PermissionsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        const std::pair<const char*, const char*> names[] = {
+            {"Ann", "Lee"}, {"Tom", "Reed"}, {"Mia", "Stone"}, {"Van", "der Berg"}};
+        for (const auto& [first, last] : names) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = first;
+            s.LastName = last;
+            s.Status = 1;
+            s.CanPush = s.CanManageImages = true;
+        }
+        ConnectCommServer(server);
+    }
+
+    static QStringList Items(const QListWidget* list) {
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row)
+            items << list->item(row)->text();
+        return items;
+    }
+
+    static void Select(QListWidget* list, const QString& text) {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->setCurrentItem(found.first());
+    }
+
+    QByteArray SentSoFar(qsizetype atLeast) { return server.WaitForBytes(atLeast, 1000); }
+
+    ScriptedServer server;
+};
+
+TEST_F(PermissionsTest, RefreshListsOnlineStudentsAndThoseWithTheRight) {
+    form->Roster.Item(0).Status = 0; // offline
+    form->Roster.Item(2).CanPush = false;
+    form->Roster.Item(1).CanManageImages = false;
+    form->Action_Refreshlist->trigger();
+    EXPECT_EQ(Items(form->ListBox_online), QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
+    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Tom Reed", "Van der Berg"}));
+    // The image page refreshes only through its own button, never on a page change.
+    form->PageControl_Main->setCurrentWidget(form->ts_image);
+    EXPECT_EQ(form->ListBox_img_online->count(), 0);
+    form->Action_ImgMgmtRefresh->trigger();
+    EXPECT_EQ(Items(form->ListBox_img_online),
+              QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
+    EXPECT_EQ(Items(form->ListBox_img_grant), QStringList({"Mia Stone", "Van der Berg"}));
+    // Bringing the push page to the front refreshes it.
+    form->ListBox_Push->clear();
+    form->PageControl_Main->setCurrentWidget(form->ts_WhiteBoard);
+    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Tom Reed", "Van der Berg"}));
+}
+
+TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
+    form->Action_Refreshlist->trigger();
+    form->Action_Grant->trigger(); // nothing selected
+    EXPECT_EQ(dialogs->Texts(),
+              QStringList({"Please select the name of the student from the left list at first!"}));
+
+    form->ListBox_Push->item(0)->setText("ann lee");
+    Select(form->ListBox_online, "Ann Lee");
+    dialogs->confirmAnswers = {false, true};
+    form->Action_Grant->trigger(); // No: nothing at all
+    form->Action_Grant->trigger(); // Yes: then the duplicate, letter case ignored
+    EXPECT_EQ(dialogs->confirmations,
+              std::vector<QString>({"Confirm|Do you want to grant Push Permission to Ann Lee?",
+                                    "Confirm|Do you want to grant Push Permission to Ann Lee?"}));
+    EXPECT_EQ(dialogs->boxes.back().text, "Ann Lee already has push permission!");
+    EXPECT_EQ(dialogs->boxes.back().caption, form->ApplicationTitle());
+    EXPECT_EQ(SentSoFar(1).size(), 0);
+}
+
+TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
+    form->Roster.Item(0).CanPush = false;
+    form->Action_Refreshlist->trigger();
+    Select(form->ListBox_online, "Ann Lee");
+    form->Action_Grant->trigger();
+    EXPECT_TRUE(form->Roster.Item(0).CanPush);
+    EXPECT_EQ(Items(form->ListBox_Push).last(), "Ann Lee");
+
+    form->Action_Revoke->trigger(); // nothing selected on the right
+    EXPECT_EQ(dialogs->Texts().last(),
+              "Please select the name of the student from the right list at first!");
+    Select(form->ListBox_Push, "Ann Lee");
+    form->Action_Revoke->trigger();
+    EXPECT_EQ(dialogs->confirmations.back(),
+              "Confirm|You want to revoke Push Permission of Ann Lee?");
+    EXPECT_FALSE(form->Roster.Item(0).CanPush);
+    EXPECT_FALSE(Items(form->ListBox_Push).contains("Ann Lee"));
+    const QByteArray expected = Framed("5$$$Ann$$$Lee$$$-1") + Framed("5$$$Ann$$$Lee$$$0");
+    EXPECT_EQ(SentSoFar(expected.size()), expected);
+    form->Action_Refreshlist->trigger(); // still online, no longer allowed
+    EXPECT_TRUE(Items(form->ListBox_online).contains("Ann Lee"));
+    EXPECT_FALSE(Items(form->ListBox_Push).contains("Ann Lee"));
+}
+
+TEST_F(PermissionsTest, ImagePermissionHasItsOwnTextsAndCode) {
+    form->Action_ImgMgmtRefresh->trigger();
+    Select(form->ListBox_img_grant, "Ann Lee");
+    form->Action_ImgMgmtRevoke->trigger();
+    Select(form->ListBox_img_online, "Tom Reed");
+    form->Action_ImgMgmtGrant->trigger();
+    EXPECT_EQ(dialogs->confirmations,
+              std::vector<QString>(
+                  {"Confirm|Do you want to revoke Image Management Permission of Ann Lee?",
+                   "Confirm|Do you want to grant Image Management permission to Tom Reed?"}));
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Tom Reed already has Image Management permission!"}));
+    Select(form->ListBox_img_online, "Ann Lee");
+    form->Action_ImgMgmtGrant->trigger();
+    const QByteArray expected = Framed("19$$$Ann$$$Lee$$$0") + Framed("19$$$Ann$$$Lee$$$-1");
+    EXPECT_EQ(SentSoFar(expected.size()), expected);
+}
+
+TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
+    form->Roster.Item(3).CanPush = false;
+    form->Action_Refreshlist->trigger();
+    Select(form->ListBox_online, "Van der Berg");
+    form->Action_Grant->trigger();
+    EXPECT_TRUE(Items(form->ListBox_Push).contains("Van der Berg"));
+    Select(form->ListBox_Push, "Van der Berg");
+    form->Action_Revoke->trigger();
+    EXPECT_FALSE(Items(form->ListBox_Push).contains("Van der Berg"));
+    EXPECT_FALSE(form->Roster.Item(3).CanPush);
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(SentSoFar(1).size(), 0);
+}
+
+TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
+    // While the question is open, a status report takes Tom offline and out of the list; the
+    // revoke must neither remove another student's entry nor be lost.
+    form->Action_Refreshlist->trigger();
+    Select(form->ListBox_Push, "Tom Reed");
+    dialogs->onConfirm = [this] {
+        form->Roster.Item(1).Status = 0;
+        form->DropOfflineFromPushList(form->Roster.Item(1));
+    };
+    form->Action_Revoke->trigger();
+    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Ann Lee", "Mia Stone", "Van der Berg"}));
+    EXPECT_FALSE(form->Roster.Item(1).CanPush);
+    EXPECT_EQ(SentSoFar(Framed("5$$$Tom$$$Reed$$$0").size()), Framed("5$$$Tom$$$Reed$$$0"));
+}
+
+TEST_F(PermissionsTest, ClassWideSwitchesSendEveryChange) {
+    form->cbxOnlyTeacher->click();
+    form->cbxOnlyTeacher->click();
+    form->cbxDisablePrivate->click();
+    const QByteArray expected = Framed("14$$$-1") + Framed("14$$$0") + Framed("15$$$-1");
+    EXPECT_EQ(SentSoFar(expected.size()), expected);
+}
+
+} // namespace
