@@ -64,6 +64,16 @@ void TForm_Main::WireEvents() {
     }
     Panel_Class->installEventFilter(this);
     imgClassroom->installEventFilter(this);
+
+    // Chat
+
+    // Whiteboard
+
+    // Course material and meeting sheet
+
+    // Face images
+
+    // Messenger page
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

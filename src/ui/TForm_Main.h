@@ -311,6 +311,16 @@ public:
     void PageControl_MainChange();
     void NewBoardBitmap();
 
+    // ---- Chat (chat/) ----------------------------------------------------------------------
+
+    // ---- Whiteboard (whiteboard/) ----------------------------------------------------------
+
+    // ---- Course material and meeting sheet (course/) ---------------------------------------
+
+    // ---- Face images (faceimages/) ---------------------------------------------------------
+
+    // ---- Messenger page (skype/) -----------------------------------------------------------
+
     // ---- Boxes through the dialog service --------------------------------------------------
     QString ApplicationTitle() const;
     void ShowMessage(const QString& text);  // application title, no icon
