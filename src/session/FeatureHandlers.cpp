@@ -2,10 +2,6 @@
 
 #include "ui/TForm_Main.h"
 
-void TForm_Main::HandleCoursePush(QByteArray) {
-    // Will open the pushed audio and video and show the main page in the browser.
-}
-
 void TForm_Main::HandleChatMessage(int, const QByteArray&, const QByteArray&, QByteArray) {
     // Will append the public or private chat text to the transcript and read it aloud.
 }

@@ -1,11 +1,14 @@
 #include "ui/Services.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 
 Services Services::WithDefaults() const {
     Services s = *this;
@@ -13,6 +16,8 @@ Services Services::WithDefaults() const {
         s.dialogs = std::make_shared<QtDialogService>();
     if (!s.ender)
         s.ender = std::make_shared<EventLoopEnder>();
+    if (!s.shell)
+        s.shell = std::make_shared<DesktopShell>();
     if (!s.ticks)
         s.ticks = SystemTicks;
     return s;
@@ -92,6 +97,12 @@ QString QtDialogService::SaveFileName(const QString& filter, const QString& defa
 
 int QtDialogService::ExecDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+void DesktopShell::OpenWithShell(const QString& target, int) {
+    // The whole target, however long: a path or an address alike.
+    QDesktopServices::openUrl(
+        QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile));
 }
 
 void EventLoopEnder::EndProgram() {

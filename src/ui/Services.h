@@ -40,9 +40,18 @@ public:
     virtual void EndProgram() = 0;
 };
 
+// Opens a document, program or address with the desktop's default action.
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    // The show mode (5 shown, 6 minimised) is kept for the callers' sake; the desktop decides.
+    virtual void OpenWithShell(const QString& target, int showMode) = 0;
+};
+
 struct Services {
     std::shared_ptr<DialogService> dialogs;
     std::shared_ptr<ProgramEnder> ender;
+    std::shared_ptr<ShellService> shell;
     TickSource ticks;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable.
@@ -61,6 +70,11 @@ public:
     QString OpenFileName(const QString& filter, const QString& defaultExt) override;
     QString SaveFileName(const QString& filter, const QString& defaultExt) override;
     int ExecDialog(QDialog& dialog) override;
+};
+
+class DesktopShell : public ShellService {
+public:
+    void OpenWithShell(const QString& target, int showMode) override;
 };
 
 class EventLoopEnder : public ProgramEnder {

@@ -70,10 +70,23 @@ void TForm_Main::WireEvents() {
     // Whiteboard
 
     // Course material and meeting sheet
+    const std::pair<QAction*, void (TForm_Main::*)()> courseActions[] = {
+        {Action_Push, &TForm_Main::Action_PushExecute},
+        {Action_Preview, &TForm_Main::Action_PreviewExecute},
+        {Action_Clear, &TForm_Main::Action_ClearExecute},
+        {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
+    };
+    for (const auto& [action, handler] : courseActions)
+        ConnectAction(action, handler);
 
     // Face images
 
     // Messenger page
+}
+
+void TForm_Main::ConnectAction(QAction* action, void (TForm_Main::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

@@ -271,7 +271,7 @@ public:
     void SendToServer(const QByteArray& body);
 
     // ---- Feature handlers reached from the link --------------------------------------------
-    void HandleCoursePush(QByteArray rest);
+    void HandleCoursePush(QByteArray rest); // course/CourseHandlers.cpp
     void HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
                            QByteArray rest);
     void HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last, QByteArray rest);
@@ -316,6 +316,15 @@ public:
     // ---- Whiteboard (whiteboard/) ----------------------------------------------------------
 
     // ---- Course material and meeting sheet (course/) ---------------------------------------
+    QByteArray PushedMainPage;
+    QByteArray PushedAudio;
+    QByteArray PushedVideo;
+    void Action_PushExecute();
+    void Action_PreviewExecute();
+    void Action_ClearExecute();
+    // Opens an audio or video target of an inbound push, unless it could start a program.
+    void OpenPushedTarget(const QByteArray& target, int showMode);
+    void Action_MeetingInfoClearExecute();
 
     // ---- Face images (faceimages/) ---------------------------------------------------------
 
@@ -366,6 +375,8 @@ private:
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void WireEvents();
+    // Runs the handler, guarded by the general error handler, whenever the action triggers.
+    void ConnectAction(QAction* action, void (TForm_Main::*handler)());
 
     Services services_;
     bool ending_ = false;

@@ -1,0 +1,60 @@
+// Course material: pushing the three addresses to the class, previewing them locally, and
+// opening what another participant pushes.
+
+#include "common/Codec.h"
+#include "course/ShellTargets.h"
+#include "session/MessageCodes.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+constexpr int ShowNormal = 5;
+constexpr int ShowMinimised = 6;
+constexpr int BlockedPanel = 2;
+} // namespace
+
+void TForm_Main::Action_PushExecute() {
+    SendToServer(JoinFields({QByteArray::number(CommCode::CoursePushOut),
+                             TextToWire(Edit_Main->text()), TextToWire(Edit_Audio->text()),
+                             TextToWire(Edit_Video->text()), BoolToWire(false)}));
+}
+
+void TForm_Main::Action_PreviewExecute() {
+    // The Preview buttons put their tag on the action before they trigger it.
+    QLineEdit* const boxes[] = {Edit_Main, Edit_Audio, Edit_Video};
+    const int tag = Action_Preview->data().toInt();
+    if (tag < 1 || tag > 3)
+        return;
+    const QString target = WireToText(TrimBlanks(TextToWire(boxes[tag - 1]->text())));
+    if (!target.isEmpty())
+        services_.shell->OpenWithShell(target, ShowNormal);
+}
+
+void TForm_Main::Action_ClearExecute() {
+    Edit_Main->clear();
+    Edit_Audio->clear();
+    Edit_Video->clear();
+}
+
+void TForm_Main::OpenPushedTarget(const QByteArray& target, int showMode) {
+    if (target.isEmpty())
+        return;
+    const QString text = WireToText(target);
+    if (IsSafePushedTarget(text))
+        services_.shell->OpenWithShell(text, showMode);
+    else
+        SetStatusText(BlockedPanel, QStringLiteral("Blocked: ") + text);
+}
+
+void TForm_Main::HandleCoursePush(QByteArray rest) {
+    PushedMainPage = NextToken(rest);
+    PushedAudio = NextToken(rest);
+    PushedVideo = NextToken(rest);
+    OpenPushedTarget(PushedAudio, ShowMinimised);
+    OpenPushedTarget(PushedVideo, ShowNormal);
+    URLs->setEditText(WireToText(PushedMainPage));
+    NavigateToUrlBox();
+}

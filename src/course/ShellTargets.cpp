@@ -1,0 +1,26 @@
+#include "course/ShellTargets.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+bool IsHarmlessLocalFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isAbsolute() || !file.exists() || !file.isFile() || file.isExecutable())
+        return false;
+    // A desktop launcher runs the program it names when the shell opens it.
+    return file.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) != 0;
+}
+
+} // namespace
+
+bool IsSafePushedTarget(const QString& target) {
+    static const QStringList networkSchemes = {"http", "https", "ftp", "rtsp", "mms", "mmsh"};
+    const QUrl url(target, QUrl::StrictMode);
+    if (url.isValid() && !url.host().isEmpty() && networkSchemes.contains(url.scheme().toLower()))
+        return true;
+    if (url.isValid() && url.isLocalFile())
+        return IsHarmlessLocalFile(url.toLocalFile());
+    return IsHarmlessLocalFile(target);
+}
