@@ -49,7 +49,7 @@ run)
   name_port=${QUORVANE_NAME_PORT:-5400}
   printf '[NameServer]\nHost=127.0.0.1\nPort=%s\n' "$name_port" >"$build/config_teacher.ini"
   "$build/tools/classroom-sim/classroom-sim" --name-port "$name_port" \
-    --comm-port $((name_port + 1)) --image-port $((name_port + 2)) &
+    --comm-port $((name_port + 1)) --image-port $((name_port + 2)) --web-port $((name_port + 3)) &
   sim=$!
   trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null || true' EXIT
   sleep 0.5

@@ -150,8 +150,12 @@ std::optional<OutMessage> ClassScript::tick() {
         return chat(online, "2", choose(rng_, kPublic), audio);
     if (roll < 96)
         return chat(online, "12", choose(rng_, kPrivate), audio);
-    // Now and then someone leaves; they come back later as an arrival.
-    return statusReport(online, 0);
+    if (roll < 98 || material_.size() != 3)
+        // Now and then someone leaves; they come back later as an arrival.
+        return statusReport(online, 0);
+    // A student with push permission shares the course material with the class.
+    const Student& s = students_[online];
+    return OutMessage{s.name.first, s.name.last, QList<QByteArray>{"1"} + material_};
 }
 
 void ClassScript::teacherSpokePublicly() {

@@ -35,6 +35,8 @@ public:
     // Students answer the teacher at one of the next ticks.
     void teacherSpokePublicly();
     void teacherSpokePrivately(const QByteArray& recipientFullName);
+    // The addresses a student pushes now and then: main page, audio, video.
+    void setCourseMaterial(QList<QByteArray> addresses) { material_ = std::move(addresses); }
 
 private:
     struct Student {
@@ -50,6 +52,7 @@ private:
     QRandomGenerator rng_;
     std::function<bool(const StudentName&)> hasPictures_;
     QList<OutMessage> pending_;
+    QList<QByteArray> material_;
 };
 
 } // namespace sim

@@ -158,6 +158,9 @@ void CommSession::identify(FieldCursor& fields) {
         }
         return false;
     });
+    if (!ctx_.webBase.isEmpty())
+        script_->setCourseMaterial({ctx_.webBase + "/index.html", ctx_.webBase + "/lesson.wav",
+                                    ctx_.webBase + "/lesson.avi"});
     sendAs(kServerFirst, kServerLast, script_->statusList(1));
     ticker_.start();
 }

@@ -14,6 +14,7 @@ struct SimConfig {
     quint16 namePort = 5400;
     quint16 commPort = 5401;
     quint16 imagePort = 5402;
+    quint16 webPort = 5403;
     int students = 12;
     QList<QByteArray> courses{"Biology", "Chemistry"};
     QByteArray teacherFirst = "Ann";
@@ -65,6 +66,7 @@ struct SimContext {
     Logger log{false};
     quint16 commPort = 0; // the ports actually listened on
     quint16 imagePort = 0;
+    QByteArray webBase; // "http://127.0.0.1:<port>" of the course-material web server
 
     // With no courses on offer the client can only answer with an empty name.
     bool courseAccepted(const QByteArray& course) const {

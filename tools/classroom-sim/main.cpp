@@ -6,6 +6,7 @@
 #include "Context.h"
 #include "ImageServer.h"
 #include "NameServer.h"
+#include "WebServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -96,6 +97,9 @@ SimConfig readOptions(const QCoreApplication& app) {
          QString::number(defaults.commPort)},
         {QStringLiteral("image-port"), QStringLiteral("Image-server port (0 = any free port)."),
          QStringLiteral("port"), QString::number(defaults.imagePort)},
+        {QStringLiteral("web-port"),
+         QStringLiteral("Port of the web server for pushed course material (0 = any free port)."),
+         QStringLiteral("port"), QString::number(defaults.webPort)},
         {QStringLiteral("students"), QStringLiteral("Number of scripted students (0-500)."),
          QStringLiteral("n"), QString::number(defaults.students)},
         {QStringLiteral("courses"),
@@ -137,12 +141,12 @@ SimConfig readOptions(const QCoreApplication& app) {
     cfg.namePort = quint16(intOption(parser, QStringLiteral("name-port"), 0, 65535));
     cfg.commPort = quint16(intOption(parser, QStringLiteral("comm-port"), 0, 65535));
     cfg.imagePort = quint16(intOption(parser, QStringLiteral("image-port"), 0, 65535));
-    const QList<quint16> fixed = {cfg.namePort, cfg.commPort, cfg.imagePort};
+    cfg.webPort = quint16(intOption(parser, QStringLiteral("web-port"), 0, 65535));
+    const QList<quint16> fixed = {cfg.namePort, cfg.commPort, cfg.imagePort, cfg.webPort};
     for (qsizetype i = 0; i < fixed.size(); ++i) {
         if (fixed[i] != 0 && fixed.indexOf(fixed[i]) != i)
-            throw OptionError{
-                QStringLiteral("the three servers need different ports; %1 is given twice")
-                    .arg(fixed[i])};
+            throw OptionError{QStringLiteral("the servers need different ports; %1 is given twice")
+                                  .arg(fixed[i])};
     }
     cfg.students = intOption(parser, QStringLiteral("students"), 0, kMaxStudents);
     cfg.tickMs = intOption(parser, QStringLiteral("tick-ms"), 10, 3600000);
@@ -231,13 +235,22 @@ int main(int argc, char* argv[]) {
             listenOn<ImageSession>(ctx, ctx.config.imagePort, QStringLiteral("image server"), &app);
         ctx.commPort = comm->serverPort();
         ctx.imagePort = image->serverPort();
+        auto* web = new WebServer(ctx, &app);
+        if (!web->listen(QHostAddress::LocalHost, ctx.config.webPort))
+            throw OptionError{QStringLiteral("the web server cannot listen on port %1: %2")
+                                  .arg(ctx.config.webPort)
+                                  .arg(web->errorString())};
+        ctx.webBase = "http://127.0.0.1:" + QByteArray::number(web->serverPort());
+        web->publish(ctx.webBase);
         if (!installSignalHandlers(&app))
             throw OptionError{QStringLiteral("cannot set up signal handling")};
 
-        const QString ready = QStringLiteral("classroom-sim listening name=%1 comm=%2 image=%3\n")
-                                  .arg(name->serverPort())
-                                  .arg(ctx.commPort)
-                                  .arg(ctx.imagePort);
+        const QString ready =
+            QStringLiteral("classroom-sim listening name=%1 comm=%2 image=%3 web=%4\n")
+                .arg(name->serverPort())
+                .arg(ctx.commPort)
+                .arg(ctx.imagePort)
+                .arg(web->serverPort());
         std::fputs(ready.toLatin1().constData(), stdout);
         std::fflush(stdout);
     } catch (const OptionError& e) {
