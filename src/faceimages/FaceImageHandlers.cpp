@@ -82,10 +82,6 @@ void TForm_Main::DeleteFaceImage(int n) {
     DeleteFacePair(ImageStorePath, LoginFirst, LoginLast, n);
 }
 
-void TForm_Main::ClearTmpImageStore() {
-    RemoveFolder(TmpImageStorePath);
-}
-
 void TForm_Main::SendFaceImage(int n, const QByteArray& largeFile) {
     TCPClient_VCServer.WriteRaw(UploadRecord(n, largeFile));
 }

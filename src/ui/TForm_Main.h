@@ -330,7 +330,6 @@ public:
     bool PrepareFaceImage(const QString& source, int n);
     void CommitFaceImage(int n);
     void DeleteFaceImage(int n);
-    void ClearTmpImageStore();
     // Writes one upload record of expression n to the communication server.
     void SendFaceImage(int n, const QByteArray& largeFile);
     // The expressions 1..4 whose check box is ticked, in order.
