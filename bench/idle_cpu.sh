@@ -23,10 +23,15 @@ QT_QPA_PLATFORM=offscreen LD_PRELOAD="$build/tests/e2e/libquorvane_login_driver.
   QUORVANE_DRIVER_FIRST=Ann QUORVANE_DRIVER_LAST=Lee QUORVANE_DRIVER_PASSWORD= \
   QUORVANE_DRIVER_COURSE=0 "$work/quorvane" >/dev/null 2>&1 &
 client=$!
+connected=
 for _ in $(seq 300); do
-  grep -q $'2\$\$\$Ann\$\$\$Lee\$\$\$Biology' "$work/received.bin" 2>/dev/null && break
+  if grep -q 'Ann\$\$\$Lee\$\$\$Biology' "$work/received.bin" 2>/dev/null; then
+    connected=yes
+    break
+  fi
   sleep 0.1
 done
+[[ -n $connected ]] || { echo "the client did not reach the communication server" >&2; exit 1; }
 sleep 5 # let start-up work (browser engine, first page) settle
 
 ticks=$(getconf CLK_TCK)

@@ -163,15 +163,32 @@ QByteArray TcpClient::ReadLine(int timeoutMs) {
     }
 }
 
-QByteArray TcpClient::ReadExact(qsizetype count, int timeoutMs) {
-    const bool unlimited = timeoutMs < 0;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(unlimited ? 0 : timeoutMs);
+QByteArray TcpClient::ReadExact(qsizetype count, int idleTimeoutMs) {
     while (buffer_.size() < count)
-        if (!Receive(Remaining(deadline, unlimited)))
-            throw ConnectionError(SocketErrorText(ETIMEDOUT));
+        if (!Receive(idleTimeoutMs))
+            throw ConnectionTimeout(SocketErrorText(ETIMEDOUT));
     QByteArray bytes = buffer_.left(count);
     buffer_.remove(0, count);
     return bytes;
+}
+
+std::optional<QByteArray> TcpClient::ReadLineWithin(qsizetype maxLength, int idleTimeoutMs) {
+    qsizetype scanned = 0;
+    for (;;) {
+        const qsizetype lf = buffer_.indexOf('\n', scanned);
+        if (lf > maxLength || (lf < 0 && buffer_.size() > maxLength))
+            return std::nullopt;
+        if (lf >= 0) {
+            QByteArray line = buffer_.left(lf);
+            buffer_.remove(0, lf + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return line;
+        }
+        scanned = buffer_.size();
+        if (!Receive(idleTimeoutMs))
+            throw ConnectionTimeout(SocketErrorText(ETIMEDOUT));
+    }
 }
 
 void TcpClient::WriteLine(const QByteArray& text) {

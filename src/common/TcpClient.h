@@ -5,7 +5,17 @@
 // runs an event loop. Failures raise ConnectionError with the texts the error handler shows:
 // "Connection Closed Gracefully." and "Socket Error # <n>" + line break + the system's text.
 
+#include "common/Errors.h"
+
 #include <QByteArray>
+
+#include <optional>
+
+// The peer sent nothing for as long as the reader was willing to wait.
+class ConnectionTimeout : public ConnectionError {
+public:
+    using ConnectionError::ConnectionError;
+};
 
 class TcpClient {
 public:
@@ -31,8 +41,13 @@ public:
     // The next line without its LF (and without a CR before it), or an empty result when no
     // complete line arrived within the time-out. Bytes of an incomplete line stay buffered.
     QByteArray ReadLine(int timeoutMs);
-    // Exactly `count` bytes; waits as long as it takes unless a time-out (>= 0) is given.
-    QByteArray ReadExact(qsizetype count, int timeoutMs = -1);
+    // Exactly `count` bytes; waits as long as it takes unless a time-out (>= 0) is given, which
+    // bounds each wait for more bytes: ConnectionTimeout when none arrive for that long.
+    QByteArray ReadExact(qsizetype count, int idleTimeoutMs = -1);
+    // The next line like ReadLine, but an empty line is told apart from silence: waits while
+    // bytes keep coming and raises ConnectionTimeout when none arrive for idleTimeoutMs.
+    // nullopt when no LF comes within maxLength bytes (they stay buffered).
+    std::optional<QByteArray> ReadLineWithin(qsizetype maxLength, int idleTimeoutMs);
 
     static constexpr int DefaultConnectTimeoutMs = 10000;
 

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -42,15 +43,61 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB; // greyscale and YCbCr alike come out as RGB
+    jpeg_calc_output_dimensions(&info);
+    if (qint64(info.output_width) * info.output_height > MaxJpegPixels) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "the picture is too large (%u x %u pixels)",
+                      info.output_width, info.output_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_start_decompress(&info);
     *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                   QImage::Format_RGB888);
+    if (out->isNull()) {
+        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %u x %u pixels",
+                      info.output_width, info.output_height);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// Like DecodeInto: plain data only between setjmp and the last libjpeg call.
+bool EncodeInto(const QImage& rgb, unsigned char** data, unsigned long* size, char* error) {
+    jpeg_compress_struct info;
+    JumpingErrorManager manager;
+    info.err = jpeg_std_error(&manager.base);
+    manager.base.error_exit = JumpBack;
+    manager.base.emit_message = IgnoreWarning;
+    manager.text[0] = '\0';
+    if (setjmp(manager.back)) {
+        jpeg_destroy_compress(&info);
+        std::snprintf(error, JMSG_LENGTH_MAX, "%s", manager.text);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, data, size);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE); // baseline forced: table entries kept within 8 bits
+    info.dct_method = JDCT_FLOAT;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row =
+            const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
     return true;
 }
 
@@ -72,4 +119,31 @@ QImage DecodeJpegFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw JpegError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     return DecodeJpeg(file.readAll());
+}
+
+QByteArray EncodeJpeg(const QImage& bitmap) {
+    if (bitmap.isNull())
+        throw JpegError(QStringLiteral("JPEG error: there is no picture to write"));
+    const QImage rgb = bitmap.format() == QImage::Format_RGB888
+                           ? bitmap
+                           : bitmap.convertToFormat(QImage::Format_RGB888);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    char error[JMSG_LENGTH_MAX] = {};
+    const bool encoded = EncodeInto(rgb, &data, &size, error);
+    QByteArray bytes;
+    if (encoded)
+        bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    std::free(data); // jpeg_mem_dest hands its buffer to the caller, also after a failure
+    if (!encoded)
+        throw JpegError(QStringLiteral("JPEG error: %1").arg(QString::fromLocal8Bit(error)));
+    return bytes;
+}
+
+void SaveJpeg(const QString& path, const QImage& bitmap) {
+    const QByteArray bytes = EncodeJpeg(bitmap);
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }

@@ -9,7 +9,3 @@ void TForm_Main::HandleChatMessage(int, const QByteArray&, const QByteArray&, QB
 void TForm_Main::HandlePrivateChatMessage(const QByteArray&, const QByteArray&, QByteArray) {
     // Will show a private message between a student and the teacher in the transcript.
 }
-
-void TForm_Main::SyncFaceImages() {
-    // Will replace the local face-image store with the pictures the image server sends.
-}

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -80,6 +81,18 @@ void TForm_Main::WireEvents() {
         ConnectAction(action, handler);
 
     // Face images
+    const std::pair<QPushButton*, void (TForm_Main::*)()> faceButtons[] = {
+        {BitBtn9, &TForm_Main::BitBtn9Click},
+        {BitBtn10, &TForm_Main::BitBtn10Click},
+        {BitBtn11, &TForm_Main::BitBtn11Click},
+        {BitBtn12, &TForm_Main::BitBtn12Click},
+        {BitBtnUpload, &TForm_Main::BitBtnUploadClick},
+        {BitBtnDownloadAll, &TForm_Main::BitBtnDownloadAllClick},
+        {BitBtnDelete, &TForm_Main::BitBtnDeleteClick},
+    };
+    for (const auto& [button, handler] : faceButtons)
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 
     // Messenger page
 }

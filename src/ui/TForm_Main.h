@@ -327,6 +327,23 @@ public:
     void Action_MeetingInfoClearExecute();
 
     // ---- Face images (faceimages/) ---------------------------------------------------------
+    // Browse, one per expression row: the chosen file goes into the row's edit.
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    void BitBtnUploadClick();
+    void BitBtnDeleteClick();
+    void BitBtnDownloadAllClick();
+    // The store operations of the teacher's own pictures, expression n = 1..4.
+    bool PrepareFaceImage(const QString& source, int n);
+    void CommitFaceImage(int n);
+    void DeleteFaceImage(int n);
+    // Writes one upload record of expression n to the communication server.
+    void SendFaceImage(int n, const QByteArray& largeFile);
+    // The expressions 1..4 whose check box is ticked, in order.
+    QList<int> CheckedExpressions() const;
+    QLineEdit* FaceFileEdit(int n) const;
 
     // ---- Messenger page (skype/) -----------------------------------------------------------
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class TcpClientTest : public ::testing::Test {
@@ -91,6 +94,28 @@ TEST_F(TcpClientTest, ReadsExactLengthsAcrossPackets) {
     EXPECT_EQ(Line(), "line");
     client.WriteRaw(QByteArray("\x01\x02", 2));
     EXPECT_EQ(server.WaitForBytes(2), QByteArray("\x01\x02", 2));
+}
+
+TEST_F(TcpClientTest, IdleTimeOutsCountSilenceNotTheWholeRead) {
+    // Bytes that keep trickling in never run out a time-out that a single gap would exceed.
+    std::thread trickle([this] {
+        for (int i = 0; i < 6; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            server.Send("ab");
+        }
+        server.Send("\r\nname\n\nrest");
+    });
+    EXPECT_EQ(client.ReadExact(10, 200), "ababababab");
+    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("ab"));
+    trickle.join();
+    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("name"));
+    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("")); // a real empty line
+    EXPECT_THROW(client.ReadLineWithin(100, 100), ConnectionTimeout);          // "rest" never ends
+    EXPECT_THROW(client.ReadExact(5, 100), ConnectionTimeout);
+    EXPECT_EQ(client.ReadExact(4, 100), "rest"); // what arrived stays buffered
+    server.Send(QByteArray(50, 'x') + "\n");
+    EXPECT_EQ(client.ReadLineWithin(20, 1000), std::nullopt); // no LF within 20 bytes
+    EXPECT_EQ(client.ReadLineWithin(60, 1000), std::optional<QByteArray>(QByteArray(50, 'x')));
 }
 
 TEST(TcpClientConnect, RefusedAndUnknownHostsFailWithAText) {

@@ -88,7 +88,16 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
         },
         60000);
     EXPECT_TRUE(identified) << ReadAll(record).toStdString();
-    EXPECT_TRUE(QDir(folder.filePath("imagestore")).exists());
+    // The store was synchronised at the connection: every student's four pictures arrived, each
+    // with its small copy.
+    const QDir store(folder.filePath("imagestore"));
+    const bool synchronised =
+        WaitFor([&] { return store.entryList(QDir::Files).size() == 6 * 4 * 2; }, 30000);
+    EXPECT_TRUE(synchronised) << store.entryList(QDir::Files).join(' ').toStdString();
+    for (const char* name :
+         {"TomReed1L.jpg", "TomReed1S.jpg", "NoahPrice4L.jpg", "NoahPrice4S.jpg"})
+        EXPECT_TRUE(store.exists(name)) << name;
+    EXPECT_FALSE(QDir(folder.filePath("tmpimagestore")).exists());
 
     // The client stays up while the class goes on.
     QThread::msleep(2000);

@@ -61,6 +61,8 @@ TEST_F(NameServerTest, WholeDialogueRepliesByteForByte) {
     EXPECT_EQ(form->memo_message->toPlainText(),
               "Please sign in Skype using name : ann.lee.teacher");
 
+    // The image server has no pictures to hand out for the synchronisation that follows.
+    imageServer.SendInBackground(QByteArray(4, '\0'));
     Say("3$$$Tom$$$Reed$$$Mary$$$Jones$$$Odd");
     ASSERT_EQ(form->Roster.Count(), 3);
     EXPECT_EQ(form->Roster.Item(1).FullName(), "Mary Jones");
@@ -81,6 +83,7 @@ TEST_F(NameServerTest, WholeDialogueRepliesByteForByte) {
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_TRUE(commServer.WaitForClient());
     EXPECT_TRUE(imageServer.WaitForClient());
+    EXPECT_EQ(imageServer.WaitForBytes(10), QByteArray("\xC2\xC3\xC4$$$18\r\n"));
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(ender->calls, 0);
     // Once the roster has come, the name-server poll does nothing.
@@ -166,6 +169,7 @@ TEST_F(NameServerTest, EmptyRosterStillConnects) {
     form->CommPort = commServer.Port();
     form->ImagePort = imageServer.Port();
     form->Roster.Add().FirstName = "Stale";
+    imageServer.SendInBackground(QByteArray(4, '\0'));
     Say("3");
     EXPECT_EQ(form->Roster.Count(), 0);
     EXPECT_FALSE(form->TCPClient_NameServer.Connected());

@@ -22,6 +22,8 @@ public:
     std::vector<ShownBox> boxes;
     std::deque<bool> confirmAnswers; // Yes when empty
     std::vector<QString> confirmations;
+    std::deque<QString> openAnswers;   // the files chosen in open dialogs; cancelled when empty
+    std::vector<QString> openRequests; // filter + '|' + default extension of each open dialog
     // Called for every ExecDialog; fills the dialog's widgets and returns its result.
     std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     // Called after a box is recorded: a test can run a nested poll from inside a box.
@@ -48,7 +50,14 @@ public:
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
-    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString OpenFileName(const QString& filter, const QString& defaultExt) override {
+        openRequests.push_back(filter + QLatin1Char('|') + defaultExt);
+        if (openAnswers.empty())
+            return {};
+        const QString answer = openAnswers.front();
+        openAnswers.pop_front();
+        return answer;
+    }
     QString SaveFileName(const QString&, const QString&) override { return {}; }
     int ExecDialog(QDialog& dialog) override {
         ++dialogsShown;

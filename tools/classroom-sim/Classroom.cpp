@@ -112,8 +112,9 @@ int ClassScript::pick(bool online) {
 OutMessage ClassScript::statusReport(int who, int status) {
     Student& s = students_[who];
     s.status = status;
-    // Students who have pictures on the image server show them.
-    const bool ownFaces = status != 0 && hasPictures_ && hasPictures_(s.name);
+    // Every other student who has pictures on the image server shows them; the
+    // rest keep the built-in icons, so the map shows both kinds.
+    const bool ownFaces = status != 0 && who % 2 == 0 && hasPictures_ && hasPictures_(s.name);
     return {s.name.first, s.name.last, {"4", ownFaces ? "1" : "0", QByteArray::number(status)}};
 }
 

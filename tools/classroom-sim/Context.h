@@ -24,6 +24,7 @@ struct SimConfig {
     int tickMs = 1500;
     quint32 seed = 0;
     QString imageDir;
+    bool studentFaces = true; // draw face pictures for the class at start-up
     QString recordPath;
     bool quiet = false;
 };

@@ -4,6 +4,7 @@
 #include "Classroom.h"
 #include "CommServer.h"
 #include "Context.h"
+#include "Faces.h"
 #include "ImageServer.h"
 #include "NameServer.h"
 #include "WebServer.h"
@@ -122,6 +123,9 @@ SimConfig readOptions(const QCoreApplication& app) {
         {QStringLiteral("image-dir"),
          QStringLiteral("Folder whose *L.jpg face pictures the image server offers."),
          QStringLiteral("dir")},
+        {QStringLiteral("no-faces"),
+         QStringLiteral("Do not draw face pictures for the students; the image server then "
+                        "offers only what --image-dir holds.")},
         {QStringLiteral("record"),
          QStringLiteral("Append every byte received from clients to this file."),
          QStringLiteral("file")},
@@ -185,6 +189,7 @@ SimConfig readOptions(const QCoreApplication& app) {
     cfg.recordPath = parser.value(QStringLiteral("record"));
     if (parser.isSet(QStringLiteral("record")) && cfg.recordPath.isEmpty())
         throw OptionError{QStringLiteral("--record needs a file name")};
+    cfg.studentFaces = !parser.isSet(QStringLiteral("no-faces"));
     cfg.quiet = parser.isSet(QStringLiteral("quiet"));
     return cfg;
 }
@@ -219,6 +224,17 @@ int main(int argc, char* argv[]) {
         ctx.config = readOptions(app);
         ctx.log = Logger(ctx.config.quiet);
         ctx.roster = makeRoster(ctx.config.students);
+        if (ctx.config.studentFaces) {
+            ctx.pictures = drawStudentFaces(ctx.roster);
+            if (ctx.pictures.isEmpty() && !ctx.roster.isEmpty())
+                ctx.log.warn(QStringLiteral("cannot write JPEG pictures; the students have no "
+                                            "face pictures"));
+            else
+                ctx.log.info(
+                    QStringLiteral("images"),
+                    QStringLiteral("drew %1 student face picture(s)").arg(ctx.pictures.size()));
+        }
+        // Pictures from a folder take the place of drawn ones of the same name.
         QString error;
         if (!ctx.config.imageDir.isEmpty() &&
             !loadPictureFolder(ctx.config.imageDir, ctx.pictures, ctx.log, &error))

@@ -1,0 +1,143 @@
+#include "faceimages/ImageTransfer.h"
+
+#include "common/Codec.h"
+#include "common/TcpClient.h"
+#include "faceimages/FacePicture.h"
+#include "faceimages/FaceStore.h"
+#include "faceimages/JpegCodec.h"
+#include "session/MessageCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+
+namespace {
+
+// A name line longer than this is no name at all: the stream is out of step.
+constexpr qsizetype MaxNameLineBytes = 64 * 1024;
+
+qint32 ReadBigEndian32(TcpClient& server, int idleTimeoutMs) {
+    const QByteArray bytes = server.ReadExact(4, idleTimeoutMs);
+    return qFromBigEndian<qint32>(bytes.constData());
+}
+
+QString FolderPath(const QString& folder) {
+    return QDir::cleanPath(folder); // without the trailing '/', as rename wants it
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void ReceiveAll(TcpClient& server, const QString& store, int idleTimeoutMs) {
+    server.WriteLine(FrameMessage(QByteArray::number(ImageServerCode::ListRequest)));
+    const qint32 count = ReadBigEndian32(server, idleTimeoutMs);
+    if (count < 0)
+        throw ConnectionError(
+            QStringLiteral("The image server announced %1 face images").arg(count));
+    for (qint32 i = 0; i < count; ++i) {
+        const std::optional<QByteArray> name =
+            server.ReadLineWithin(MaxNameLineBytes, idleTimeoutMs);
+        if (!name)
+            throw ConnectionError(QStringLiteral("The image server sent a file name of more than "
+                                                 "%1 bytes")
+                                      .arg(MaxNameLineBytes));
+        const qint32 length = ReadBigEndian32(server, idleTimeoutMs);
+        if (length < 0 || length > MaxFacePictureBytes)
+            throw ConnectionError(
+                QStringLiteral("The image server sent a face image of %1 bytes").arg(length));
+        ReceiveFaceImage(server, store, *name, length, idleTimeoutMs);
+    }
+}
+
+} // namespace
+
+QByteArray BigEndian32(qint32 value) {
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian<qint32>(value, bytes.data());
+    return bytes;
+}
+
+QByteArray UploadRecord(int expression, const QByteArray& largeFile) {
+    return BigEndian32(expression) + BigEndian32(static_cast<qint32>(largeFile.size())) + largeFile;
+}
+
+QByteArray DeleteBody(const QList<int>& expressions) {
+    QByteArray body = QByteArray::number(CommCode::FaceImageDelete) + FieldSeparator +
+                      QByteArray::number(expressions.size());
+    for (const int n : expressions)
+        body += FieldSeparator + QByteArray::number(n);
+    return body;
+}
+
+bool AcceptableStoreName(const QByteArray& name) {
+    if (name.isEmpty() || name == "." || name == ".." || name.size() > MaxStoreNameBytes)
+        return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || static_cast<uchar>(c) < 0x20)
+            return false;
+    // Bytes above 127 take two bytes each in the file system's encoding.
+    if (QFile::encodeName(WireToText(name)).size() > MaxStoreNameBytes)
+        return false;
+    return !SmallFaceName(name).isEmpty();
+}
+
+void ReceiveFaceImage(TcpClient& server, const QString& store, const QByteArray& name,
+                      qint32 length, int idleTimeoutMs) {
+    const QByteArray bytes = server.ReadExact(length, idleTimeoutMs);
+    if (!AcceptableStoreName(name))
+        return; // read past, so the rest of the answer stays in step
+    const QString target = store + WireToText(name);
+    const QString small = store + WireToText(SmallFaceName(name));
+    QFile::remove(target);
+    WriteFile(target, bytes);
+    QFile::remove(small);
+    QImage bitmap;
+    bool decoded = false;
+    try {
+        decoded = LoadPictureFile(target, bitmap);
+    } catch (const PictureError&) {
+    }
+    if (!decoded) {
+        // A picture is kept in both sizes or not at all: the map shows the icon instead.
+        QFile::remove(target);
+        return;
+    }
+    ScaleBitmap(bitmap, FaceSize::Small, FaceSize::Small);
+    SaveJpeg(small, bitmap);
+}
+
+void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
+                            int idleTimeoutMs) {
+    if (!server.Connected())
+        throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
+    RemoveFolder(backup); // left over from a run that ended in the middle
+    const bool hadStore = QDir(store).exists();
+    if (hadStore && !QDir().rename(FolderPath(store), FolderPath(backup)))
+        throw PictureError(QStringLiteral("Cannot move %1 aside to %2").arg(store, backup));
+
+    const auto restore = [&] {
+        server.Disconnect();
+        RemoveFolder(store);
+        if (hadStore)
+            QDir().rename(FolderPath(backup), FolderPath(store));
+        else
+            QDir().mkdir(FolderPath(store));
+    };
+    try {
+        if (!QDir().mkdir(FolderPath(store)))
+            throw PictureError(QStringLiteral("Cannot create %1").arg(store));
+        ReceiveAll(server, store, idleTimeoutMs);
+    } catch (const ConnectionTimeout&) {
+        restore();
+        throw ConnectionError(QStringLiteral(
+            "The image server stopped answering. The local face images were left as they were."));
+    } catch (...) {
+        restore();
+        throw;
+    }
+    RemoveFolder(backup);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The bytes of the face-image exchange and the replacement of the local store by the image
+// server's set. Integers on the wire are 4-byte signed big-endian values.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TcpClient;
+
+// Waiting longer than this for the next byte of the image server's answer means it has stopped
+// answering.
+inline constexpr int ImageServerIdleTimeoutMs = 10000;
+// No face picture comes near this; a larger (or negative) length means the stream is out of step.
+inline constexpr qint32 MaxFacePictureBytes = 16 * 1024 * 1024;
+// Longest file name the store accepts, in bytes as received.
+inline constexpr qsizetype MaxStoreNameBytes = 255;
+
+QByteArray BigEndian32(qint32 value);
+// One record of an upload: the expression number, the file's length, the file's bytes.
+QByteArray UploadRecord(int expression, const QByteArray& largeFile);
+// "17", the count, then each expression number.
+QByteArray DeleteBody(const QList<int>& expressions);
+
+// Whether a received name may become a file directly inside the store: not empty, no folder
+// part ('/' or '\'), no control byte, not "." or "..", at most 255 bytes (also once encoded
+// for the file system), and with an "L.jpg" so that its small partner has a name of its own.
+bool AcceptableStoreName(const QByteArray& name);
+
+// Reads the `length` bytes of one picture and stores it under `name` in the store together with
+// its 32 x 32 copy. A picture that cannot be decoded is dropped in both sizes; a name the store
+// does not accept has its bytes read and thrown away.
+void ReceiveFaceImage(TcpClient& server, const QString& store, const QByteArray& name,
+                      qint32 length, int idleTimeoutMs = ImageServerIdleTimeoutMs);
+
+// Replaces the store by the pictures the image server sends for the list request. The current
+// store is set aside as `backup` meanwhile; if the exchange breaks off (closed connection,
+// socket error, silence, a length that cannot be trusted, a file that cannot be written) the
+// partial store is removed, the backup is put back unchanged, the connection is closed since
+// its stream is out of step, and the error is raised again.
+void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
+                            int idleTimeoutMs = ImageServerIdleTimeoutMs);

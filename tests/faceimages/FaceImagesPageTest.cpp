@@ -1,0 +1,436 @@
+#include "FormFixture.h"
+#include "faceimages/ImageTransfer.h"
+#include "faceimages/JpegCodec.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+
+#include <thread>
+
+namespace {
+
+const QByteArray ListRequest = Framed("18");
+
+struct Picture {
+    QByteArray name;
+    QByteArray bytes;
+    const char* lineEnd = "\r\n";
+};
+
+QByteArray Answer(const QList<Picture>& pictures) {
+    QByteArray bytes = BigEndian32(static_cast<qint32>(pictures.size()));
+    for (const Picture& p : pictures)
+        bytes += p.name + p.lineEnd + BigEndian32(static_cast<qint32>(p.bytes.size())) + p.bytes;
+    return bytes;
+}
+
+QByteArray Face(QColor colour, int size = 64) {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(colour);
+    return EncodeJpeg(image);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FaceImagesPageTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->LoginFirst = "Ann";
+        form->LoginLast = "Lee";
+        ConnectCommServer(comm);
+        form->TCPClient_imgServer.Host = "127.0.0.1";
+        form->TCPClient_imgServer.Port = image.Port();
+        form->TCPClient_imgServer.Connect();
+        ASSERT_TRUE(image.WaitForClient());
+        QDir(folder.path()).mkdir("pictures");
+    }
+
+    QString Store(const QString& name) const { return form->ImageStorePath + name; }
+
+    void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    }
+
+    // A picture file for the teacher to choose.
+    QString Source(const QString& name, QSize size, QColor colour, const char* format = "JPG") {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = folder.filePath("pictures/" + name);
+        EXPECT_TRUE(picture.save(path, format, 100));
+        return path;
+    }
+
+    // Every file under the program's folder, by relative path, with its bytes.
+    QMap<QString, QByteArray> Tree() const {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder.path(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(folder.path()).relativeFilePath(path), ReadFile(path));
+        }
+        return files;
+    }
+    QStringList StoreNames() const {
+        return QDir(form->ImageStorePath).entryList(QDir::Files, QDir::Name);
+    }
+
+    void Check(std::initializer_list<int> expressions) {
+        QCheckBox* const boxes[] = {form->chkBoxHappy, form->chkBoxSad, form->chkBoxWinking,
+                                    form->chkBoxCrying};
+        for (int n = 1; n <= 4; ++n)
+            boxes[n - 1]->setChecked(std::find(expressions.begin(), expressions.end(), n) !=
+                                     expressions.end());
+    }
+
+    // What the communication server received since the last call.
+    QByteArray NewCommBytes(qsizetype expected, int timeoutMs = 2000) {
+        const QByteArray all = comm.WaitForBytes(commSeen + expected, timeoutMs);
+        const QByteArray fresh = all.mid(commSeen);
+        commSeen = all.size();
+        return fresh;
+    }
+
+    // Answers the next list request from the server's own thread (the client blocks on the
+    // user-interface thread meanwhile), then closes the connection if asked.
+    std::thread AnswerNextRequest(const QByteArray& bytes, bool thenClose) {
+        const qsizetype before = image.Received().count(ListRequest);
+        return std::thread([this, bytes, thenClose, before] {
+            if (!image.WaitFor([&](const QByteArray& r) { return r.count(ListRequest) > before; }))
+                return;
+            image.Send(bytes);
+            if (thenClose)
+                image.CloseClient();
+        });
+    }
+
+    void DownloadAll() { form->BitBtnDownloadAll->click(); }
+
+    ScriptedServer comm;
+    ScriptedServer image;
+    qsizetype commSeen = 0;
+};
+
+TEST_F(FaceImagesPageTest, BrowseFillsTheRowsEditFromTheImageDialog) {
+    QPushButton* const buttons[] = {form->BitBtn9, form->BitBtn10, form->BitBtn11, form->BitBtn12};
+    for (int n = 1; n <= 4; ++n) {
+        const QString chosen = "/home/ann/face" + QString::number(n) + ".JPG";
+        dialogs->openAnswers = {chosen};
+        buttons[n - 1]->click();
+        EXPECT_EQ(form->FaceFileEdit(n)->text(), chosen);
+        buttons[n - 1]->click(); // cancelled: the edit keeps its text
+        EXPECT_EQ(form->FaceFileEdit(n)->text(), chosen);
+    }
+    EXPECT_EQ(dialogs->openRequests.size(), 8u);
+    EXPECT_EQ(dialogs->openRequests.front(), "JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp|jpg");
+    EXPECT_EQ(form->edtHappy->text(), "/home/ann/face1.JPG");
+    EXPECT_FALSE(form->chkBoxHappy->isChecked());
+}
+
+TEST_F(FaceImagesPageTest, UploadSendsTheCountThenOneRecordPerCheckedExpression) {
+    struct Case {
+        std::initializer_list<int> checked;
+        QByteArray line;
+    };
+    form->edtHappy->setText(Source("wide.jpg", {100, 50}, Qt::darkGreen));
+    form->edtSad->setText(Source("sad.jpg", {640, 480}, Qt::blue));
+    form->edtCrying->setText(Source("small.Bmp", {20, 30}, Qt::magenta, "BMP"));
+    const Case cases[] = {{{2}, "\xC2\xC3\xC4$$$16$$$1\r\n"}, {{1, 4}, Framed("16$$$2")}};
+    for (const Case& c : cases) {
+        Check(c.checked);
+        dialogs->boxes.clear();
+        form->BitBtnUpload->click();
+        QByteArray expected = c.line;
+        for (const int n : c.checked) {
+            const QByteArray large = ReadFile(Store("AnnLee" + QString::number(n) + "L.jpg"));
+            ASSERT_FALSE(large.isEmpty());
+            expected += BigEndian32(n) + BigEndian32(static_cast<qint32>(large.size())) + large;
+            EXPECT_EQ(DecodeJpeg(large).size(), QSize(64, 64));
+            EXPECT_EQ(DecodeJpegFile(Store("AnnLee" + QString::number(n) + "S.jpg")).size(),
+                      QSize(32, 32));
+        }
+        EXPECT_EQ(NewCommBytes(expected.size()), expected);
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(dialogs->boxes[0].caption, "Information");
+        EXPECT_EQ(dialogs->boxes[0].text, "Selected face images have been uploaded to the server.");
+    }
+    EXPECT_EQ(StoreNames(), QStringList({"AnnLee1L.jpg", "AnnLee1S.jpg", "AnnLee2L.jpg",
+                                         "AnnLee2S.jpg", "AnnLee4L.jpg", "AnnLee4S.jpg"}));
+    const QColor green = DecodeJpegFile(Store("AnnLee1S.jpg")).pixelColor(16, 16);
+    EXPECT_NEAR(green.green(), QColor(Qt::darkGreen).green(), 4);
+}
+
+TEST_F(FaceImagesPageTest, UploadStopsOnInvalidChoicesWithoutSendingAnything) {
+    struct Case {
+        std::initializer_list<int> checked;
+        QString happy, sad;
+        QString box; // empty: a silent stop
+        QStringList storeAfter;
+    };
+    const QString good = Source("good.jpg", {64, 64}, Qt::red);
+    const QString png = Source("face.png", {64, 64}, Qt::red, "PNG");
+    const QString missing = folder.filePath("pictures/gone.jpg");
+    const Case cases[] = {
+        {{}, good, good, "At least one emotion should be checked", {}},
+        {{1, 2}, good, "", "File should be provided for checked emotion", {}},
+        {{2}, "", missing, "", {}},
+        // The pair prepared before the refused file stays, uncommitted.
+        {{1, 2}, good, png, "", {"tmp1L.jpg", "tmp1S.jpg"}},
+    };
+    for (const Case& c : cases) {
+        Check(c.checked);
+        form->edtHappy->setText(c.happy);
+        form->edtSad->setText(c.sad);
+        dialogs->boxes.clear();
+        form->BitBtnUpload->click();
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(dialogs->boxes.empty());
+        } else {
+            ASSERT_EQ(dialogs->boxes.size(), 1u);
+            EXPECT_EQ(dialogs->boxes[0].caption, "Error");
+            EXPECT_EQ(dialogs->boxes[0].text, c.box);
+        }
+        EXPECT_EQ(StoreNames(), c.storeAfter);
+    }
+    EXPECT_EQ(NewCommBytes(1, 300), "");
+}
+
+TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords) {
+    // A folder in the way makes committing the sad pair's large picture fail.
+    ASSERT_TRUE(QDir().mkdir(Store("AnnLee2L.jpg")));
+    form->edtHappy->setText(Source("happy.jpg", {64, 64}, Qt::yellow));
+    form->edtSad->setText(Source("sad.jpg", {64, 64}, Qt::blue));
+    Check({1, 2});
+    form->BitBtnUpload->click();
+    const QByteArray happy = ReadFile(Store("AnnLee1L.jpg"));
+    const QByteArray expected = Framed("16$$$1") + UploadRecord(1, happy);
+    EXPECT_EQ(NewCommBytes(expected.size()), expected);
+    EXPECT_EQ(NewCommBytes(1, 300), ""); // nothing after the one record
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(dialogs->boxes[0].text, "file not found: " + Store("AnnLee2L.jpg"));
+    EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
+    EXPECT_EQ(dialogs->boxes[1].text, "Selected face images have been uploaded to the server.");
+
+    // With nothing left to send, nothing is sent and no success is claimed.
+    dialogs->boxes.clear();
+    Check({2});
+    form->BitBtnUpload->click();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"file not found: " + Store("AnnLee2L.jpg")}));
+    EXPECT_EQ(NewCommBytes(1, 300), "");
+}
+
+TEST_F(FaceImagesPageTest, DeleteAsksThenRemovesBothSizesAndTellsTheServer) {
+    for (int n = 1; n <= 4; ++n)
+        for (const char* letter : {"L", "S"})
+            WriteFile(Store("AnnLee" + QString::number(n) + letter + ".jpg"), "x");
+    WriteFile(Store("TomReed2L.jpg"), "x");
+    const QStringList all = StoreNames();
+
+    Check({});
+    form->BitBtnDelete->click();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"At least one emotion should be checked"}));
+    EXPECT_TRUE(dialogs->confirmations.empty());
+
+    dialogs->boxes.clear();
+    Check({2});
+    dialogs->confirmAnswers = {false};
+    form->BitBtnDelete->click();
+    EXPECT_EQ(dialogs->confirmations,
+              std::vector<QString>({"Confirm|Do you want to delete your selected face images?"}));
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(StoreNames(), all);
+    EXPECT_EQ(NewCommBytes(1, 300), "");
+
+    form->BitBtnDelete->click();
+    EXPECT_EQ(NewCommBytes(Framed("17$$$1$$$2").size()), Framed("17$$$1$$$2"));
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Selected face images have been deleted."}));
+    EXPECT_EQ(dialogs->boxes[0].caption, "Information");
+
+    Check({1, 2, 3});
+    form->BitBtnDelete->click(); // sad is gone already: nothing to do there, no complaint
+    EXPECT_EQ(NewCommBytes(Framed("17$$$3$$$1$$$2$$$3").size()), Framed("17$$$3$$$1$$$2$$$3"));
+    EXPECT_EQ(StoreNames(), QStringList({"AnnLee4L.jpg", "AnnLee4S.jpg", "TomReed2L.jpg"}));
+}
+
+TEST_F(FaceImagesPageTest, DownloadAllReplacesTheStoreWithTheServersSet) {
+    WriteFile(Store("AnnLee1L.jpg"), "old");
+    WriteFile(Store("notes.txt"), "old");
+    QDir(folder.path()).mkdir("tmpimagestore"); // left by an earlier run
+    WriteFile(form->TmpImageStorePath + "stale.jpg", "stale");
+
+    const QList<Picture> pictures = {
+        {"TomReed1L.jpg", Face(Qt::red)},
+        {"MiaStone2L.jpg", Face(Qt::green), "\n"},
+        {"BobRay3l.JPG", Face(Qt::blue, 100)},
+    };
+    image.Send(Answer(pictures));
+    DownloadAll();
+    EXPECT_EQ(image.Received(), ListRequest);
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+    EXPECT_EQ(dialogs->boxes[0].caption, "Information");
+    EXPECT_EQ(StoreNames(), QStringList({"BobRay3S.jpg", "BobRay3l.JPG", "MiaStone2L.jpg",
+                                         "MiaStone2S.jpg", "TomReed1L.jpg", "TomReed1S.jpg"}));
+    for (const Picture& p : pictures)
+        EXPECT_EQ(ReadFile(Store(QString::fromLatin1(p.name))), p.bytes); // unchanged bytes
+    const QImage small = DecodeJpegFile(Store("BobRay3S.jpg"));
+    EXPECT_EQ(small.size(), QSize(32, 32));
+    EXPECT_NEAR(small.pixelColor(10, 10).blue(), 254, 4);
+    EXPECT_FALSE(QDir(form->TmpImageStorePath).exists());
+
+    // An empty set empties the store and is still reported as consistent.
+    dialogs->boxes.clear();
+    image.Send(Answer({}));
+    DownloadAll();
+    EXPECT_TRUE(StoreNames().isEmpty());
+    EXPECT_TRUE(QDir(form->ImageStorePath).exists());
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+}
+
+TEST_F(FaceImagesPageTest, UnsafeNamesAndUndecodablePicturesAreSkippedAndTheRestArrives) {
+    const QByteArray face = Face(Qt::cyan);
+    QImage png(64, 64, QImage::Format_RGB32);
+    png.fill(Qt::gray);
+    QByteArray pngBytes;
+    {
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        png.save(&buffer, "PNG");
+    }
+    const QByteArray outside = QFile::encodeName(folder.filePath("absL.jpg"));
+    const QList<Picture> pictures = {
+        {"../escapeL.jpg", face},
+        {"../../escape2L.jpg", face},
+        {outside, face},
+        {"pictures/innerL.jpg", face},
+        {"..", face},
+        {"", face},
+        {QByteArray(300, 'x') + "1L.jpg", face},
+        {"NoSmallPartner.jpg", face},
+        {"TomReed1L.jpg", face},
+        {"GarbageL.jpg", "this is no picture"},
+        {"PngInsideL.jpg", pngBytes},
+        {"MiaStone1L.jpg", face},
+    };
+    const QMap<QString, QByteArray> before = Tree();
+    image.Send(Answer(pictures));
+    DownloadAll();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+    EXPECT_EQ(StoreNames(),
+              QStringList({"MiaStone1L.jpg", "MiaStone1S.jpg", "TomReed1L.jpg", "TomReed1S.jpg"}));
+    // Outside the store nothing appeared.
+    QMap<QString, QByteArray> after = Tree();
+    for (const QString& name : StoreNames())
+        after.remove("imagestore/" + name);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(outside)));
+}
+
+// Snapshot of a store with a subfolder and odd names, to compare byte for byte.
+class BrokenSyncTest : public FaceImagesPageTest {
+protected:
+    void SetUp() override {
+        FaceImagesPageTest::SetUp();
+        WriteFile(Store("AnnLee1L.jpg"), Face(Qt::red));
+        WriteFile(Store("AnnLee1S.jpg"), Face(Qt::red, 32));
+        WriteFile(Store("Zo\u00EBBrandt2L.jpg"), "\x00\x01\x02");
+        QDir(form->ImageStorePath).mkdir("kept");
+        WriteFile(Store("kept/inner.txt"), "inner");
+        before = Tree();
+    }
+    void ExpectStoreAsBefore(const char* what) {
+        EXPECT_EQ(Tree(), before) << what;
+        EXPECT_FALSE(QDir(form->TmpImageStorePath).exists()) << what;
+    }
+    QMap<QString, QByteArray> before;
+};
+
+TEST_F(BrokenSyncTest, ServerClosingAnywhereInTheAnswerLeavesTheStoreAsItWas) {
+    const QByteArray answer = Answer({{"TomReed1L.jpg", Face(Qt::red)},
+                                      {"MiaStone2L.jpg", Face(Qt::green), "\n"},
+                                      {"BobRay3L.jpg", Face(Qt::blue)}});
+    std::vector<qsizetype> offsets;
+    for (qsizetype at = 0; at < answer.size(); at += at < 40 ? 1 : 53)
+        offsets.push_back(at);
+    offsets.push_back(answer.size() - 1);
+    for (const qsizetype offset : offsets) {
+        dialogs->boxes.clear();
+        std::thread server = AnswerNextRequest(answer.left(offset), true);
+        DownloadAll(); // connects again after the previous close
+        server.join();
+        ASSERT_EQ(dialogs->boxes.size(), 1u) << offset;
+        EXPECT_EQ(dialogs->boxes[0].text, "Connection Closed Gracefully.") << offset;
+        EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::Error);
+        ExpectStoreAsBefore(QByteArray::number(offset).constData());
+    }
+    // And the full answer after all those still works.
+    std::thread server = AnswerNextRequest(answer, false);
+    DownloadAll();
+    server.join();
+    EXPECT_EQ(StoreNames().size(), 6);
+}
+
+TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStore) {
+    const QByteArray face = Face(Qt::red);
+    const std::pair<QByteArray, QString> cases[] = {
+        {BigEndian32(-1), "The image server announced -1 face images."},
+        {BigEndian32(2) + "TomReed1L.jpg\r\n" + BigEndian32(-5),
+         "The image server sent a face image of -5 bytes."},
+        {BigEndian32(2) + "TomReed1L.jpg\r\n" + BigEndian32(face.size()) + face +
+             "MiaStone1L.jpg\n" + BigEndian32(MaxFacePictureBytes + 1),
+         "The image server sent a face image of 16777217 bytes."},
+    };
+    for (const auto& [bytes, text] : cases) {
+        dialogs->boxes.clear();
+        std::thread server = AnswerNextRequest(bytes, false);
+        DownloadAll();
+        server.join();
+        EXPECT_EQ(dialogs->Texts(), QStringList({text}));
+        ExpectStoreAsBefore(text.toLatin1().constData());
+        // The rest of such a stream cannot be trusted: the connection is dropped.
+        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+        ASSERT_TRUE(image.ClientClosed());
+    }
+}
+
+TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
+    const QByteArray face = Face(Qt::red);
+    const QByteArray partials[] = {
+        "",
+        BigEndian32(1) + "TomRe",
+        BigEndian32(1) + "TomReed1L.jpg\r\n" + BigEndian32(face.size()) + face.left(100),
+    };
+    for (const QByteArray& partial : partials) {
+        const std::string what = "after " + std::to_string(partial.size()) + " bytes";
+        if (!form->TCPClient_imgServer.Connected()) {
+            ASSERT_TRUE(image.ClientClosed());
+            form->TCPClient_imgServer.Connect();
+            ASSERT_TRUE(image.WaitForClient());
+        }
+        std::thread server = AnswerNextRequest(partial, false);
+        try {
+            ReplaceStoreFromServer(form->TCPClient_imgServer, form->ImageStorePath,
+                                   form->TmpImageStorePath, 300);
+            ADD_FAILURE() << "no time-out";
+        } catch (const ConnectionError& error) {
+            EXPECT_EQ(error.Text(), "The image server stopped answering. The local face images "
+                                    "were left as they were.");
+        }
+        server.join();
+        ExpectStoreAsBefore(what.c_str());
+        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+    }
+}
+
+} // namespace
