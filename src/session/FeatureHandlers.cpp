@@ -6,14 +6,6 @@ void TForm_Main::HandleCoursePush(QByteArray) {
     // Will open the pushed audio and video and show the main page in the browser.
 }
 
-void TForm_Main::HandleChatMessage(int, const QByteArray&, const QByteArray&, QByteArray) {
-    // Will append the public or private chat text to the transcript and read it aloud.
-}
-
-void TForm_Main::HandlePrivateChatMessage(const QByteArray&, const QByteArray&, QByteArray) {
-    // Will show a private message between a student and the teacher in the transcript.
-}
-
 void TForm_Main::SyncFaceImages() {
     // Will replace the local face-image store with the pictures the image server sends.
 }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTextToSpeech>
 #include <QTimer>
 
 Services Services::WithDefaults() const {
@@ -13,6 +14,8 @@ Services Services::WithDefaults() const {
         s.dialogs = std::make_shared<QtDialogService>();
     if (!s.ender)
         s.ender = std::make_shared<EventLoopEnder>();
+    if (!s.speech)
+        s.speech = std::make_shared<FliteSpeechFactory>();
     if (!s.ticks)
         s.ticks = SystemTicks;
     return s;
@@ -40,6 +43,20 @@ void QtDialogService::MessageBox(const QString& caption, const QString& text, Bo
 bool QtDialogService::Confirm(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+BoxAnswer QtDialogService::YesNoCancel(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
+    default:
+        return BoxAnswer::Cancel;
+    }
 }
 
 std::optional<QString> QtDialogService::InputBox(const QString& caption, const QString& prompt,
@@ -75,6 +92,8 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(filter));
     dialog.setDefaultSuffix(ext);
+    // Saving over an existing file is what the teacher chose; the dialog does not ask again.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -92,6 +111,29 @@ QString QtDialogService::SaveFileName(const QString& filter, const QString& defa
 
 int QtDialogService::ExecDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+namespace {
+
+class QtSpeechEngine : public SpeechEngine {
+public:
+    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> engine) : engine_(std::move(engine)) {}
+    void Speak(const QString& text) override { engine_->say(text); }
+
+private:
+    std::unique_ptr<QTextToSpeech> engine_;
+};
+
+} // namespace
+
+std::unique_ptr<SpeechEngine> FliteSpeechFactory::Create() {
+    const QString flite = QStringLiteral("flite");
+    if (!QTextToSpeech::availableEngines().contains(flite))
+        return nullptr;
+    auto engine = std::make_unique<QTextToSpeech>(flite);
+    if (engine->state() == QTextToSpeech::Error)
+        return nullptr;
+    return std::make_unique<QtSpeechEngine>(std::move(engine));
 }
 
 void EventLoopEnder::EndProgram() {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A main window with scripted boxes and a recorded end, living in a temporary program folder.
-// Its poll timers are stopped: tests call Timer1Timer and Timer2Timer themselves.
+// A main window with scripted boxes, a recording speech engine and a recorded end, living in a
+// temporary program folder. Its poll timers are stopped: tests call Timer1Timer and Timer2Timer
+// themselves.
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
@@ -21,6 +22,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         services.dialogs = dialogs;
         services.ender = ender;
+        services.speech = speech;
         services.appPath = folder.path();
         form = std::make_unique<TForm_Main>(services);
         form->Timer1->stop();
@@ -60,6 +62,7 @@ protected:
     Services services; // a fixture may set the clock before SetUp
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::shared_ptr<RecordingEnder> ender = std::make_shared<RecordingEnder>();
+    std::shared_ptr<ScriptedSpeech> speech = std::make_shared<ScriptedSpeech>();
     std::unique_ptr<TForm_Main> form;
 };
 
