@@ -41,6 +41,9 @@ void TForm_Main::SetUpChat() {
     ColorBox->setCurrentIndex(ColorBox->findData(DefaultChatColor));
     // What is sent is plain text in one colour; pasted formatting would only mislead.
     Memo_SendMsg->setAcceptRichText(false);
+    // The transcript only grows and nobody can edit it: an undo history would only hold a
+    // second copy of every message for the whole lesson.
+    Memo_msg->document()->setUndoRedoEnabled(false);
     ColorBoxChange();
 }
 

@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 TEST(PackLines, PacksLinesOneFieldJoinedByC0) {
@@ -59,28 +56,15 @@ TEST(DisplayedLines, LinesAreTheBoxesRowsWithoutAFinalEmptyOne) {
 TEST(DisplayedLines, AParagraphTheBoxWrapsGivesOneLinePerRow) {
     const QString text =
         QStringLiteral("the quick brown fox jumps over the lazy dog again and again");
-    // The meeting sheet's boxes are plain-text edits, the compose box a rich-text one.
-    const std::function<std::unique_ptr<QWidget>(QTextDocument*&)> boxes[] = {
-        [&](QTextDocument*& document) {
-            auto box = std::make_unique<QTextEdit>();
-            box->setPlainText(text + "\nend");
-            document = box->document();
-            return box;
-        },
-        [&](QTextDocument*& document) {
-            auto box = std::make_unique<QPlainTextEdit>();
-            box->setPlainText(text + "\nend");
-            document = box->document();
-            return box;
-        },
-    };
-    for (const auto& make : boxes) {
-        QTextDocument* document = nullptr;
-        std::unique_ptr<QWidget> box = make(document);
-        box->resize(140, 300);
-        box->grab(); // lays the box out at that width
-        const QByteArrayList lines = DisplayedLines(*document);
-        ASSERT_GE(lines.size(), 4) << box->metaObject()->className();
+    // The meeting sheet's boxes are plain-text edits, the compose box a rich-text one. The text
+    // arrives after the box is on screen and is read before the next repaint, as when typing
+    // is followed at once by Ctrl+S.
+    auto check = [&](auto& box) {
+        box.resize(140, 300);
+        box.grab();
+        box.setPlainText(text + "\nend");
+        const QByteArrayList lines = DisplayedLines(*box.document());
+        ASSERT_GE(lines.size(), 4) << box.metaObject()->className();
         EXPECT_EQ(lines.back(), "end");
         QByteArray rejoined;
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
@@ -92,10 +76,14 @@ TEST(DisplayedLines, AParagraphTheBoxWrapsGivesOneLinePerRow) {
         EXPECT_EQ(rejoined, text.toLatin1());
 
         // Wider, the same paragraph is one line again.
-        box->resize(2000, 300);
-        box->grab();
-        EXPECT_EQ(DisplayedLines(*document), QByteArrayList({text.toLatin1(), "end"}));
-    }
+        box.resize(2000, 300);
+        box.grab();
+        EXPECT_EQ(DisplayedLines(*box.document()), QByteArrayList({text.toLatin1(), "end"}));
+    };
+    QTextEdit rich;
+    check(rich);
+    QPlainTextEdit plain;
+    check(plain);
 }
 
 TEST(ChatMessageBody, AllIsPublicAnythingElsePrivate) {

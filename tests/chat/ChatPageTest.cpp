@@ -209,6 +209,16 @@ TEST_F(ChatPageTest, InboundMessagesAppendHeaderAndPiecesInStyle) {
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
+TEST_F(ChatPageTest, EveryByteOfTheTextIsShownAsItCame) {
+    QByteArray text;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n' && b != '\r' && b != 0xC0) // line end, and the two line breaks inside text
+            text += char(b);
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$" + text + "\xC0" + QByteArray(100000, 'z'));
+    EXPECT_EQ(TranscriptTexts(),
+              QStringList({"[Tom Reed]", WireToText(text), QString(100000, QLatin1Char('z'))}));
+}
+
 TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
     form->Roster.Item(1).Status = 0;
     for (const QByteArray& first :
