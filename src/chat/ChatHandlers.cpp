@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -90,7 +89,9 @@ void TForm_Main::Action_ClearMsgExecute() {
 
 void TForm_Main::AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
                                       bool italic) {
+    // The newest line comes into view, unless the teacher has scrolled back to read.
     QScrollBar* scroll = Memo_msg->verticalScrollBar();
+    const bool followingTheEnd = scroll->value() >= scroll->maximum();
     QTextDocument* transcript = Memo_msg->document();
     QTextCharFormat format;
     format.setForeground(WireToColor(colour));
@@ -104,7 +105,8 @@ void TForm_Main::AppendTranscriptLine(const QByteArray& text, std::int32_t colou
     else
         cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(WireToText(text), format);
-    scroll->setValue(scroll->maximum());
+    if (followingTheEnd)
+        scroll->setValue(scroll->maximum());
 }
 
 void TForm_Main::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
@@ -130,14 +131,15 @@ private:
         return int(at);
     }
 
+    // Entry 0 of the colour table is the reader's automatic colour, so ours start at 1.
     int ColourIndex(const QColor& colour) {
         const QRgb rgb = colour.rgb() & RGB_MASK;
-        qsizetype at = colours_.indexOf(rgb);
-        if (at < 0) {
+        auto it = colourIndex_.constFind(rgb);
+        if (it == colourIndex_.cend()) {
             colours_ << rgb;
-            at = colours_.size() - 1;
+            it = colourIndex_.insert(rgb, int(colours_.size()));
         }
-        return int(at) + 1;
+        return *it;
     }
 
     // The control words that turn style `from` into `to`; all of them when `all` is set.
@@ -191,7 +193,8 @@ private:
     QString defaultFamily_;
     double defaultPoints_;
     QStringList families_;
-    QList<QRgb> colours_;
+    QList<QRgb> colours_; // in table order
+    QHash<QRgb, int> colourIndex_;
     QByteArray body_;
     RunStyle first_;
     RunStyle current_;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -217,6 +218,22 @@ TEST_F(ChatPageTest, EveryByteOfTheTextIsShownAsItCame) {
     Say("Tom$$$Reed$$$2$$$255$$$0$$$" + text + "\xC0" + QByteArray(100000, 'z'));
     EXPECT_EQ(TranscriptTexts(),
               QStringList({"[Tom Reed]", WireToText(text), QString(100000, QLatin1Char('z'))}));
+}
+
+TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
+    QScrollBar* scroll = form->Memo_msg->verticalScrollBar();
+    for (int i = 0; i < 40; ++i)
+        Say("Tom$$$Reed$$$2$$$255$$$0$$$line " + QByteArray::number(i));
+    ASSERT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    scroll->setValue(10); // the teacher reads an older message
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$while reading");
+    EXPECT_EQ(scroll->value(), 10);
+    scroll->setValue(scroll->maximum());
+    const int before = scroll->maximum();
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$back at the end");
+    EXPECT_GT(scroll->maximum(), before);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
