@@ -145,6 +145,19 @@ bool TcpClient::Receive(int timeoutMs) {
     }
 }
 
+bool TcpClient::WaitForData(int timeoutMs) const {
+    if (buffer_.contains('\n'))
+        return true;
+    if (fd_ < 0)
+        return false;
+    pollfd p{fd_, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&p, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 QByteArray TcpClient::ReadLine(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     qsizetype scanned = 0;

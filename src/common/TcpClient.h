@@ -49,6 +49,10 @@ public:
     // nullopt when no LF comes within maxLength bytes (they stay buffered).
     std::optional<QByteArray> ReadLineWithin(qsizetype maxLength, int idleTimeoutMs);
 
+    // True once a complete line is buffered or the connection has something to report (bytes,
+    // or its end) within the time-out.
+    bool WaitForData(int timeoutMs) const;
+
     static constexpr int DefaultConnectTimeoutMs = 10000;
 
 private:

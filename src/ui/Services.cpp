@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,6 +19,8 @@ Services Services::WithDefaults() const {
         s.ender = std::make_shared<EventLoopEnder>();
     if (!s.shell)
         s.shell = std::make_shared<DesktopShell>();
+    if (!s.speech)
+        s.speech = std::make_shared<FliteSpeechFactory>();
     if (!s.ticks)
         s.ticks = SystemTicks;
     return s;
@@ -45,6 +48,20 @@ void QtDialogService::MessageBox(const QString& caption, const QString& text, Bo
 bool QtDialogService::Confirm(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+BoxAnswer QtDialogService::YesNoCancel(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
+    default:
+        return BoxAnswer::Cancel;
+    }
 }
 
 std::optional<QString> QtDialogService::InputBox(const QString& caption, const QString& prompt,
@@ -80,6 +97,8 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(filter));
     dialog.setDefaultSuffix(ext);
+    // Saving over an existing file is what the teacher chose; the dialog does not ask again.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -103,6 +122,29 @@ void DesktopShell::OpenWithShell(const QString& target, int) {
     // The whole target, however long: a path or an address alike.
     QDesktopServices::openUrl(
         QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile));
+}
+
+namespace {
+
+class QtSpeechEngine : public SpeechEngine {
+public:
+    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> engine) : engine_(std::move(engine)) {}
+    void Speak(const QString& text) override { engine_->say(text); }
+
+private:
+    std::unique_ptr<QTextToSpeech> engine_;
+};
+
+} // namespace
+
+std::unique_ptr<SpeechEngine> FliteSpeechFactory::Create() {
+    const QString flite = QStringLiteral("flite");
+    if (!QTextToSpeech::availableEngines().contains(flite))
+        return nullptr;
+    auto engine = std::make_unique<QTextToSpeech>(flite);
+    if (engine->state() == QTextToSpeech::Error)
+        return nullptr;
+    return std::make_unique<QtSpeechEngine>(std::move(engine));
 }
 
 void EventLoopEnder::EndProgram() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The side effects that tests must script: modal boxes and dialogs, ending the program and the
-// millisecond clock. TForm_Main reaches them only through these interfaces; the real
-// implementations are the defaults.
+// The side effects that tests must script: modal boxes and dialogs, ending the program, the
+// speech engine and the millisecond clock. TForm_Main reaches them only through these interfaces;
+// the real implementations are the defaults.
 
 #include "common/WaitWithEvents.h"
 
@@ -14,6 +14,7 @@
 class QDialog;
 
 enum class BoxIcon { None, Error, Information, Question };
+enum class BoxAnswer { Yes, No, Cancel };
 
 class DialogService {
 public:
@@ -22,6 +23,8 @@ public:
     virtual void MessageBox(const QString& caption, const QString& text, BoxIcon icon) = 0;
     // A modal box with Yes and No; true only for Yes.
     virtual bool Confirm(const QString& caption, const QString& text) = 0;
+    // A modal question with a question icon and Yes, No and Cancel; closing it is Cancel.
+    virtual BoxAnswer YesNoCancel(const QString& caption, const QString& text) = 0;
     // The one-line input box; nullopt when cancelled.
     virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultText) = 0;
@@ -48,16 +51,32 @@ public:
     virtual void OpenWithShell(const QString& target, int showMode) = 0;
 };
 
+class SpeechEngine {
+public:
+    virtual ~SpeechEngine() = default;
+    // Starts reading the text aloud and returns at once; the engine speaks in the background.
+    virtual void Speak(const QString& text) = 0;
+};
+
+class SpeechEngineFactory {
+public:
+    virtual ~SpeechEngineFactory() = default;
+    // A working engine, or null when this machine has none.
+    virtual std::unique_ptr<SpeechEngine> Create() = 0;
+};
+
 struct Services {
     std::shared_ptr<DialogService> dialogs;
     std::shared_ptr<ProgramEnder> ender;
     std::shared_ptr<ShellService> shell;
+    std::shared_ptr<SpeechEngineFactory> speech;
     TickSource ticks;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable.
     QString appPath;
 
-    // Real dialogs, the real event loop and the system's tick counter for whatever is not set.
+    // Real dialogs, the real event loop, the flite voice and the system's tick counter for
+    // whatever is not set.
     Services WithDefaults() const;
 };
 
@@ -65,6 +84,7 @@ class QtDialogService : public DialogService {
 public:
     void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override;
     bool Confirm(const QString& caption, const QString& text) override;
+    BoxAnswer YesNoCancel(const QString& caption, const QString& text) override;
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
     QString OpenFileName(const QString& filter, const QString& defaultExt) override;
@@ -81,6 +101,15 @@ class EventLoopEnder : public ProgramEnder {
 public:
     void EndProgram() override;
 };
+
+// Text to speech through the flite engine.
+class FliteSpeechFactory : public SpeechEngineFactory {
+public:
+    std::unique_ptr<SpeechEngine> Create() override;
+};
+
+// The download page of the speech engine the program uses, for the hint shown when it is missing.
+inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite/download.html";
 
 // "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg);;Bitmaps (*.bmp)"
 QString ToQtFilter(const QString& pipeFilter);

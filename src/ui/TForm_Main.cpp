@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "session/ClearUrlBus.h"
+#include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
 
@@ -10,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -67,6 +69,19 @@ void TForm_Main::WireEvents() {
     imgClassroom->installEventFilter(this);
 
     // Chat
+    SetUpChat();
+    const std::pair<QAction*, void (TForm_Main::*)()> chatActions[] = {
+        {Action_SendMsg, &TForm_Main::Action_SendMsgExecute},
+        {Action_ClearMsg, &TForm_Main::Action_ClearMsgExecute},
+        {Action_Record, &TForm_Main::Action_RecordExecute},
+    };
+    for (const auto& [action, handler] : chatActions)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(ColorBox, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([this] { ColorBoxChange(); }); });
+    connect(qobject_cast<TDropDownComboBox*>(ComboBox_Online), &TDropDownComboBox::DropDown, this,
+            [this] { Guarded([this] { ComboBox_OnlineDropDown(); }); });
 
     // Whiteboard
 
@@ -133,7 +148,14 @@ void TForm_Main::showEvent(QShowEvent* event) {
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
-    event->accept();
+    bool canClose = true;
+    // An end the program decided on itself asks nothing.
+    if (!ending_)
+        Guarded([&] { FormCloseQuery(canClose); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm_Main::EndProgram() {

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -312,6 +313,22 @@ public:
     void NewBoardBitmap();
 
     // ---- Chat (chat/) ----------------------------------------------------------------------
+    void SetUpChat(); // fills the colour box and gives the compose box its colour
+    void Action_SendMsgExecute();
+    void Action_ClearMsgExecute();
+    void Action_RecordExecute();
+    void ColorBoxChange();
+    void ComboBox_OnlineDropDown();
+    void FormCloseQuery(bool& CanClose);
+    void InitSpeech();
+    void SpeakText(const QString& text);
+    // The wire value of the colour selected in ColorBox.
+    std::int32_t SelectedChatColor() const;
+    // Appends one line to the transcript in the given style.
+    void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    bool SpeechTried = false;
+    bool SpeechAvailable = false;
+    std::unique_ptr<SpeechEngine> Voice;
 
     // ---- Whiteboard (whiteboard/) ----------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include "ui/TForm_Main.h"
 
+#include "ui/DropDownComboBox.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -229,7 +230,7 @@ QGroupBox* BuildInstantMessageGroup(TForm_Main& f) {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
-    f.ComboBox_Online = Named(new QComboBox, "ComboBox_Online");
+    f.ComboBox_Online = Named(new TDropDownComboBox, "ComboBox_Online");
     f.ComboBox_Online->setEditable(false);
     f.ComboBox_Online->addItem(QStringLiteral("ALL"));
     f.ComboBox_Online->setCurrentIndex(0);

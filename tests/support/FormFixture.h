@@ -1,7 +1,8 @@
 #pragma once
 
-// A main window with scripted boxes and a recorded end, living in a temporary program folder.
-// Its poll timers are stopped: tests call Timer1Timer and Timer2Timer themselves.
+// A main window with scripted boxes, a recording speech engine and a recorded end, living in a
+// temporary program folder. Its poll timers are stopped: tests call Timer1Timer and Timer2Timer
+// themselves.
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
@@ -21,6 +22,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         services.dialogs = dialogs;
         services.ender = ender;
+        services.speech = speech;
         services.appPath = folder.path();
         form = std::make_unique<TForm_Main>(services);
         form->Timer1->stop();
@@ -48,18 +50,24 @@ protected:
         ASSERT_TRUE(server.WaitForClient());
     }
 
-    // The general error handler around a handler, as the timers run it.
+    // One poll with the general error handler around it, as the timers run it. A busy machine
+    // may take longer than the poll's 5 ms to hand loopback bytes over, so the poll first waits
+    // (up to a second) for the connection to have something to read.
     void Poll1() {
+        form->TCPClient_NameServer.WaitForData(PollSettleMs);
         form->Guarded([this] { form->Timer1Timer(); });
     }
     void Poll2() {
+        form->TCPClient_VCServer.WaitForData(PollSettleMs);
         form->Guarded([this] { form->Timer2Timer(); });
     }
+    static constexpr int PollSettleMs = 1000;
 
     QTemporaryDir folder;
     Services services; // a fixture may set the clock before SetUp
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::shared_ptr<RecordingEnder> ender = std::make_shared<RecordingEnder>();
+    std::shared_ptr<ScriptedSpeech> speech = std::make_shared<ScriptedSpeech>();
     std::unique_ptr<TForm_Main> form;
 };
 

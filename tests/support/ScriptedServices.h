@@ -1,6 +1,7 @@
 #pragma once
 
-// Scripted stand-ins for the boxes, dialogs and the end of the program, recording every call.
+// Scripted stand-ins for the boxes, dialogs, the speech engine and the end of the program,
+// recording every call.
 
 #include "ui/Services.h"
 
@@ -9,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct ShownBox {
@@ -24,6 +26,10 @@ public:
     std::vector<QString> confirmations;
     std::deque<QString> openAnswers;   // the files chosen in open dialogs; cancelled when empty
     std::vector<QString> openRequests; // filter + '|' + default extension of each open dialog
+    std::deque<BoxAnswer> yesNoCancelAnswers; // Cancel when empty
+    std::vector<QString> questions;           // caption|text of every Yes/No/Cancel box
+    std::deque<QString> saveFileNames;        // what the save dialog returns; cancelled when empty
+    std::vector<QString> saveDialogs;         // filter|default extension of every save dialog
     // Called for every ExecDialog; fills the dialog's widgets and returns its result.
     std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     // Called after a box is recorded: a test can run a nested poll from inside a box.
@@ -47,6 +53,14 @@ public:
         confirmAnswers.pop_front();
         return answer;
     }
+    BoxAnswer YesNoCancel(const QString& caption, const QString& text) override {
+        questions.push_back(caption + QLatin1Char('|') + text);
+        if (yesNoCancelAnswers.empty())
+            return BoxAnswer::Cancel;
+        const BoxAnswer answer = yesNoCancelAnswers.front();
+        yesNoCancelAnswers.pop_front();
+        return answer;
+    }
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
@@ -58,7 +72,14 @@ public:
         openAnswers.pop_front();
         return answer;
     }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString& filter, const QString& defaultExt) override {
+        saveDialogs.push_back(filter + QLatin1Char('|') + defaultExt);
+        if (saveFileNames.empty())
+            return {};
+        const QString name = saveFileNames.front();
+        saveFileNames.pop_front();
+        return name;
+    }
     int ExecDialog(QDialog& dialog) override {
         ++dialogsShown;
         return onDialog(dialog);
@@ -69,6 +90,31 @@ public:
             texts << box.text;
         return texts;
     }
+};
+
+// A speech engine that records what it is given instead of speaking.
+class ScriptedSpeech : public SpeechEngineFactory {
+public:
+    bool available = true; // false: no engine can be created
+    int created = 0;       // creation attempts
+    std::shared_ptr<std::vector<QString>> spoken = std::make_shared<std::vector<QString>>();
+
+    std::unique_ptr<SpeechEngine> Create() override {
+        ++created;
+        if (!available)
+            return nullptr;
+        return std::make_unique<Engine>(spoken);
+    }
+
+private:
+    class Engine : public SpeechEngine {
+    public:
+        explicit Engine(std::shared_ptr<std::vector<QString>> log) : log_(std::move(log)) {}
+        void Speak(const QString& text) override { log_->push_back(text); }
+
+    private:
+        std::shared_ptr<std::vector<QString>> log_;
+    };
 };
 
 class RecordingEnder : public ProgramEnder {

@@ -1,0 +1,302 @@
+#include "FormFixture.h"
+#include "common/Codec.h"
+#include "common/WireColor.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+
+namespace {
+
+// One transcript line as the document holds it.
+struct Line {
+    QString text;
+    bool bold;
+    bool italic;
+    QColor colour;
+};
+
+class ChatPageTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        const std::tuple<const char*, const char*, int> people[] = {
+            {"Tom", "Reed", 1}, {"Mia", "Stone", 0}, {"Van", "der Berg", 3}};
+        for (const auto& [first, last, status] : people) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = first;
+            s.LastName = last;
+            s.Status = static_cast<std::uint8_t>(status);
+        }
+        ConnectCommServer(server);
+        LayOutPage(form->ts_ChatingRoom);
+    }
+
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    std::vector<Line> Transcript() const {
+        std::vector<Line> lines;
+        const QTextDocument* document = form->Memo_msg->document();
+        if (document->isEmpty())
+            return lines;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextCharFormat format = block.charFormat();
+            const auto it = block.begin();
+            if (!it.atEnd())
+                format = it.fragment().charFormat();
+            lines.push_back({block.text(), format.fontWeight() > QFont::Medium, format.fontItalic(),
+                             format.foreground().color()});
+        }
+        return lines;
+    }
+    QStringList TranscriptTexts() const {
+        QStringList texts;
+        for (const Line& line : Transcript())
+            texts << line.text;
+        return texts;
+    }
+
+    void Compose(const QString& text) { form->Memo_SendMsg->setPlainText(text); }
+    void SelectColour(const QString& name) {
+        const int index = form->ColorBox->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        form->ColorBox->setCurrentIndex(index);
+    }
+    QByteArray Sent(const QByteArray& expected) { return server.WaitForBytes(expected.size()); }
+
+    ScriptedServer server;
+};
+
+TEST_F(ChatPageTest, SendingBuildsTheBodyThenResetsAudioAndClearsTheBox) {
+    EXPECT_EQ(form->ColorBox->currentText(), "Maroon");
+    EXPECT_EQ(form->Memo_SendMsg->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    Compose("hello");
+    form->Action_SendMsg->trigger();
+    QByteArray expected = Framed("2$$$128$$$0$$$hello");
+    EXPECT_EQ(Sent(expected), expected);
+    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "");
+
+    form->ComboBox_Online->showPopup();
+    form->ComboBox_Online->hidePopup();
+    form->ComboBox_Online->setCurrentText("Tom Reed");
+    SelectColour("Red");
+    EXPECT_EQ(form->Memo_SendMsg->palette().color(QPalette::Text), QColor(255, 0, 0));
+    form->chb_Audio->setChecked(true);
+    Compose("a\nx y\n");
+    form->Action_SendMsg->trigger();
+    expected += Framed("13$$$Tom Reed$$$255$$$-1$$$a\xC0 x  y ");
+    EXPECT_EQ(Sent(expected), expected);
+    EXPECT_FALSE(form->chb_Audio->isChecked()); // the flag is for one message only
+
+    SelectColour("Window Text");
+    Compose("\u00e9t\u00e9\n");
+    form->Action_SendMsg->trigger();
+    expected += Framed("13$$$Tom Reed$$$-2147483640$$$0$$$\xE9t\xE9");
+    EXPECT_EQ(Sent(expected), expected);
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_TRUE(form->Memo_msg->document()->isEmpty()); // sending adds nothing to the transcript
+}
+
+TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
+    for (const char* blank : {"", "   ", " \n\t\n "}) {
+        Compose(blank);
+        form->chb_Audio->setChecked(true);
+        form->Action_SendMsg->trigger();
+        EXPECT_EQ(form->Memo_SendMsg->toPlainText(), blank);
+        EXPECT_TRUE(form->chb_Audio->isChecked());
+    }
+    ASSERT_EQ(dialogs->boxes.size(), 3u);
+    EXPECT_EQ(dialogs->boxes[0].text, "Can not Send Empty message!");
+    EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
+    EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
+    EXPECT_EQ(server.WaitForBytes(1, 200), QByteArray());
+
+    // A send that fails keeps the text and the flag for another try.
+    server.CloseClient();
+    ASSERT_TRUE(server.ClientClosed());
+    Compose("still here");
+    form->Action_SendMsg->trigger();
+    EXPECT_EQ(dialogs->boxes.back().text, "Connection Closed Gracefully.");
+    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "still here");
+    EXPECT_TRUE(form->chb_Audio->isChecked());
+
+    form->Action_ClearMsg->trigger();
+    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "");
+}
+
+TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItFromOnlineStudents) {
+    QComboBox* targets = form->ComboBox_Online;
+    EXPECT_EQ(targets->count(), 1);
+    EXPECT_EQ(targets->currentText(), "ALL");
+    for (int round = 0; round < 2; ++round) {
+        targets->showPopup();
+        targets->hidePopup();
+        QStringList items;
+        for (int i = 0; i < targets->count(); ++i)
+            items << targets->itemText(i);
+        EXPECT_EQ(items, QStringList({"ALL", "Tom Reed", "Van der Berg"}));
+        EXPECT_EQ(targets->currentIndex(), 0);
+        targets->setCurrentIndex(2);
+        form->Roster.Item(1).Status = 0;
+    }
+    // A student who comes online shows up the next time the list opens.
+    form->Roster.Item(1).Status = 5;
+    targets->showPopup();
+    targets->hidePopup();
+    EXPECT_EQ(targets->itemText(2), "Mia Stone");
+    EXPECT_EQ(targets->currentText(), "ALL");
+}
+
+TEST_F(ChatPageTest, InboundMessagesAppendHeaderAndPiecesInStyle) {
+    const QColor red(255, 0, 0);
+    const QColor windowText = WireToColor(SystemColorToWire(8));
+    const struct {
+        QByteArray body;
+        QStringList lines;
+        bool italic;
+        QColor colour;
+    } cases[] = {
+        {"Tom$$$Reed$$$2$$$255$$$0$$$Hello", {"[Tom Reed]", "Hello"}, false, red},
+        {"Tom$$$Reed$$$12$$$255$$$0$$$Hi", {"[Tom Reed in private]", "Hi"}, false, red},
+        {"Tom$$$Reed$$$2$$$255$$$-1$$$good\xC0morning",
+         {"[Audio from Tom Reed]", "good", "morning"},
+         true,
+         red},
+        {"Tom$$$Reed$$$12$$$32768$$$True$$$x",
+         {"[Audio from Tom Reed in private]", "x"},
+         true,
+         QColor(0, 128, 0)},
+        {"Teacher$$$Lee$$$13$$$Tom Reed$$$-2147483640$$$0$$$Hi",
+         {"[Teacher Lee to Tom Reed in private]", "Hi"},
+         false,
+         windowText},
+        {" Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$-1$$$a",
+         {"[Audio  Teacher Lee to Tom Reed in private]", "a"},
+         true,
+         red},
+        {"Tom$$$Reed$$$2$$$255$$$0$$$x\xC0\xC0y\xC0 ", {"[Tom Reed]", "x", "", "y"}, false, red},
+        {"Tom$$$Reed$$$2$$$255$$$0$$$x\xC0\xC0", {"[Tom Reed]", "x", ""}, false, red},
+        {"Tom$$$Reed$$$2$$$255$$$0$$$1 $$$ 2$$$", {"[Tom Reed]", "1 $$$ 2$$$"}, false, red},
+        {"Tom$$$Reed$$$2$$$255$$$0$$$ \t", {"[Tom Reed]"}, false, red},
+        {"Tom$$$Reed$$$2$$$255$$$0", {"[Tom Reed]"}, false, red},
+        {"Tom$$$Reed$$$2$$$0$$$0$$$caf\xE9 {\\}",
+         {"[Tom Reed]", "caf\u00e9 {\\}"},
+         false,
+         QColor(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Transcript().size();
+        Say(c.body);
+        const std::vector<Line> all = Transcript();
+        ASSERT_EQ(all.size(), before + size_t(c.lines.size())) << c.body.constData();
+        for (qsizetype i = 0; i < c.lines.size(); ++i) {
+            const Line& line = all[before + size_t(i)];
+            EXPECT_EQ(line.text, c.lines[i]) << c.body.constData();
+            EXPECT_EQ(line.bold, i == 0) << c.body.constData();
+            EXPECT_EQ(line.italic, i == 0 && c.italic) << c.body.constData();
+            EXPECT_EQ(line.colour, c.colour) << c.body.constData() << " line " << i;
+        }
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(ChatPageTest, EveryByteOfTheTextIsShownAsItCame) {
+    QByteArray text;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n' && b != '\r' && b != 0xC0) // line end, and the two line breaks inside text
+            text += char(b);
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$" + text + "\xC0" + QByteArray(100000, 'z'));
+    EXPECT_EQ(TranscriptTexts(),
+              QStringList({"[Tom Reed]", WireToText(text), QString(100000, QLatin1Char('z'))}));
+}
+
+TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
+    QScrollBar* scroll = form->Memo_msg->verticalScrollBar();
+    for (int i = 0; i < 40; ++i)
+        Say("Tom$$$Reed$$$2$$$255$$$0$$$line " + QByteArray::number(i));
+    ASSERT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    scroll->setValue(10); // the teacher reads an older message
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$while reading");
+    EXPECT_EQ(scroll->value(), 10);
+    scroll->setValue(scroll->maximum());
+    const int before = scroll->maximum();
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$back at the end");
+    EXPECT_GT(scroll->maximum(), before);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
+    form->Roster.Item(1).Status = 0;
+    for (const QByteArray& first :
+         {QByteArray("Mia"), QByteArray("teacher"), QByteArray("Teachers")}) {
+        form->SetStatusText(2, "untouched");
+        Say(first + "$$$Stone$$$13$$$Tom Reed$$$bad colour$$$0$$$psst");
+        EXPECT_EQ(form->StatusText(2), "Last msg by: " + first + " Stone");
+    }
+    EXPECT_EQ(form->Roster.Item(1).Status, 1); // Mia Stone, marked online by her own message
+    EXPECT_TRUE(form->Memo_msg->document()->isEmpty());
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(ChatPageTest, ABadColourOrFlagDropsTheMessageBeforeAnythingIsShown) {
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$first");
+    Say("Tom$$$Reed$$$2$$$red$$$0$$$Hi");
+    Say("Tom$$$Reed$$$12$$$255$$$yes$$$Hi");
+    Say("Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$-1x$$$Hi");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"'red' is not a valid integer value.",
+                                             "'yes' is not a valid boolean value.",
+                                             "'-1x' is not a valid boolean value."}));
+    EXPECT_EQ(TranscriptTexts(), QStringList({"[Tom Reed]", "first"}));
+    EXPECT_EQ(speech->created, 0);
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$after"); // the link goes on
+    EXPECT_EQ(TranscriptTexts().back(), "after");
+}
+
+TEST_F(ChatPageTest, SpeechIsCreatedOnceAndGivenTheExactTexts) {
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$silent");
+    EXPECT_EQ(speech->created, 0); // nothing happens to speech before the first audio message
+    Say("Tom$$$Reed$$$2$$$255$$$-1$$$good\xC0morning");
+    Say("Tom$$$Reed$$$12$$$255$$$1$$$good\xC0morning");
+    Say("Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$-1$$$good\xC0morning");
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$silent again");
+    EXPECT_EQ(speech->created, 1);
+    EXPECT_EQ(*speech->spoken,
+              std::vector<QString>({" good morning", " good morning", "goodmorning"}));
+    EXPECT_TRUE(form->SpeechTried);
+    EXPECT_TRUE(form->SpeechAvailable);
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(ChatPageTest, WithoutAnEngineTheHintComesOnceAndMessagesAreStillShown) {
+    speech->available = false;
+    Say("Tom$$$Reed$$$2$$$255$$$-1$$$one");
+    Say("Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$-1$$$two");
+    EXPECT_EQ(speech->created, 1);
+    EXPECT_EQ(dialogs->Texts(),
+              QStringList({"To use the Audio function,please go to "
+                           "http://www.festvox.org/flite/download.html download Microsoft "
+                           "Speech API!"}));
+    EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
+    EXPECT_EQ(TranscriptTexts(),
+              QStringList({"[Audio from Tom Reed]", "one",
+                           "[Audio Teacher Lee to Tom Reed in private]", "two"}));
+    EXPECT_FALSE(form->SpeechAvailable);
+    EXPECT_TRUE(speech->spoken->empty());
+}
+
+TEST(FliteSpeech, TheRealFactoryCreatesAnEngineOnThisMachine) {
+    EXPECT_NE(FliteSpeechFactory().Create(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "FormFixture.h"
+#include "chat/RtfWriter.h"
+#include "common/Codec.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// A run of text as an independent reader sees it.
+struct TextRun {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    QString colour; // "#rrggbb", empty for the default
+
+    bool operator==(const TextRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TextRun& run) {
+    return out << '"' << run.text.toStdString() << "\" b" << run.bold << " i" << run.italic << ' '
+               << run.colour.toStdString();
+}
+
+QString DecodeEntity(const QString& entity) {
+    if (entity.startsWith(QLatin1Char('#')))
+        return QString(QChar(entity.mid(1).toInt()));
+    // Named entities: Qt knows the HTML table; only the name goes through it.
+    QTextDocument document;
+    document.setHtml(QLatin1Char('&') + entity + QLatin1Char(';'));
+    return document.firstBlock().text(); // toPlainText() would turn a no-break space into a blank
+}
+
+// Reads an RTF file with unrtf and returns its lines as runs of styled text. unrtf writes
+// <b>, <i>, <font color=...> and <br> for what matters here.
+std::vector<std::vector<TextRun>> ReadWithUnrtf(const QString& path) {
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
+    EXPECT_TRUE(unrtf.waitForFinished(20000));
+    QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    html = html.mid(html.indexOf(QLatin1String("<body>")) + 6);
+    html = html.left(html.indexOf(QLatin1String("</body>")));
+
+    std::vector<std::vector<TextRun>> lines(1);
+    int bold = 0;
+    int italic = 0;
+    QStringList colours; // one entry per open <font>, empty when it sets no colour
+    auto add = [&](const QString& text) {
+        TextRun run{text, bold > 0, italic > 0, {}};
+        for (const QString& c : colours)
+            if (!c.isEmpty())
+                run.colour = c;
+        std::vector<TextRun>& line = lines.back();
+        if (!line.empty() && line.back().bold == run.bold && line.back().italic == run.italic &&
+            line.back().colour == run.colour)
+            line.back().text += text;
+        else
+            line.push_back(run);
+    };
+    static const QRegularExpression colourAttribute(QStringLiteral("color=\"(#[0-9a-fA-F]{6})\""));
+    for (qsizetype i = 0; i < html.size();) {
+        const QChar ch = html[i];
+        if (ch == QLatin1Char('<')) {
+            const qsizetype end = html.indexOf(QLatin1Char('>'), i);
+            const QString tag = html.mid(i + 1, end - i - 1);
+            if (tag == QLatin1String("b"))
+                ++bold;
+            else if (tag == QLatin1String("/b"))
+                --bold;
+            else if (tag == QLatin1String("i"))
+                ++italic;
+            else if (tag == QLatin1String("/i"))
+                --italic;
+            else if (tag.startsWith(QLatin1String("font")))
+                colours << colourAttribute.match(tag).captured(1).toLower();
+            else if (tag == QLatin1String("/font"))
+                colours.removeLast();
+            else if (tag == QLatin1String("br"))
+                lines.emplace_back();
+            i = end + 1;
+        } else if (ch == QLatin1Char('&')) {
+            const qsizetype end = html.indexOf(QLatin1Char(';'), i);
+            add(DecodeEntity(html.mid(i + 1, end - i - 1)));
+            i = end + 1;
+        } else {
+            if (ch != QLatin1Char('\n'))
+                add(QString(ch));
+            ++i;
+        }
+    }
+    if (lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+class TranscriptSaveTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ConnectCommServer(server);
+        path = folder.filePath("lesson.rtf");
+    }
+
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    QByteArray FileContents() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ScriptedServer server;
+    QString path;
+};
+
+TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
+    QByteArray eightBit;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (b != 0xC0) // the line splitter
+            eightBit += char(b);
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello {world} C:\\dir\\file");
+    Say("Mia$$$Stone$$$12$$$16711680$$$-1$$$" + eightBit + "\xC0\xC0}{\\");
+    Say("Teacher$$$Lee$$$13$$$Tom Reed$$$32768$$$0$$$caf\xE9 \xE0 la carte");
+
+    QFile old(path); // a file of that name is replaced without a question
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    dialogs->saveFileNames = {path};
+    form->Action_Record->trigger();
+    EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"RTF file(*.rtf)|*.rtf|rtf"}));
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_TRUE(dialogs->confirmations.empty());
+    EXPECT_TRUE(FileContents().startsWith("{\\rtf1"));
+
+    const QString red = "#ff0000", blue = "#0000ff", green = "#008000";
+    const std::vector<std::vector<TextRun>> expected = {
+        {{"[Tom Reed]", true, false, red}},
+        {{"Hello {world} C:\\dir\\file", false, false, red}},
+        {{"[Audio from Mia Stone in private]", true, true, blue}},
+        {{WireToText(eightBit), false, false, blue}},
+        {},
+        {{"}{\\", false, false, blue}},
+        {{"[Teacher Lee to Tom Reed in private]", true, false, green}},
+        {{"caf\u00e9 \u00e0 la carte", false, false, green}},
+    };
+    const auto lines = ReadWithUnrtf(path);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+}
+
+TEST_F(TranscriptSaveTest, CancelledDialogWritesNothingAndAFailedWriteSaysSo) {
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
+    form->Action_Record->trigger(); // cancelled
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(dialogs->boxes.empty());
+
+    const QString nowhere = folder.filePath("no such folder/lesson.rtf");
+    dialogs->saveFileNames = {nowhere};
+    form->Action_Record->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + nowhere + "\". "))
+        << dialogs->boxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs->boxes[0].text.endsWith('.'));
+}
+
+TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
+    EXPECT_TRUE(form->close()); // empty: no question
+    EXPECT_TRUE(dialogs->questions.empty());
+
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
+    const struct {
+        const char* name;
+        BoxAnswer answer;
+        QString savedAs; // what the save dialog returns; empty: cancelled
+        bool closes;
+        bool saved;
+        bool dialogShown;
+    } cases[] = {
+        {"cancel keeps the window", BoxAnswer::Cancel, "", false, false, false},
+        {"no closes unsaved", BoxAnswer::No, "", true, false, false},
+        {"yes saves then closes", BoxAnswer::Yes, "lesson.rtf", true, true, true},
+        {"yes closes even when the dialog is cancelled", BoxAnswer::Yes, "", true, false, true},
+        {"yes with a failed save stays open", BoxAnswer::Yes, "missing/x.rtf", false, false, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        dialogs->questions.clear();
+        dialogs->saveDialogs.clear();
+        dialogs->boxes.clear();
+        dialogs->yesNoCancelAnswers = {c.answer};
+        if (!c.savedAs.isEmpty())
+            dialogs->saveFileNames = {folder.filePath(c.savedAs)};
+        EXPECT_EQ(form->close(), c.closes) << c.name;
+        EXPECT_EQ(dialogs->questions,
+                  std::vector<QString>({"Confirm|Do you want to save the transcript?"}))
+            << c.name;
+        EXPECT_EQ(dialogs->saveDialogs.size(), c.dialogShown ? 1u : 0u) << c.name;
+        EXPECT_EQ(QFile::exists(path), c.saved) << c.name;
+        EXPECT_EQ(dialogs->boxes.size(), c.closes || !c.dialogShown ? 0u : 1u) << c.name;
+    }
+
+    // An end the program decided on asks nothing.
+    dialogs->questions.clear();
+    form->EndProgram();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->questions.empty());
+}
+
+TEST(RtfWriter, EscapesAndFormattingWords) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(QColor(128, 0, 0));
+    cursor.insertText("[A B]", bold);
+    cursor.insertBlock();
+    cursor.insertText("a\\b{c}\t\xC2\xA0", QTextCharFormat());
+    const QByteArray rtf = DocumentToRtf(document);
+    EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red128\\green0\\blue0;}")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\b\\i0\\ul")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("[A B]\\par\n\\b0\\cf0 a\\\\b\\{c\\}\\tab \\u160\\'a0\\par\n}"))
+        << rtf.constData();
+}
+
+} // namespace
