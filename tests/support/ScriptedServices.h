@@ -29,6 +29,12 @@ public:
     // Called while a confirmation is open, before it is answered.
     std::function<void()> onConfirm;
     int dialogsShown = 0;
+    // Answers of the input boxes in order (nullopt: cancelled); cancelled once none is left.
+    std::deque<std::optional<QString>> inputAnswers;
+    std::vector<QStringList> inputBoxes; // caption, prompt and default of every input box
+    // File names the save dialogs return in order; cancelled (empty) once none is left.
+    std::deque<QString> saveAnswers;
+    std::vector<QStringList> saveDialogs; // filter and default extension of every save dialog
 
     void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override {
         boxes.push_back({caption, text, icon});
@@ -45,11 +51,24 @@ public:
         confirmAnswers.pop_front();
         return answer;
     }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override {
+        inputBoxes.push_back({caption, prompt, defaultText});
+        if (inputAnswers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
     }
     QString OpenFileName(const QString&, const QString&) override { return {}; }
-    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString& filter, const QString& defaultExt) override {
+        saveDialogs.push_back({filter, defaultExt});
+        if (saveAnswers.empty())
+            return {};
+        const QString name = saveAnswers.front();
+        saveAnswers.pop_front();
+        return name;
+    }
     int ExecDialog(QDialog& dialog) override {
         ++dialogsShown;
         return onDialog(dialog);
