@@ -64,9 +64,10 @@ public:
     CanvasPainter(QImage& bitmap, const TBoardCanvas& canvas) : QPainter(&bitmap) {
         setCompositionMode(canvas.Pen.Mode == pmNotXor ? RasterOp_NotSourceXorDestination
                                                        : CompositionMode_SourceOver);
-        // Widths 0 and 1 both mean one pixel; wider pens have round ends and joins.
+        // Widths 0 and 1 both mean one pixel. Wider pens get flat ends and sharp corners:
+        // round ones cost twice the time, and Back repaints every shape of the drawing.
         QPen pen(WireToColor(canvas.Pen.Color), canvas.Pen.Width > 1 ? canvas.Pen.Width : 0,
-                 ToQtPenStyle(canvas.Pen.Style), Qt::RoundCap, Qt::RoundJoin);
+                 ToQtPenStyle(canvas.Pen.Style), Qt::FlatCap, Qt::MiterJoin);
         setPen(pen);
         setBrush(QBrush(WireToColor(canvas.Brush.Color), ToQtBrushStyle(canvas.Brush.Style)));
     }
