@@ -56,9 +56,12 @@ public:
         inputBoxes.push_back({caption, prompt, defaultText});
         if (inputAnswers.empty())
             return std::nullopt;
-        std::optional<QString> answer = inputAnswers.front();
+        const bool answered = inputAnswers.front().has_value();
+        const QString text = answered ? *inputAnswers.front() : QString();
         inputAnswers.pop_front();
-        return answer;
+        if (!answered)
+            return std::nullopt;
+        return text;
     }
     QString OpenFileName(const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString& filter, const QString& defaultExt) override {
