@@ -10,9 +10,13 @@ TBoardImage::TBoardImage(QWidget* parent) : TPictureBox(parent) {
     setFocusPolicy(Qt::ClickFocus);
 }
 
-bool TBoardImage::OpensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+bool OpensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     return button == Qt::RightButton && modifiers.testFlag(Qt::ControlModifier);
 }
+
+} // namespace
 
 // The picture is drawn unscaled from the widget's origin, so widget and picture pixels agree.
 void TBoardImage::mousePressEvent(QMouseEvent* event) {
@@ -33,7 +37,7 @@ void TBoardImage::contextMenuEvent(QContextMenuEvent* event) {
     // A plain right click draws; only Ctrl or the keyboard asks for the menu.
     event->accept();
     if (event->reason() == QContextMenuEvent::Mouse &&
-        !event->modifiers().testFlag(Qt::ControlModifier))
+        !OpensMenu(Qt::RightButton, event->modifiers()))
         return;
     emit MenuRequested(event->pos());
 }

@@ -12,8 +12,6 @@ class TBoardImage : public TPictureBox {
 public:
     explicit TBoardImage(QWidget* parent = nullptr);
 
-    static bool OpensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void MouseMove(Qt::KeyboardModifiers modifiers, QPoint position);

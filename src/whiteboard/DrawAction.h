@@ -63,8 +63,9 @@ struct TCanvasBrush {
 
 // The pen, brush, font and pen position of a board, and its drawing primitives. Figures are
 // given by two corners and cover the pixels from the smaller corner up to, but not including,
-// the larger one, as lines stop short of their end pixel: a figure of zero width or height
-// paints nothing, so the first rubber band a press "takes away" was never there.
+// the larger one, as lines stop short of their end pixel. A figure of zero width or height
+// therefore paints nothing, so taking away the rubber band of a press that has not moved yet
+// changes no pixel.
 class TBoardCanvas {
 public:
     TCanvasPen Pen;
