@@ -5,6 +5,7 @@
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
+#include "whiteboard/BoardImage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -84,6 +86,47 @@ void TForm_Main::WireEvents() {
             [this] { Guarded([this] { ComboBox_OnlineDropDown(); }); });
 
     // Whiteboard
+    CreateBoardMenu();
+    const std::pair<QAbstractButton*, void (TForm_Main::*)()> drawTools[] = {
+        {LineButton, &TForm_Main::LineButtonClick},
+        {RectangleButton, &TForm_Main::RectangleButtonClick},
+        {EllipseButton, &TForm_Main::EllipseButtonClick},
+        {RoundRectButton, &TForm_Main::RoundRectButtonClick},
+        {SpeedButton6, &TForm_Main::SpeedButton6Click},
+    };
+    for (const auto& [button, handler] : drawTools)
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    connect(PenStyleGroup, &QButtonGroup::buttonClicked, this,
+            [this](QAbstractButton* sender) { Guarded([this, sender] { SetPenStyle(sender); }); });
+    connect(BrushStyleGroup, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* sender) {
+        Guarded([this, sender] { SetBrushStyle(sender); });
+    });
+    connect(PenWidth, &QSpinBox::valueChanged, this,
+            [this] { Guarded([this] { PenSizeChange(); }); });
+    connect(Image, &TBoardImage::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
+                Guarded([&] { ImageMouseDown(button, shift, at.x(), at.y()); });
+            });
+    connect(Image, &TBoardImage::MouseMove, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
+        Guarded([&] { ImageMouseMove(shift, at.x(), at.y()); });
+    });
+    connect(Image, &TBoardImage::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
+                Guarded([&] { ImageMouseUp(button, shift, at.x(), at.y()); });
+            });
+    connect(Image, &TBoardImage::MenuRequested, this,
+            [this](QPoint at) { Guarded([&] { ImageContextMenu(at); }); });
+    const std::pair<QAction*, void (TForm_Main::*)()> boardActions[] = {
+        {Action_SendDrawing, &TForm_Main::Action_SendDrawingExecute},
+        {Action_Drawingback, &TForm_Main::Action_DrawingbackExecute},
+        {Action_ClearDrawing, &TForm_Main::Action_ClearDrawingExecute},
+        {Action_UndoDrawing, &TForm_Main::Action_UndoDrawingExecute},
+        {Action_SaveBoard, &TForm_Main::Action_SaveBoardExecute},
+    };
+    for (const auto& [action, handler] : boardActions)
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 
     // Course material and meeting sheet
     const std::pair<QAction*, void (TForm_Main::*)()> courseActions[] = {

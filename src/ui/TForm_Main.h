@@ -7,6 +7,7 @@
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
 #include "ui/Services.h"
+#include "whiteboard/DrawAction.h"
 
 #include <QByteArrayList>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -28,6 +30,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -331,6 +334,42 @@ public:
     std::unique_ptr<SpeechEngine> Voice;
 
     // ---- Whiteboard (whiteboard/) ----------------------------------------------------------
+    bool IsDrawing = false; // a press on the board is in progress
+    QPoint StartPoint;
+    QPoint CurrentPoint; // where the rubber band was last drawn
+    TDrawKind CurrentTool = dkLine;
+    std::vector<TDrawAction> PendingActions; // drawn since the last Send
+    std::vector<TDrawAction> SentActions;    // sent since the last Clear
+    TBoardCanvas BoardCanvas;                // the pen and brush of the board's picture
+    TBrushStyle SavedBrushStyle = bsSolid;
+    TPenStyle SavedPenStyle = psSolid;
+    int SavedPenWidth = 1;
+    QAction* Action_UndoDrawing = nullptr; // Ctrl+Z on the whiteboard
+    QAction* Action_SaveBoard = nullptr;   // "Save Board as PNG..."
+    QMenu* BoardMenu = nullptr;
+    void CreateBoardMenu();
+    void LineButtonClick();
+    void RectangleButtonClick();
+    void EllipseButtonClick();
+    void RoundRectButtonClick();
+    void SpeedButton6Click();
+    void SetPenStyle(QAbstractButton* sender);
+    void SetBrushStyle(QAbstractButton* sender);
+    void PenSizeChange();
+    void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void DrawToolShape(QPoint p1, QPoint p2, TPenMode mode);
+    void Action_SendDrawingExecute();
+    void Action_DrawingbackExecute();
+    void Action_ClearDrawingExecute();
+    void SaveCanvasStyle();
+    void RestoreCanvasStyle();
+    // Repaints the board from the sent records and then the pending ones.
+    void RepaintBoard();
+    void Action_UndoDrawingExecute();
+    void Action_SaveBoardExecute();
+    void ImageContextMenu(QPoint position);
 
     // ---- Course material and meeting sheet (course/) ---------------------------------------
     QByteArray PushedMainPage;

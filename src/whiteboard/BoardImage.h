@@ -4,6 +4,8 @@
 
 // The whiteboard's drawing surface. It reports the mouse in picture pixels; moves are reported
 // with or without a button held, since the status bar follows the pointer all the time.
+// Every mouse button draws, so the board's menu opens on a right click with Ctrl held or from
+// the keyboard's menu key; that press draws nothing.
 class TBoardImage : public TPictureBox {
     Q_OBJECT
 
@@ -14,9 +16,11 @@ signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void MouseMove(Qt::KeyboardModifiers modifiers, QPoint position);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MenuRequested(QPoint position);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };

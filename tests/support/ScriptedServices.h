@@ -37,6 +37,9 @@ public:
     // Called while a confirmation is open, before it is answered.
     std::function<void()> onConfirm;
     int dialogsShown = 0;
+    // Answers of the input boxes in order (nullopt: cancelled); cancelled once none is left.
+    std::deque<std::optional<QString>> inputAnswers;
+    std::vector<QStringList> inputBoxes; // caption, prompt and default of every input box
 
     void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override {
         boxes.push_back({caption, text, icon});
@@ -61,8 +64,17 @@ public:
         yesNoCancelAnswers.pop_front();
         return answer;
     }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override {
+        inputBoxes.push_back({caption, prompt, defaultText});
+        if (inputAnswers.empty())
+            return std::nullopt;
+        const bool answered = inputAnswers.front().has_value();
+        const QString text = answered ? *inputAnswers.front() : QString();
+        inputAnswers.pop_front();
+        if (!answered)
+            return std::nullopt;
+        return text;
     }
     QString OpenFileName(const QString& filter, const QString& defaultExt) override {
         openRequests.push_back(filter + QLatin1Char('|') + defaultExt);

@@ -1,0 +1,119 @@
+// The whiteboard with a long drawing: every Send carries the whole drawing since Clear, and
+// Back repaints all of it, so both grow with the number of records.
+
+#include "ui/TForm_Main.h"
+#include "whiteboard/BoardImage.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace {
+
+// A communication server on 127.0.0.1 that reads and throws away whatever arrives.
+class SinkServer {
+public:
+    SinkServer() {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listen_, 1);
+        socklen_t length = sizeof address;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            const int client = ::accept(listen_, nullptr, nullptr);
+            char buffer[1 << 16];
+            while (::read(client, buffer, sizeof buffer) > 0)
+                received_ += 1;
+            ::close(client);
+        });
+    }
+    ~SinkServer() {
+        ::shutdown(listen_, SHUT_RDWR);
+        ::close(listen_);
+        thread_.join();
+    }
+    int Port() const { return port_; }
+
+private:
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<long> received_{0};
+    std::thread thread_;
+};
+
+class SilentDialogs : public QtDialogService {
+public:
+    void MessageBox(const QString&, const QString&, BoxIcon) override {}
+};
+
+// Shapes of every kind in every style the panel offers, scattered over the board, with a text
+// now and then.
+std::vector<TDrawAction> Drawing(int count, QSize board) {
+    std::mt19937 random(7);
+    auto x = [&] { return int(random() % board.width()); };
+    auto y = [&] { return int(random() % board.height()); };
+    std::vector<TDrawAction> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 9) {
+            records.push_back(TextAction({x(), y()}, "Note " + QByteArray::number(i)));
+            continue;
+        }
+        TBoardCanvas canvas;
+        canvas.Pen.Style = i % 3 ? psSolid : psDot;
+        canvas.Pen.Width = 1 + i % 5;
+        canvas.Brush.Style = TBrushStyle(std::array{bsSolid, bsClear, bsDiagCross}[i % 3]);
+        records.push_back(ShapeAction(TDrawKind(i % 4), {x(), y()}, {x(), y()}, canvas));
+    }
+    return records;
+}
+
+struct Board {
+    QTemporaryDir folder;
+    std::unique_ptr<TForm_Main> form;
+    explicit Board(int records) {
+        Services services;
+        services.appPath = folder.path();
+        services.dialogs = std::make_shared<SilentDialogs>();
+        form = std::make_unique<TForm_Main>(services);
+        form->Timer1->stop();
+        form->SentActions = Drawing(records, form->Image->Picture().size());
+    }
+};
+
+void SendDrawing(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0)));
+    SinkServer server;
+    board.form->TCPClient_VCServer.Host = "127.0.0.1";
+    board.form->TCPClient_VCServer.Port = server.Port();
+    board.form->TCPClient_VCServer.Connect();
+    for (auto _ : state)
+        board.form->Action_SendDrawingExecute();
+    board.form->TCPClient_VCServer.Disconnect();
+    state.counters["bytes"] = double(DrawingMessageBody(board.form->SentActions).size());
+}
+BENCHMARK(SendDrawing)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void DrawingBack(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        board.form->Action_DrawingbackExecute();
+}
+BENCHMARK(DrawingBack)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "whiteboard/DrawAction.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDrawAction Shape(TDrawKind kind, QPoint p1, QPoint p2, int penStyle = psSolid, int width = 1,
+                  int brushStyle = bsSolid) {
+    TBoardCanvas canvas;
+    canvas.Pen.Style = TPenStyle(penStyle);
+    canvas.Pen.Width = width;
+    canvas.Brush.Style = TBrushStyle(brushStyle);
+    return ShapeAction(kind, p1, p2, canvas);
+}
+
+QImage White(int width = 80, int height = 60) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Something other than plain white under the figures, so that a pixel a figure hits twice, or
+// not at all, shows.
+QImage Patterned() {
+    QImage image(80, 60, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 3, y * 4, (x * y) % 256));
+    return image;
+}
+
+QImage Replayed(const std::vector<TDrawAction>& records, QImage image = White()) {
+    TBoardCanvas canvas;
+    for (const TDrawAction& record : records)
+        record.Draw(canvas, image);
+    return image;
+}
+
+bool IsBlack(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(0, 0, 0);
+}
+bool IsWhite(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
+
+TEST(DrawingMessage, BodiesCarryEveryRecordInOrderUnquoted) {
+    const TDrawAction line = Shape(dkLine, {10, 20}, {30, 40});
+    const TDrawAction hi = TextAction({5, 6}, "Hi");
+    TDrawAction coloured = Shape(dkEllipse, {-3, 7}, {12, -9}, psDot, 5, bsDiagCross);
+    coloured.PenColor = -2147483640; // a system colour travels as a negative number
+    coloured.BrushColor = 128;
+    const struct {
+        std::vector<TDrawAction> records;
+        QByteArray body;
+    } cases[] = {
+        {{}, "3"},
+        {{line, hi}, "3$$$0$$$10$$$20$$$30$$$40$$$0$$$0$$$1$$$0$$$16777215$$$4$$$5$$$6$$$Hi"},
+        {{TextAction({1, 2}, "a$$$b")}, "3$$$4$$$1$$$2$$$a$$$b"},
+        {{TextAction({1, 2}, "\xE9t\xE9")}, "3$$$4$$$1$$$2$$$\xE9t\xE9"},
+        {{coloured}, "3$$$2$$$-3$$$7$$$12$$$-9$$$2$$$-2147483640$$$5$$$7$$$128"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingMessageBody(c.records), c.body);
+}
+
+TEST(DrawingMessage, TheTextToolTurnsLineBreaksIntoSpaces) {
+    EXPECT_EQ(BoardTextToWire("two\r\nlines\nhere"), "two  lines here");
+    EXPECT_EQ(BoardTextToWire(QString::fromUtf8("caf\xC3\xA9")), "caf\xE9");
+}
+
+// Records from elsewhere may hold any number: unknown kinds are lines, unknown pen styles solid
+// and unknown brush styles clear.
+TEST(DrawAction, UnknownOrdinalsDrawAsTheirFallbacks) {
+    const struct {
+        TDrawAction odd;
+        TDrawAction plain;
+    } cases[] = {
+        {Shape(TDrawKind(9), {5, 5}, {60, 40}), Shape(dkLine, {5, 5}, {60, 40})},
+        {Shape(TDrawKind(-1), {5, 5}, {60, 40}), Shape(dkLine, {5, 5}, {60, 40})},
+        {Shape(dkRectangle, {5, 5}, {60, 40}, 7), Shape(dkRectangle, {5, 5}, {60, 40}, psSolid)},
+        {Shape(dkRectangle, {5, 5}, {60, 40}, psDot, 1, 8),
+         Shape(dkRectangle, {5, 5}, {60, 40}, psDot, 1, bsClear)},
+        {Shape(dkEllipse, {5, 5}, {60, 40}, psSolid, 1, -1),
+         Shape(dkEllipse, {5, 5}, {60, 40}, psSolid, 1, bsClear)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.odd.EncodeFields().constData());
+        const QImage expected = Replayed({c.plain}, Patterned());
+        EXPECT_NE(expected, Patterned());
+        EXPECT_EQ(Replayed({c.odd}, Patterned()), expected);
+    }
+}
+
+TEST(BoardCanvas, NotXorTwiceRestoresEveryPixel) {
+    const QImage before = Patterned();
+    for (TDrawKind kind : {dkLine, dkRectangle, dkEllipse, dkRoundRect})
+        for (TPenStyle pen : {psSolid, psDot})
+            for (TBrushStyle brush : {bsSolid, bsClear, bsDiagCross})
+                for (int width : {0, 1, 5}) {
+                    SCOPED_TRACE(testing::Message() << "kind " << kind << " pen " << pen
+                                                    << " brush " << brush << " width " << width);
+                    TBoardCanvas canvas;
+                    canvas.Pen = {pen, width, 0, pmNotXor};
+                    canvas.Brush.Style = brush;
+                    QImage image = before;
+                    // Dragged up and to the left, past the picture's edge.
+                    DrawFigure(canvas, image, kind, {50, 40}, {-6, 3});
+                    EXPECT_NE(image, before);
+                    DrawFigure(canvas, image, kind, {50, 40}, {-6, 3});
+                    EXPECT_EQ(image, before);
+                }
+}
+
+TEST(BoardCanvas, FiguresStopShortOfTheirFarCorner) {
+    QImage line = White();
+    TBoardCanvas canvas;
+    DrawFigure(canvas, line, dkLine, {2, 2}, {8, 5});
+    EXPECT_TRUE(IsBlack(line, 2, 2));
+    EXPECT_TRUE(IsWhite(line, 8, 5)); // the end pixel stays
+    EXPECT_EQ(canvas.PenPos, QPoint(8, 5));
+
+    // Corners in either order give the same rectangle: outline from (10, 10) to (19, 14).
+    for (auto [p1, p2] : {std::pair{QPoint(10, 10), QPoint(20, 15)},
+                          {QPoint(20, 15), {10, 10}},
+                          {QPoint(20, 10), QPoint(10, 15)}}) {
+        QImage image = White();
+        DrawFigure(canvas, image, dkRectangle, p1, p2);
+        EXPECT_TRUE(IsBlack(image, 10, 10));
+        EXPECT_TRUE(IsBlack(image, 19, 14));
+        EXPECT_TRUE(IsWhite(image, 20, 15));
+        EXPECT_TRUE(IsWhite(image, 15, 12)); // the white brush inside
+        EXPECT_TRUE(IsWhite(image, 20, 12));
+    }
+}
+
+TEST(BoardCanvas, AZeroSizeFigurePaintsNothing) {
+    for (TDrawKind kind : {dkLine, dkRectangle, dkEllipse, dkRoundRect})
+        for (int width : {1, 5}) {
+            QImage image = Patterned();
+            TBoardCanvas canvas;
+            canvas.Pen.Width = width;
+            DrawFigure(canvas, image, kind, {20, 20}, {20, 20});
+            EXPECT_EQ(image, Patterned()) << "kind " << kind << " width " << width;
+        }
+}
+
+TEST(BoardCanvas, RoundRectangleCornersFollowTheDragDistance) {
+    // From (10, 10) to (50, 30): corner sizes -20 and -10, drawn as a 20 x 10 corner ellipse.
+    // Dragged the other way the sizes are positive and the picture is the same.
+    const QImage down = Replayed({Shape(dkRoundRect, {10, 10}, {50, 30})});
+    EXPECT_EQ(Replayed({Shape(dkRoundRect, {50, 30}, {10, 10})}), down);
+    EXPECT_TRUE(IsWhite(down, 10, 10));
+    EXPECT_TRUE(IsWhite(down, 11, 10));
+    EXPECT_TRUE(IsWhite(down, 10, 11));
+    EXPECT_TRUE(IsBlack(down, 10, 20)); // straight sides between the corners
+    EXPECT_TRUE(IsBlack(down, 30, 10));
+    EXPECT_TRUE(IsBlack(down, 49, 20));
+    EXPECT_TRUE(IsBlack(down, 30, 29));
+    // A 20 x 10 ellipse: its quarter meets the straight top edge about 5 pixels in and the
+    // side about 3 pixels down; half or twice that size would miss these pixels.
+    EXPECT_TRUE(IsWhite(down, 12, 10));
+    EXPECT_TRUE(IsWhite(down, 10, 12));
+    EXPECT_TRUE(IsBlack(down, 13, 11));
+    EXPECT_TRUE(IsBlack(down, 18, 10));
+    EXPECT_TRUE(IsBlack(down, 10, 15));
+}
+
+TEST(DrawAction, TextUsesTheCanvasBrushAndAShapeLeavesItsStyleBehind) {
+    TBoardCanvas canvas;
+    canvas.Brush.Color = 0x0000FF; // red
+    QImage image = White();
+    TextAction({10, 10}, "Hi").Draw(canvas, image);
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0)); // the text cell on the brush colour
+    EXPECT_TRUE(IsWhite(image, 9, 10));
+
+    Shape(dkRectangle, {1, 1}, {3, 3}, psDot, 7, bsClear).Draw(canvas, image);
+    EXPECT_EQ(canvas.Pen.Style, psDot);
+    EXPECT_EQ(canvas.Pen.Width, 7);
+    EXPECT_EQ(canvas.Brush.Style, bsClear);
+    EXPECT_EQ(canvas.Brush.Color, 0xFFFFFF);
+
+    // A clear brush leaves the picture around the letters as it was.
+    QImage over = Patterned();
+    TextAction({10, 10}, "Hi").Draw(canvas, over);
+    EXPECT_EQ(over.pixel(10, 10), Patterned().pixel(10, 10));
+    EXPECT_NE(over, Patterned());
+}
+
+} // namespace

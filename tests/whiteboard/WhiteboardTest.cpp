@@ -1,0 +1,385 @@
+#include "FormFixture.h"
+#include "whiteboard/BoardImage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class WhiteboardTest : public FormTest {
+protected:
+    // Real mouse events on the board, in board pixels.
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {}) {
+        held_ |= button;
+        Send(QEvent::MouseButtonPress, at, button, modifiers);
+    }
+    void Move(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, {}); }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        held_ &= ~Qt::MouseButtons(button);
+        Send(QEvent::MouseButtonRelease, at, button, {});
+    }
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+        Press(from, button);
+        Move((from + to) / 2);
+        Move(to);
+        Release(to, button);
+    }
+
+    QImage& Board() { return form->Image->Picture(); }
+
+    // The board as a replay of the records on a fresh white picture shows it.
+    QImage Replayed(const std::vector<TDrawAction>& records) {
+        QImage image(Board().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TBoardCanvas canvas;
+        for (const TDrawAction& record : records)
+            record.Draw(canvas, image);
+        return image;
+    }
+    QImage WhiteBoard() { return Replayed({}); }
+
+    std::vector<TDrawAction> All() {
+        std::vector<TDrawAction> all = form->SentActions;
+        all.insert(all.end(), form->PendingActions.begin(), form->PendingActions.end());
+        return all;
+    }
+
+private:
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button,
+              Qt::KeyboardModifiers modifiers) {
+        QMouseEvent event(type, QPointF(at), form->Image->mapToGlobal(QPointF(at)), button, held_,
+                          modifiers);
+        QCoreApplication::sendEvent(form->Image, &event);
+    }
+    Qt::MouseButtons held_;
+};
+
+bool SameShape(const TDrawAction& a, const TDrawAction& b) {
+    return a.EncodeFields() == b.EncodeFields();
+}
+
+TEST_F(WhiteboardTest, EveryButtonDrawsARubberBandAndFixesTheShapeOnRelease) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        form->Action_ClearDrawing->trigger();
+        form->RectangleButton->click();
+        Press({40, 30}, button);
+        EXPECT_EQ(form->StatusText(2), "Origin: (40, 30)");
+        Move({90, 70});
+        EXPECT_EQ(form->StatusText(3), "Current: (90, 70)");
+        EXPECT_NE(Board(), WhiteBoard()); // the rubber band shows
+        Move({120, 100});
+        EXPECT_TRUE(form->PendingActions.empty());
+        Release({120, 100}, button);
+
+        ASSERT_EQ(form->PendingActions.size(), 1u);
+        EXPECT_EQ(form->PendingActions[0].EncodeFields(),
+                  "1$$$40$$$30$$$120$$$100$$$0$$$0$$$1$$$0$$$16777215");
+        // No trace of the earlier rubber bands: the board is the replayed record.
+        EXPECT_EQ(Board(), Replayed(form->PendingActions));
+        EXPECT_FALSE(form->IsDrawing);
+    }
+}
+
+TEST_F(WhiteboardTest, AReleaseAwayFromTheLastMoveLeavesNoRubberBand) {
+    form->EllipseButton->click();
+    Press({20, 20});
+    Move({100, 60});
+    Release({60, 140}); // the pointer moved on without a reported move
+    ASSERT_EQ(form->PendingActions.size(), 1u);
+    EXPECT_EQ(form->PendingActions[0].X2, 60);
+    EXPECT_EQ(form->PendingActions[0].Y2, 140);
+    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+
+    // Back at the press point: a shape of zero size is recorded and the board is as before.
+    form->LineButton->click();
+    const QImage before = Board();
+    Press({30, 30});
+    Move({80, 90});
+    Release({30, 30});
+    ASSERT_EQ(form->PendingActions.size(), 2u);
+    EXPECT_EQ(form->PendingActions[1].EncodeFields(),
+              "0$$$30$$$30$$$30$$$30$$$0$$$0$$$1$$$0$$$16777215");
+    EXPECT_EQ(Board(), before);
+}
+
+TEST_F(WhiteboardTest, MovesAndReleasesWithoutAPressDrawNothing) {
+    form->SetStatusText(2, "Last msg by: Tom Reed");
+    Move({10, 12});
+    Move({-3, 300});
+    Release({50, 50});
+    EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
+    EXPECT_EQ(form->StatusText(3), "Current: (-3, 300)");
+    EXPECT_EQ(Board(), WhiteBoard());
+    EXPECT_TRUE(form->PendingActions.empty());
+
+    // A second button during a drag starts it again, leaving no outline of the first one.
+    Press({10, 10});
+    Move({100, 100});
+    Press({50, 20}, Qt::RightButton);
+    Move({70, 90});
+    Release({70, 90}, Qt::RightButton);
+    Release({70, 90});
+    ASSERT_EQ(form->PendingActions.size(), 1u);
+    EXPECT_EQ(form->PendingActions[0].X1, 50);
+    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+}
+
+TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
+    form->SpeedButton6->click();
+    dialogs->inputAnswers = {QStringLiteral("Hi there")};
+    Press({5, 5});
+    Move({60, 80});
+    EXPECT_EQ(Board(), WhiteBoard()); // no rubber band for text
+    Release({60, 80});
+
+    ASSERT_EQ(dialogs->inputBoxes.size(), 1u);
+    EXPECT_EQ(dialogs->inputBoxes[0],
+              QStringList({"Input Box:", "please input the text on the graph", ""}));
+    ASSERT_EQ(form->PendingActions.size(), 1u);
+    EXPECT_EQ(form->PendingActions[0].EncodeFields(), "4$$$60$$$80$$$Hi there");
+    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+    // Every painted pixel lies right of and below the release point.
+    QRect painted;
+    for (int y = 0; y < Board().height(); ++y)
+        for (int x = 0; x < Board().width(); ++x)
+            if (Board().pixel(x, y) != qRgb(255, 255, 255))
+                painted |= QRect(x, y, 1, 1);
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_GE(painted.left(), 60);
+    EXPECT_GE(painted.top(), 80);
+    EXPECT_LT(painted.top(), 80 + 20);
+}
+
+TEST_F(WhiteboardTest, ACancelledOrEmptyTextChangesNothing) {
+    form->SpeedButton6->click();
+    dialogs->inputAnswers = {std::nullopt, QString()};
+    for (int i = 0; i < 2; ++i) {
+        Press({30, 30});
+        Release({40, 40});
+    }
+    EXPECT_EQ(dialogs->inputBoxes.size(), 2u);
+    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_EQ(Board(), WhiteBoard());
+    EXPECT_FALSE(form->IsDrawing);
+}
+
+TEST_F(WhiteboardTest, TheToolPanelSetsWhatTheNextShapeRecords) {
+    struct Step {
+        QToolButton* TForm_Main::*tool;
+        QToolButton* TForm_Main::*pen;
+        QToolButton* TForm_Main::*brush;
+        int width;
+        QByteArray fields;
+    };
+    const Step steps[] = {
+        {&TForm_Main::RoundRectButton, &TForm_Main::DotPen, &TForm_Main::ClearBrush, 5,
+         "3$$$10$$$10$$$50$$$30$$$2$$$0$$$5$$$1$$$16777215"},
+        {&TForm_Main::EllipseButton, &TForm_Main::SolidPen, &TForm_Main::DiagCrossBrush, 0,
+         "2$$$10$$$10$$$50$$$30$$$0$$$0$$$0$$$7$$$16777215"},
+        {&TForm_Main::LineButton, &TForm_Main::DotPen, &TForm_Main::SolidBrush, 100,
+         "0$$$10$$$10$$$50$$$30$$$2$$$0$$$100$$$0$$$16777215"},
+    };
+    for (const Step& step : steps) {
+        (form.get()->*step.tool)->click();
+        (form.get()->*step.pen)->click();
+        (form.get()->*step.brush)->click();
+        form->PenSize->setText(QString::number(step.width)); // typed into the edit
+        Drag({10, 10}, {50, 30});
+        EXPECT_EQ(form->PendingActions.back().EncodeFields(), step.fields);
+    }
+    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+}
+
+TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
+    form->DotPen->click();
+    form->DiagCrossBrush->click();
+    form->PenWidth->setValue(5);
+    // Back with nothing sent and Clear both start a white board drawing as the panel says.
+    for (QAction* action : {form->Action_Drawingback, form->Action_ClearDrawing}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        Drag({10, 10}, {40, 40});
+        action->trigger();
+        EXPECT_EQ(Board(), WhiteBoard());
+        EXPECT_TRUE(form->PendingActions.empty());
+        EXPECT_EQ(form->BoardCanvas.Pen.Style, psDot);
+        EXPECT_EQ(form->BoardCanvas.Pen.Width, 5);
+        EXPECT_EQ(form->BoardCanvas.Brush.Style, bsDiagCross);
+        EXPECT_EQ(form->BoardCanvas.Pen.Color, 0);
+        EXPECT_EQ(form->BoardCanvas.Brush.Color, 0xFFFFFF);
+    }
+}
+
+class WhiteboardLinkTest : public WhiteboardTest {
+protected:
+    void SetUp() override {
+        WhiteboardTest::SetUp();
+        ConnectCommServer(server);
+    }
+
+    // Sends and returns the line the server got.
+    QByteArray SendDrawing() {
+        const qsizetype before = server.Received().size();
+        form->BitBtn6->click();
+        EXPECT_TRUE(server.WaitFor([before](const QByteArray& bytes) {
+            return bytes.size() > before && bytes.endsWith("\r\n");
+        }));
+        return server.Received().mid(before);
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(WhiteboardLinkTest, EverySendCarriesTheWholeDrawingSinceClear) {
+    Drag({10, 20}, {30, 40});
+    form->SpeedButton6->click();
+    dialogs->inputAnswers = {QStringLiteral("Hi"), QStringLiteral("a$$$b")};
+    Drag({1, 1}, {5, 6});
+    const QByteArray first =
+        Framed("3$$$0$$$10$$$20$$$30$$$40$$$0$$$0$$$1$$$0$$$16777215$$$4$$$5$$$6$$$Hi");
+    EXPECT_EQ(SendDrawing(), first);
+    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_EQ(SendDrawing(), first); // nothing new: the same message again
+
+    Drag({7, 8}, {9, 10}); // the text box's "$$$" goes out as it is
+    form->LineButton->click();
+    Drag({50, 60}, {70, 80});
+    EXPECT_EQ(SendDrawing(),
+              Framed("3$$$0$$$10$$$20$$$30$$$40$$$0$$$0$$$1$$$0$$$16777215$$$4$$$5$$$6$$$Hi"
+                     "$$$4$$$9$$$10$$$a$$$b$$$0$$$50$$$60$$$70$$$80$$$0$$$0$$$1$$$0$$$16777215"));
+
+    form->BitBtn5->click(); // Clear
+    EXPECT_TRUE(form->SentActions.empty());
+    EXPECT_EQ(Board(), WhiteBoard());
+    EXPECT_EQ(SendDrawing(), Framed("3"));
+}
+
+TEST_F(WhiteboardLinkTest, BackShowsExactlyWhatTheNextSendCarries) {
+    form->RectangleButton->click();
+    form->DotPen->click();
+    form->PenWidth->setValue(5);
+    Drag({10, 10}, {60, 50});
+    SendDrawing();
+    form->SolidPen->click();
+    form->PenWidth->setValue(2);
+    form->ClearBrush->click();
+    form->EllipseButton->click();
+    Drag({30, 30}, {120, 90}); // pending only
+    const QImage sentOnly = Replayed(form->SentActions);
+    EXPECT_NE(Board(), sentOnly);
+
+    form->BitBtn7->click(); // Back
+    EXPECT_EQ(Board(), sentOnly);
+    EXPECT_TRUE(form->PendingActions.empty());
+    // The panel's choice is back on the canvas although the replay used the sent styles.
+    EXPECT_EQ(form->BoardCanvas.Pen.Style, psSolid);
+    EXPECT_EQ(form->BoardCanvas.Pen.Width, 2);
+    EXPECT_EQ(form->BoardCanvas.Brush.Style, bsClear);
+    EXPECT_EQ(SendDrawing(), Framed("3$$$1$$$10$$$10$$$60$$$50$$$2$$$0$$$5$$$0$$$16777215"));
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
+    form->RectangleButton->click();
+    Drag({10, 10}, {60, 50});
+    SendDrawing();
+    Drag({20, 20}, {80, 70});
+    Drag({30, 5}, {90, 40});
+    const std::vector<TDrawAction> firstTwo = All();
+
+    // Shortcuts need an active window; showing it runs the login, which is cancelled here.
+    dialogs->onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    form->show();
+    form->PageControl_Main->setCurrentWidget(form->ts_ChatingRoom);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Image->setFocus();
+    for (int presses = 0; presses < 3; ++presses)
+        QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(form->PendingActions.empty());
+    ASSERT_EQ(form->SentActions.size(), 1u);
+    EXPECT_TRUE(SameShape(form->SentActions[0], firstTwo[0]));
+    EXPECT_EQ(Board(), Replayed(form->SentActions));
+
+    Drag({20, 20}, {80, 70});
+    Drag({30, 5}, {90, 40});
+    QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(form->PendingActions.size(), 1u);
+    EXPECT_EQ(Board(), Replayed(All()));
+    const QByteArray before = server.Received();
+    QTest::qWait(50);
+    EXPECT_EQ(server.Received(), before); // nothing went out
+    // The text boxes keep Ctrl+Z for themselves.
+    form->Memo_SendMsg->setFocus();
+    QTest::keyClick(form->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->PendingActions.size(), 1u);
+}
+
+TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
+    Drag({10, 10}, {20, 20});
+    server.CloseClient();
+    ASSERT_TRUE(server.ClientClosed());
+    form->BitBtn6->click();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_EQ(form->SentActions.size(), 1u);
+}
+
+TEST_F(WhiteboardTest, TheBoardMenuSavesThePictureAsPng) {
+    // Ctrl with the right button asks for the menu instead of drawing.
+    Press({10, 10}, Qt::RightButton, Qt::ControlModifier);
+    Release({40, 40}, Qt::RightButton);
+    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_FALSE(form->IsDrawing);
+
+    // The menu comes with Ctrl or from the keyboard; a plain right click only draws.
+    const struct {
+        QContextMenuEvent::Reason reason;
+        Qt::KeyboardModifiers modifiers;
+        bool menu;
+    } requests[] = {
+        {QContextMenuEvent::Mouse, Qt::NoModifier, false},
+        {QContextMenuEvent::Mouse, Qt::ControlModifier, true},
+        {QContextMenuEvent::Keyboard, Qt::NoModifier, true},
+    };
+    for (const auto& request : requests) {
+        QContextMenuEvent event(request.reason, {5, 5}, form->Image->mapToGlobal(QPoint(5, 5)),
+                                request.modifiers);
+        QCoreApplication::sendEvent(form->Image, &event);
+        EXPECT_EQ(form->BoardMenu->isVisible(), request.menu) << request.reason;
+        form->BoardMenu->hide();
+    }
+    EXPECT_TRUE(form->BoardMenu->actions().contains(form->Action_SaveBoard));
+    EXPECT_EQ(form->Action_SaveBoard->text(), "Save Board as PNG...");
+
+    Drag({10, 10}, {100, 80});
+    const QString file = folder.filePath("board.png");
+    dialogs->saveFileNames = {file, QString(), folder.filePath("no/such/folder/board.png")};
+    form->Action_SaveBoard->trigger();
+    EXPECT_EQ(dialogs->saveDialogs.at(0), "PNG image(*.png)|*.png|png");
+    QImage saved(file, "PNG");
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Board());
+
+    QFile::remove(file);
+    form->Action_SaveBoard->trigger(); // cancelled
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialogs->boxes.empty());
+
+    form->Action_SaveBoard->trigger();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Cannot write the board picture to '" +
+                                             folder.filePath("no/such/folder/board.png") + "'"}));
+}
+
+} // namespace
