@@ -1,8 +1,33 @@
 // The meeting sheet: purpose, date, agenda and conclusion, sent to the server as one message.
 
+#include "common/Codec.h"
+#include "common/PackLines.h"
+#include "session/MessageCodes.h"
+#include "ui/DisplayedLines.h"
 #include "ui/TForm_Main.h"
 
+#include <QDateEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
+
+namespace {
+
+QByteArray PackBox(const QPlainTextEdit& box) {
+    return PackLines(DisplayedLines(*box.document()));
+}
+
+} // namespace
+
+QByteArray MeetingDateText(QDate date) {
+    return TextToWire(QLocale::system().toString(date, QLocale::ShortFormat));
+}
+
+void TForm_Main::Action_MeetingInfoSendExecute() {
+    // Nothing is checked: an empty box is an empty field.
+    SendToServer(JoinFields({QByteArray::number(CommCode::MeetingInformation),
+                             PackBox(*memMPurpose), MeetingDateText(dtsDate->date()),
+                             PackBox(*memMAgenda), PackBox(*memMConclusion)}));
+}
 
 void TForm_Main::Action_MeetingInfoClearExecute() {
     // The date stays: a sheet is often rewritten for the same meeting.

@@ -133,6 +133,7 @@ void TForm_Main::WireEvents() {
         {Action_Push, &TForm_Main::Action_PushExecute},
         {Action_Preview, &TForm_Main::Action_PreviewExecute},
         {Action_Clear, &TForm_Main::Action_ClearExecute},
+        {Action_MeetingInfoSend, &TForm_Main::Action_MeetingInfoSendExecute},
         {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
     };
     for (const auto& [action, handler] : courseActions)

@@ -10,6 +10,7 @@
 #include "whiteboard/DrawAction.h"
 
 #include <QByteArrayList>
+#include <QDate>
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
@@ -380,6 +381,7 @@ public:
     void Action_ClearExecute();
     // Opens an audio or video target of an inbound push, unless it could start a program.
     void OpenPushedTarget(const QByteArray& target, int showMode);
+    void Action_MeetingInfoSendExecute();
     void Action_MeetingInfoClearExecute();
 
     // ---- Face images (faceimages/) ---------------------------------------------------------
@@ -457,6 +459,9 @@ private:
     bool commLinkLost_ = false; // reported once; polls nested in that box must not report again
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };
+
+// The meeting date as it travels: the system's short date format.
+QByteArray MeetingDateText(QDate date);
 
 // Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...).
 QString WithFullStop(const QString& text);
