@@ -158,19 +158,26 @@ bool TcpClient::WaitForData(int timeoutMs) const {
     return ready > 0;
 }
 
+std::optional<QByteArray> TcpClient::TakeLine(qsizetype& scanned) {
+    const qsizetype lf = buffer_.indexOf('\n', scanned);
+    if (lf < 0) {
+        scanned = buffer_.size();
+        return std::nullopt;
+    }
+    QByteArray line = buffer_.left(lf);
+    buffer_.remove(0, lf + 1);
+    scanned = 0;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
 QByteArray TcpClient::ReadLine(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     qsizetype scanned = 0;
     for (;;) {
-        const qsizetype lf = buffer_.indexOf('\n', scanned);
-        if (lf >= 0) {
-            QByteArray line = buffer_.left(lf);
-            buffer_.remove(0, lf + 1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            return line;
-        }
-        scanned = buffer_.size();
+        if (std::optional<QByteArray> line = TakeLine(scanned))
+            return *line;
         if (!Receive(Remaining(deadline, false)))
             return {};
     }
@@ -191,14 +198,8 @@ std::optional<QByteArray> TcpClient::ReadLineWithin(qsizetype maxLength, int idl
         const qsizetype lf = buffer_.indexOf('\n', scanned);
         if (lf > maxLength || (lf < 0 && buffer_.size() > maxLength))
             return std::nullopt;
-        if (lf >= 0) {
-            QByteArray line = buffer_.left(lf);
-            buffer_.remove(0, lf + 1);
-            if (line.endsWith('\r'))
-                line.chop(1);
+        if (std::optional<QByteArray> line = TakeLine(scanned))
             return line;
-        }
-        scanned = buffer_.size();
         if (!Receive(idleTimeoutMs))
             throw ConnectionTimeout(SocketErrorText(ETIMEDOUT));
     }

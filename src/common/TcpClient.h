@@ -59,6 +59,9 @@ private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when
     // the time ran out. Raises when the peer has closed or the socket failed.
     bool Receive(int timeoutMs);
+    // Takes the first complete line out of the buffer, searching from `scanned` on (bytes
+    // before it are known to hold no LF); nullopt when there is none yet.
+    std::optional<QByteArray> TakeLine(qsizetype& scanned);
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
     void CloseSocket();

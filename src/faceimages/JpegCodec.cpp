@@ -26,14 +26,20 @@ void JumpBack(j_common_ptr info) {
 
 void IgnoreWarning(j_common_ptr, int) {}
 
+// Routes libjpeg's errors to JumpBack and silences its warnings.
+jpeg_error_mgr* JumpingErrors(JumpingErrorManager& manager) {
+    jpeg_error_mgr* errors = jpeg_std_error(&manager.base);
+    manager.base.error_exit = JumpBack;
+    manager.base.emit_message = IgnoreWarning;
+    manager.text[0] = '\0';
+    return errors;
+}
+
 // Only plain data lives in this function, so the jump skips no destructors.
 bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char* error) {
     jpeg_decompress_struct info;
     JumpingErrorManager manager;
-    info.err = jpeg_std_error(&manager.base);
-    manager.base.error_exit = JumpBack;
-    manager.base.emit_message = IgnoreWarning;
-    manager.text[0] = '\0';
+    info.err = JumpingErrors(manager);
     if (setjmp(manager.back)) {
         jpeg_destroy_decompress(&info);
         std::snprintf(error, JMSG_LENGTH_MAX, "%s", manager.text);
@@ -72,10 +78,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
 bool EncodeInto(const QImage& rgb, unsigned char** data, unsigned long* size, char* error) {
     jpeg_compress_struct info;
     JumpingErrorManager manager;
-    info.err = jpeg_std_error(&manager.base);
-    manager.base.error_exit = JumpBack;
-    manager.base.emit_message = IgnoreWarning;
-    manager.text[0] = '\0';
+    info.err = JumpingErrors(manager);
     if (setjmp(manager.back)) {
         jpeg_destroy_compress(&info);
         std::snprintf(error, JMSG_LENGTH_MAX, "%s", manager.text);
