@@ -59,7 +59,7 @@ run)
   ;;
 test)
   install_packages
-  build_tree RelWithDebInfo
+  build_tree Release
   export QT_QPA_PLATFORM=offscreen
   cd "$build"
   # The messenger link and the browser address object need a session bus of their own.
