@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "session/ClearUrlBus.h"
+#include "skype/SkypeControl.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
 
@@ -26,6 +27,7 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     CreateActions();
     CreateControls();
     FormCreate();
+    CreateSkypeControl();
     WireEvents();
     clearUrlBus_ = new ClearUrlBusObject(*this);
 }
@@ -74,6 +76,15 @@ void TForm_Main::WireEvents() {
     // Face images
 
     // Messenger page
+    connect(Action_CheckStatus, &QAction::triggered, this,
+            [this] { Guarded([this] { Action_CheckStatusExecute(); }); });
+    SkypeControl1->OnAPIAvailable = [this](QObject* sender) {
+        Guarded([this, sender] { SkypeControl1APIAvailable(sender); });
+    };
+    SkypeControl1->OnUserInfo = [this](const QByteArray& user, TSkypeUserProperty property,
+                                       const QByteArray& data) {
+        Guarded([&] { SkypeControl1UserInfo(user, property, data); });
+    };
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
