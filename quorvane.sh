@@ -45,13 +45,21 @@ run)
     exit 1
   fi
   install_packages
+  # The Skype page talks to the messenger stand-in over the session bus; without one, run the
+  # whole demo on a bus of its own.
+  if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- "$0" run
+  fi
   build_tree Release
   name_port=${QUORVANE_NAME_PORT:-5400}
   printf '[NameServer]\nHost=127.0.0.1\nPort=%s\n' "$name_port" >"$build/config_teacher.ini"
   "$build/tools/classroom-sim/classroom-sim" --name-port "$name_port" \
     --comm-port $((name_port + 1)) --image-port $((name_port + 2)) --web-port $((name_port + 3)) &
   sim=$!
-  trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null || true' EXIT
+  # The messenger comes up a little after the client, so the client hears it announce itself.
+  (sleep 2 && exec "$build/tools/messenger-standin/messenger-standin" >/dev/null) &
+  messenger=$!
+  trap 'kill "$sim" "$messenger" 2>/dev/null; wait "$sim" "$messenger" 2>/dev/null || true' EXIT
   sleep 0.5
   kill -0 "$sim" 2>/dev/null || { echo "The classroom simulator did not start." >&2; exit 1; }
   echo "Log in as Ann Lee with a blank password."

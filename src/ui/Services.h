@@ -74,6 +74,8 @@ struct Services {
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable.
     QString appPath;
+    // Address of the D-Bus bus on which the messenger link runs; empty means the session bus.
+    QString desktopBusAddress;
 
     // Real dialogs, the real event loop, the flite voice and the system's tick counter for
     // whatever is not set.

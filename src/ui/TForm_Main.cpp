@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "session/ClearUrlBus.h"
+#include "skype/SkypeControl.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -31,6 +32,7 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     CreateActions();
     CreateControls();
     FormCreate();
+    CreateSkypeControl();
     WireEvents();
     clearUrlBus_ = new ClearUrlBusObject(*this);
 }
@@ -154,6 +156,15 @@ void TForm_Main::WireEvents() {
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 
     // Messenger page
+    connect(Action_CheckStatus, &QAction::triggered, this,
+            [this] { Guarded([this] { Action_CheckStatusExecute(); }); });
+    SkypeControl1->OnAPIAvailable = [this](QObject* sender) {
+        Guarded([this, sender] { SkypeControl1APIAvailable(sender); });
+    };
+    SkypeControl1->OnUserInfo = [this](const QByteArray& user, TSkypeUserProperty property,
+                                       const QByteArray& data) {
+        Guarded([&] { SkypeControl1UserInfo(user, property, data); });
+    };
 }
 
 void TForm_Main::ConnectAction(QAction* action, void (TForm_Main::*handler)()) {

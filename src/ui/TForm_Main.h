@@ -6,6 +6,7 @@
 
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
+#include "skype/SkypeProtocol.h"
 #include "ui/Services.h"
 #include "whiteboard/DrawAction.h"
 
@@ -404,6 +405,12 @@ public:
     QLineEdit* FaceFileEdit(int n) const;
 
     // ---- Messenger page (skype/) -----------------------------------------------------------
+    class TSkypeControl* SkypeControl1 = nullptr; // owned by the window
+    void CreateSkypeControl();
+    void SkypeControl1APIAvailable(QObject* Sender);
+    void Action_CheckStatusExecute();
+    void SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserProperty UserProperty,
+                               const QByteArray& data);
 
     // ---- Boxes through the dialog service --------------------------------------------------
     QString ApplicationTitle() const;

@@ -1,0 +1,158 @@
+#include "FormFixture.h"
+#include "PrivateBus.h"
+#include "QtPrinters.h"
+
+#include "skype/SkypeControl.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString SignInFirst = QStringLiteral("Please sign in Skype first!");
+const QString ApiAvailable = QStringLiteral("Login into Skype, functions available now!");
+const QString Retrieving = QStringLiteral("Retrieving your  status ...");
+const QString Online = QStringLiteral("Your Skype status is online!");
+const QString Offline = QStringLiteral("Your Skype status is offline!");
+const QString NoPermission = QStringLiteral("No permission to manipulate Skype!");
+
+// The main window on a bus of the test's own, with the messenger stand-in joining it.
+class SkypePageTest : public FormTest {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(bus.Address().isEmpty()) << "no private dbus-daemon";
+        services.desktopBusAddress = bus.Address();
+        FormTest::SetUp();
+    }
+    void TearDown() override {
+        StopMessenger();
+        form.reset();
+    }
+
+    // Starts the stand-in; it announces itself as soon as it is on the bus.
+    void StartMessenger(const QStringList& options) {
+        StopMessenger();
+        messenger.setProgram(MESSENGER_STANDIN_EXE);
+        messenger.setArguments(QStringList{"--bus", bus.Address()} + options);
+        StopWithThisProcess(messenger);
+        messenger.start();
+        ASSERT_TRUE(messenger.waitForStarted(5000));
+        ASSERT_TRUE(WaitUntil([&] { return messenger.canReadLine(); }));
+        const QString ready = QString::fromLatin1(messenger.readLine()).trimmed();
+        ASSERT_TRUE(ready.startsWith("messenger-standin ready handle=")) << ready.toStdString();
+        messengerHandle = ready.section('=', 1);
+    }
+    void StopMessenger() {
+        if (messenger.state() == QProcess::NotRunning)
+            return;
+        messenger.terminate();
+        messenger.waitForFinished(5000);
+        messengerLog += messenger.readAllStandardError();
+    }
+    // What the stand-in logged on stderr so far.
+    QByteArray MessengerLog() {
+        messengerLog += messenger.readAllStandardError();
+        return messengerLog;
+    }
+
+    QStringList Board() const { return form->memo_message->toPlainText().split('\n'); }
+    qsizetype BoardCount(const QString& line) const { return Board().count(line); }
+
+    // Waits until the stand-in has attached the window.
+    void WaitForAttach() {
+        ASSERT_TRUE(WaitUntil([&] {
+            return form->SkypeControl1->Attached() &&
+                   form->SkypeControl1->SkypeWindow() == messengerHandle;
+        }));
+    }
+
+    PrivateBus bus;
+    QProcess messenger;
+    QString messengerHandle;
+    QByteArray messengerLog;
+};
+
+TEST_F(SkypePageTest, SignInLineThenTwoChecksGetTwoAnswers) {
+    EXPECT_EQ(form->SkypeControl1->IdentName, "Tamrel App.");
+    EXPECT_TRUE(form->SkypeControl1->AutoReAttach);
+    EXPECT_TRUE(form->Action_CheckStatus->isEnabled());
+    EXPECT_EQ(Board(), QStringList({SignInFirst}));
+
+    // The account name from the name server wipes whatever the board held.
+    form->memo_message->appendPlainText("an earlier line");
+    ScriptedServer nameServer;
+    ConnectNameServer(nameServer);
+    nameServer.SendFramed("5$$$ann.lee");
+    Poll1();
+    EXPECT_EQ(Board(), QStringList({"Please sign in Skype using name : ann.lee"}));
+
+    // The messenger announces itself; the window attaches by itself.
+    StartMessenger({});
+    ASSERT_TRUE(WaitUntil([&] { return BoardCount(ApiAvailable) == 1; }));
+    WaitForAttach();
+
+    form->spdbtnCheck->click();
+    form->spdbtnCheck->click();
+    ASSERT_TRUE(WaitUntil([&] { return BoardCount(Online) == 2; }));
+    QTest::qWait(200); // nothing more comes
+    const QStringList board = Board();
+    EXPECT_EQ(board.mid(0, 3),
+              QStringList({"Please sign in Skype using name : ann.lee", ApiAvailable, Retrieving}));
+    EXPECT_EQ(board.size(), 6);
+    EXPECT_EQ(board.count(Retrieving), 2);
+    EXPECT_EQ(board.last(), Online);
+    EXPECT_EQ(MessengerLog().count("GET USER ann.lee ONLINESTATUS"), 2);
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(SkypePageTest, OnlyTheExactWordOnlineCountsAsOnline) {
+    form->SkypeName = "ann.lee";
+    const std::pair<const char*, QString> statuses[] = {
+        {"online", Offline}, {"AWAY", Offline}, {"ONLINE", Online}};
+    for (const auto& [status, line] : statuses) {
+        // Each new messenger announces itself and the window attaches to it instead.
+        StartMessenger({"--status", status});
+        WaitForAttach();
+        form->memo_message->clear();
+        form->Action_CheckStatus->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return Board().size() == 2; })) << status;
+        EXPECT_EQ(Board(), QStringList({Retrieving, line})) << status;
+    }
+}
+
+TEST_F(SkypePageTest, RefusedAttachGivesNoPermission) {
+    StartMessenger({"--attach", "refuse"});
+    ASSERT_TRUE(WaitUntil([&] { return MessengerLog().contains("attach status 2"); }));
+    form->memo_message->clear();
+    form->Action_CheckStatus->trigger(); // asks again and is refused again
+    ASSERT_TRUE(WaitUntil([&] { return MessengerLog().count("attach status 2") == 2; }));
+    form->Action_CheckStatus->trigger();
+    EXPECT_EQ(Board(), QStringList({NoPermission, NoPermission}));
+    EXPECT_FALSE(form->SkypeControl1->Attached());
+    EXPECT_FALSE(MessengerLog().contains("GET USER"));
+}
+
+// Replies straight into the window's component: which status lines they give.
+TEST_F(SkypePageTest, StatusLinesOnlyForTheOwnAccountsOnlineStatus) {
+    form->SkypeName = "ann.lee";
+    const std::pair<const char*, QString> replies[] = {
+        {"USER ann.lee ONLINESTATUS ONLINE", Online},
+        {"USER Ann.Lee ONLINESTATUS ONLINE", Online}, // account names ignore letter case
+        {"USER ann.lee ONLINESTATUS DND", Offline},
+        {"USER ann.lee ONLINESTATUS", Offline},
+        {"USER ann.lee ONLINESTATUS ONLINE ", Offline},
+        {"USER bob ONLINESTATUS ONLINE", QString()}, // a contact's status change
+        {"USER ann.lee FULLNAME Ann Lee", QString()},
+        {"USERSTATUS ONLINE", QString()},
+    };
+    for (const auto& [reply, line] : replies) {
+        form->memo_message->clear();
+        form->SkypeControl1->DispatchReply(reply);
+        EXPECT_EQ(form->memo_message->toPlainText(), line) << reply;
+    }
+}
+
+} // namespace
