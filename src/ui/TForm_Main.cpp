@@ -42,70 +42,88 @@ TForm_Main::~TForm_Main() {
 }
 
 void TForm_Main::WireEvents() {
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
-    connect(PageControl_Main, &QTabWidget::currentChanged, this,
-            [this] { Guarded([this] { PageControl_MainChange(); }); });
+    // Controls and actions that the chat and the whiteboard make themselves come first.
+    SetUpChat();
+    CreateBoardMenu();
+
+    ConnectHandler(Timer1, &QTimer::timeout, &TForm_Main::Timer1Timer);
+    ConnectHandler(Timer2, &QTimer::timeout, &TForm_Main::Timer2Timer);
+    ConnectHandler(PageControl_Main, &QTabWidget::currentChanged,
+                   &TForm_Main::PageControl_MainChange);
 
     const std::pair<QAction*, void (TForm_Main::*)()> actions[] = {
+        // Permission pages
         {Action_Refreshlist, &TForm_Main::Action_RefreshlistExecute},
         {Action_Grant, &TForm_Main::Action_GrantExecute},
         {Action_Revoke, &TForm_Main::Action_RevokeExecute},
         {Action_ImgMgmtRefresh, &TForm_Main::Action_ImgMgmtRefreshExecute},
         {Action_ImgMgmtGrant, &TForm_Main::Action_ImgMgmtGrantExecute},
         {Action_ImgMgmtRevoke, &TForm_Main::Action_ImgMgmtRevokeExecute},
-    };
-    for (const auto& [action, handler] : actions)
-        connect(action, &QAction::triggered, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    connect(cbxOnlyTeacher, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { cbxOnlyTeacherClick(); }); });
-    connect(cbxDisablePrivate, &QCheckBox::toggled, this,
-            [this] { Guarded([this] { cbxDisablePrivateClick(); }); });
-
-    // The expression buttons act on the press of any mouse button, before the click.
-    for (QAbstractButton* button : ExpressionGroup->buttons()) {
-        button->installEventFilter(this);
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { Guarded([this] { changeStatusClick(); }); });
-    }
-    Panel_Class->installEventFilter(this);
-    imgClassroom->installEventFilter(this);
-
-    // Chat
-    SetUpChat();
-    const std::pair<QAction*, void (TForm_Main::*)()> chatActions[] = {
+        // Chat
         {Action_SendMsg, &TForm_Main::Action_SendMsgExecute},
         {Action_ClearMsg, &TForm_Main::Action_ClearMsgExecute},
         {Action_Record, &TForm_Main::Action_RecordExecute},
+        // Whiteboard
+        {Action_SendDrawing, &TForm_Main::Action_SendDrawingExecute},
+        {Action_Drawingback, &TForm_Main::Action_DrawingbackExecute},
+        {Action_ClearDrawing, &TForm_Main::Action_ClearDrawingExecute},
+        {Action_UndoDrawing, &TForm_Main::Action_UndoDrawingExecute},
+        {Action_SaveBoard, &TForm_Main::Action_SaveBoardExecute},
+        // Course material and meeting sheet
+        {Action_Push, &TForm_Main::Action_PushExecute},
+        {Action_Preview, &TForm_Main::Action_PreviewExecute},
+        {Action_Clear, &TForm_Main::Action_ClearExecute},
+        {Action_MeetingInfoSend, &TForm_Main::Action_MeetingInfoSendExecute},
+        {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
+        // Messenger page
+        {Action_CheckStatus, &TForm_Main::Action_CheckStatusExecute},
     };
-    for (const auto& [action, handler] : chatActions)
-        connect(action, &QAction::triggered, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    connect(ColorBox, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded([this] { ColorBoxChange(); }); });
-    connect(qobject_cast<TDropDownComboBox*>(ComboBox_Online), &TDropDownComboBox::DropDown, this,
-            [this] { Guarded([this] { ComboBox_OnlineDropDown(); }); });
+    for (const auto& [action, handler] : actions)
+        ConnectHandler(action, &QAction::triggered, handler);
 
-    // Whiteboard
-    CreateBoardMenu();
-    const std::pair<QAbstractButton*, void (TForm_Main::*)()> drawTools[] = {
+    // The class-wide switches send every change of their state.
+    ConnectHandler(cbxOnlyTeacher, &QCheckBox::toggled, &TForm_Main::cbxOnlyTeacherClick);
+    ConnectHandler(cbxDisablePrivate, &QCheckBox::toggled, &TForm_Main::cbxDisablePrivateClick);
+
+    const std::pair<QAbstractButton*, void (TForm_Main::*)()> buttons[] = {
+        // Whiteboard tools
         {LineButton, &TForm_Main::LineButtonClick},
         {RectangleButton, &TForm_Main::RectangleButtonClick},
         {EllipseButton, &TForm_Main::EllipseButtonClick},
         {RoundRectButton, &TForm_Main::RoundRectButtonClick},
         {SpeedButton6, &TForm_Main::SpeedButton6Click},
+        // Face images
+        {BitBtn9, &TForm_Main::BitBtn9Click},
+        {BitBtn10, &TForm_Main::BitBtn10Click},
+        {BitBtn11, &TForm_Main::BitBtn11Click},
+        {BitBtn12, &TForm_Main::BitBtn12Click},
+        {BitBtnUpload, &TForm_Main::BitBtnUploadClick},
+        {BitBtnDownloadAll, &TForm_Main::BitBtnDownloadAllClick},
+        {BitBtnDelete, &TForm_Main::BitBtnDeleteClick},
     };
-    for (const auto& [button, handler] : drawTools)
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    for (const auto& [button, handler] : buttons)
+        ConnectHandler(button, &QAbstractButton::clicked, handler);
+
+    // Classroom: the expression buttons act on the press of any mouse button, before the click.
+    for (QAbstractButton* button : ExpressionGroup->buttons()) {
+        button->installEventFilter(this);
+        ConnectHandler(button, &QAbstractButton::clicked, &TForm_Main::changeStatusClick);
+    }
+    Panel_Class->installEventFilter(this);
+    imgClassroom->installEventFilter(this);
+
+    // Chat
+    ConnectHandler(ColorBox, &QComboBox::currentIndexChanged, &TForm_Main::ColorBoxChange);
+    ConnectHandler(qobject_cast<TDropDownComboBox*>(ComboBox_Online), &TDropDownComboBox::DropDown,
+                   &TForm_Main::ComboBox_OnlineDropDown);
+
+    // Whiteboard
     connect(PenStyleGroup, &QButtonGroup::buttonClicked, this,
             [this](QAbstractButton* sender) { Guarded([this, sender] { SetPenStyle(sender); }); });
     connect(BrushStyleGroup, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* sender) {
         Guarded([this, sender] { SetBrushStyle(sender); });
     });
-    connect(PenWidth, &QSpinBox::valueChanged, this,
-            [this] { Guarded([this] { PenSizeChange(); }); });
+    ConnectHandler(PenWidth, &QSpinBox::valueChanged, &TForm_Main::PenSizeChange);
     connect(Image, &TBoardImage::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
                 Guarded([&] { ImageMouseDown(button, shift, at.x(), at.y()); });
@@ -119,45 +137,8 @@ void TForm_Main::WireEvents() {
             });
     connect(Image, &TBoardImage::MenuRequested, this,
             [this](QPoint at) { Guarded([&] { ImageContextMenu(at); }); });
-    const std::pair<QAction*, void (TForm_Main::*)()> boardActions[] = {
-        {Action_SendDrawing, &TForm_Main::Action_SendDrawingExecute},
-        {Action_Drawingback, &TForm_Main::Action_DrawingbackExecute},
-        {Action_ClearDrawing, &TForm_Main::Action_ClearDrawingExecute},
-        {Action_UndoDrawing, &TForm_Main::Action_UndoDrawingExecute},
-        {Action_SaveBoard, &TForm_Main::Action_SaveBoardExecute},
-    };
-    for (const auto& [action, handler] : boardActions)
-        connect(action, &QAction::triggered, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-
-    // Course material and meeting sheet
-    const std::pair<QAction*, void (TForm_Main::*)()> courseActions[] = {
-        {Action_Push, &TForm_Main::Action_PushExecute},
-        {Action_Preview, &TForm_Main::Action_PreviewExecute},
-        {Action_Clear, &TForm_Main::Action_ClearExecute},
-        {Action_MeetingInfoSend, &TForm_Main::Action_MeetingInfoSendExecute},
-        {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
-    };
-    for (const auto& [action, handler] : courseActions)
-        ConnectAction(action, handler);
-
-    // Face images
-    const std::pair<QPushButton*, void (TForm_Main::*)()> faceButtons[] = {
-        {BitBtn9, &TForm_Main::BitBtn9Click},
-        {BitBtn10, &TForm_Main::BitBtn10Click},
-        {BitBtn11, &TForm_Main::BitBtn11Click},
-        {BitBtn12, &TForm_Main::BitBtn12Click},
-        {BitBtnUpload, &TForm_Main::BitBtnUploadClick},
-        {BitBtnDownloadAll, &TForm_Main::BitBtnDownloadAllClick},
-        {BitBtnDelete, &TForm_Main::BitBtnDeleteClick},
-    };
-    for (const auto& [button, handler] : faceButtons)
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 
     // Messenger page
-    connect(Action_CheckStatus, &QAction::triggered, this,
-            [this] { Guarded([this] { Action_CheckStatusExecute(); }); });
     SkypeControl1->OnAPIAvailable = [this](QObject* sender) {
         Guarded([this, sender] { SkypeControl1APIAvailable(sender); });
     };
@@ -165,11 +146,6 @@ void TForm_Main::WireEvents() {
                                        const QByteArray& data) {
         Guarded([&] { SkypeControl1UserInfo(user, property, data); });
     };
-}
-
-void TForm_Main::ConnectAction(QAction* action, void (TForm_Main::*handler)()) {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

@@ -457,8 +457,12 @@ private:
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void WireEvents();
-    // Runs the handler, guarded by the general error handler, whenever the action triggers.
-    void ConnectAction(QAction* action, void (TForm_Main::*handler)());
+    // Runs the handler, guarded by the general error handler, whenever the signal fires.
+    template <typename Sender, typename Signal>
+    void ConnectHandler(Sender* sender, Signal signal, void (TForm_Main::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    }
 
     Services services_;
     bool ending_ = false;
