@@ -46,8 +46,8 @@ void TForm_Main::WireEvents() {
     SetUpChat();
     CreateBoardMenu();
 
-    ConnectHandler(Timer1, &QTimer::timeout, &TForm_Main::Timer1Timer);
-    ConnectHandler(Timer2, &QTimer::timeout, &TForm_Main::Timer2Timer);
+    ConnectPoll(Timer1, &TForm_Main::Timer1Timer);
+    ConnectPoll(Timer2, &TForm_Main::Timer2Timer);
     ConnectHandler(PageControl_Main, &QTabWidget::currentChanged,
                    &TForm_Main::PageControl_MainChange);
 
@@ -146,6 +146,21 @@ void TForm_Main::WireEvents() {
                                        const QByteArray& data) {
         Guarded([&] { SkypeControl1UserInfo(user, property, data); });
     };
+}
+
+void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
+    // Qt never delivers a timer's event again while that event is being handled, so a box
+    // opened by one poll would stop all polling until it closes. Posting the poll lets the
+    // timer fire again inside such a box, and a nested poll handles the next line meanwhile.
+    connect(timer, &QTimer::timeout, this, [this, timer, poll] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, timer, poll] {
+                if (timer->isActive()) // stopped meanwhile: the end of the program, or the roster
+                    Guarded([this, poll] { (this->*poll)(); });
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

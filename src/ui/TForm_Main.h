@@ -457,6 +457,8 @@ private:
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void WireEvents();
+    // Runs a poll at every tick of the timer, also while a box opened by an earlier poll shows.
+    void ConnectPoll(QTimer* timer, void (TForm_Main::*poll)());
     // Runs the handler, guarded by the general error handler, whenever the signal fires.
     template <typename Sender, typename Signal>
     void ConnectHandler(Sender* sender, Signal signal, void (TForm_Main::*handler)()) {

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "common/Codec.h"
+#include "common/WaitWithEvents.h"
 #include "session/ClearUrlBus.h"
 
 #include <QComboBox>
@@ -185,6 +186,31 @@ TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(form->URLs->currentText(), "");
     QDBusConnection::disconnectFromBus("peer");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommunicationLinkTest, TheTimerKeepsPollingWhileABoxIsOpen) {
+    // The first notice's box stays open for a while; the running timer handles the second line
+    // inside it, as the status bar and the seat map must keep following the class.
+    server.Send(Framed("A$$$B$$$8$$$first") + Framed("Tom$$$Reed$$$8$$$second"));
+    int depth = 0;
+    int deepest = 0;
+    dialogs->onBox = [&](const ShownBox&) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        WaitWithEvents(300);
+        --depth;
+    };
+    form->Timer2->setInterval(10);
+    form->Timer2->start();
+    WaitWithEvents(1000);
+    form->Timer2->stop();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"first", "second"}));
+    EXPECT_EQ(deepest, 2);
+    EXPECT_EQ(LastSender(), "Last msg by: Tom Reed");
 }
 
 } // namespace

@@ -154,9 +154,20 @@ std::optional<OutMessage> ClassScript::tick() {
     if (roll < 98 || material_.size() != 3)
         // Now and then someone leaves; they come back later as an arrival.
         return statusReport(online, 0);
+    return coursePush(online);
+}
+
+OutMessage ClassScript::coursePush(int who) const {
     // A student with push permission shares the course material with the class.
-    const Student& s = students_[online];
+    const Student& s = students_[who];
     return OutMessage{s.name.first, s.name.last, QList<QByteArray>{"1"} + material_};
+}
+
+void ClassScript::setCourseMaterial(QList<QByteArray> addresses) {
+    material_ = std::move(addresses);
+    const int who = pick(true);
+    if (material_.size() == 3 && who >= 0)
+        pending_.append(coursePush(who));
 }
 
 void ClassScript::teacherSpokePublicly() {

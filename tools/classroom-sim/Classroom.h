@@ -35,8 +35,9 @@ public:
     // Students answer the teacher at one of the next ticks.
     void teacherSpokePublicly();
     void teacherSpokePrivately(const QByteArray& recipientFullName);
-    // The addresses a student pushes now and then: main page, audio, video.
-    void setCourseMaterial(QList<QByteArray> addresses) { material_ = std::move(addresses); }
+    // The addresses a student pushes now and then (main page, audio, video); the first push
+    // comes with the next event, so a new teacher soon sees the course page.
+    void setCourseMaterial(QList<QByteArray> addresses);
 
 private:
     struct Student {
@@ -44,6 +45,7 @@ private:
         int status = 0; // 0 offline, 1..7 expressions
     };
     OutMessage statusReport(int who, int status);
+    OutMessage coursePush(int who) const;
     OutMessage chat(int who, const QByteArray& code, const QList<QByteArray>& lines, bool audio);
     int pick(bool online);
     int randomExpression(int avoid);
