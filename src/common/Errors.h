@@ -4,12 +4,18 @@
 
 #include <stdexcept>
 
+// The text the error handler shows for any error: the program's own errors carry theirs as
+// UTF-8, and so does the standard library.
+inline QString ErrorText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
 // Base of every error the program raises on purpose. The text is what the general error
 // handler shows, so it is kept as a QString and only carried as UTF-8 inside what().
 class AppError : public std::runtime_error {
 public:
     explicit AppError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString Text() const { return QString::fromUtf8(what()); }
+    QString Text() const { return ErrorText(*this); }
 };
 
 // A field that should hold a number or a boolean holds something else.

@@ -12,10 +12,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     QString text;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const AppError& error) {
-        text = error.Text();
     } catch (const std::exception& error) {
-        text = QString::fromUtf8(error.what());
+        text = ErrorText(error);
     }
     if (ShowError)
         ShowError(text);

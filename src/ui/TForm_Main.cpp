@@ -244,10 +244,8 @@ void TForm_Main::ShowException(const QString& text) {
 void TForm_Main::Guarded(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const AppError& error) {
-        ShowException(error.Text());
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        ShowException(ErrorText(error));
     }
 }
 

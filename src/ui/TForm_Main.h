@@ -260,7 +260,6 @@ public:
     void FormDestroy();
     // Ends the program: stops both polls and tells the event loop to stop after this handler.
     void EndProgram();
-    bool Ending() const { return ending_; }
 
     // ---- Name-server dialogue (session/NameServerDialogue.cpp) -----------------------------
     void Timer1Timer();

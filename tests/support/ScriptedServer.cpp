@@ -11,8 +11,6 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace {
-
 int ListenOnLoopback(int& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
@@ -29,8 +27,6 @@ int ListenOnLoopback(int& port) {
     port = ntohs(address.sin_port);
     return fd;
 }
-
-} // namespace
 
 int UnusedPort() {
     int port = 0;

@@ -56,3 +56,5 @@ private:
 
 // A port on 127.0.0.1 where nothing listens.
 int UnusedPort();
+// A listening socket on 127.0.0.1 at a free port, which is stored in `port`.
+int ListenOnLoopback(int& port);

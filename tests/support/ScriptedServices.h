@@ -41,6 +41,15 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::vector<QStringList> inputBoxes; // caption, prompt and default of every input box
 
+    // The next scripted answer, or `whenNone` once the script has run out.
+    template <typename T> static T Next(std::deque<T>& answers, T whenNone) {
+        if (answers.empty())
+            return whenNone;
+        T answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+
     void MessageBox(const QString& caption, const QString& text, BoxIcon icon) override {
         boxes.push_back({caption, text, icon});
         if (onBox)
@@ -50,47 +59,32 @@ public:
         confirmations.push_back(caption + QLatin1Char('|') + text);
         if (onConfirm)
             onConfirm();
-        if (confirmAnswers.empty())
-            return true;
-        const bool answer = confirmAnswers.front();
-        confirmAnswers.pop_front();
-        return answer;
+        return Next(confirmAnswers, true);
     }
     BoxAnswer YesNoCancel(const QString& caption, const QString& text) override {
         questions.push_back(caption + QLatin1Char('|') + text);
-        if (yesNoCancelAnswers.empty())
-            return BoxAnswer::Cancel;
-        const BoxAnswer answer = yesNoCancelAnswers.front();
-        yesNoCancelAnswers.pop_front();
-        return answer;
+        return Next(yesNoCancelAnswers, BoxAnswer::Cancel);
     }
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override {
         inputBoxes.push_back({caption, prompt, defaultText});
-        if (inputAnswers.empty())
+        // Not through Next: GCC takes a moved optional<QString> for uninitialised.
+        if (inputAnswers.empty() || !inputAnswers.front().has_value()) {
+            if (!inputAnswers.empty())
+                inputAnswers.pop_front();
             return std::nullopt;
-        const bool answered = inputAnswers.front().has_value();
-        const QString text = answered ? *inputAnswers.front() : QString();
+        }
+        const QString text = *inputAnswers.front();
         inputAnswers.pop_front();
-        if (!answered)
-            return std::nullopt;
         return text;
     }
     QString OpenFileName(const QString& filter, const QString& defaultExt) override {
         openRequests.push_back(filter + QLatin1Char('|') + defaultExt);
-        if (openAnswers.empty())
-            return {};
-        const QString answer = openAnswers.front();
-        openAnswers.pop_front();
-        return answer;
+        return Next(openAnswers, QString());
     }
     QString SaveFileName(const QString& filter, const QString& defaultExt) override {
         saveDialogs.push_back(filter + QLatin1Char('|') + defaultExt);
-        if (saveFileNames.empty())
-            return {};
-        const QString name = saveFileNames.front();
-        saveFileNames.pop_front();
-        return name;
+        return Next(saveFileNames, QString());
     }
     int ExecDialog(QDialog& dialog) override {
         ++dialogsShown;

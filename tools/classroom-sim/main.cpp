@@ -3,6 +3,7 @@
 
 #include "Classroom.h"
 #include "CommServer.h"
+#include "CommandLine.h"
 #include "Context.h"
 #include "Faces.h"
 #include "ImageServer.h"
@@ -52,22 +53,8 @@ bool installSignalHandlers(QObject* parent) {
     return true;
 }
 
-struct OptionError {
-    QString text;
-};
-
-int intOption(const QCommandLineParser& parser, const QString& name, int min, int max) {
-    const QString value = parser.value(name).trimmed();
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || n < min || n > max)
-        throw OptionError{QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
-                              .arg(name)
-                              .arg(min)
-                              .arg(max)
-                              .arg(value)};
-    return n;
-}
+using tools::intOption;
+using tools::OptionError;
 
 // Names, passwords and courses travel as 8-bit text inside "$$$"-separated
 // fields, so they must be Latin-1 and must not contain the separator or line ends.

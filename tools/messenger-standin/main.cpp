@@ -2,6 +2,7 @@
 // checks the teacher's online status with. It joins the desktop bus, announces that its API is
 // available, answers attach requests as told and replies to the client's few commands.
 
+#include "CommandLine.h"
 #include "Messenger.h"
 
 #include <QCommandLineParser>
@@ -12,22 +13,8 @@
 
 namespace {
 
-struct OptionError {
-    QString text;
-};
-
-int intOption(const QCommandLineParser& parser, const QString& name, int min, int max) {
-    const QString value = parser.value(name).trimmed();
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || n < min || n > max)
-        throw OptionError{QStringLiteral("--%1 must be a whole number from %2 to %3, not '%4'")
-                              .arg(name)
-                              .arg(min)
-                              .arg(max)
-                              .arg(value)};
-    return n;
-}
+using tools::intOption;
+using tools::OptionError;
 
 struct Options {
     MessengerConfig config;
