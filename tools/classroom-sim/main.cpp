@@ -118,15 +118,7 @@ SimConfig readOptions(const QCoreApplication& app) {
          QStringLiteral("file")},
         {QStringLiteral("quiet"), QStringLiteral("No log on stderr.")},
     });
-    if (!parser.parse(app.arguments()))
-        throw OptionError{parser.errorText()};
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::exit(0);
-    }
-    if (!parser.positionalArguments().isEmpty())
-        throw OptionError{
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())};
+    tools::parseOptions(parser, app.arguments());
 
     SimConfig cfg;
     cfg.namePort = quint16(intOption(parser, QStringLiteral("name-port"), 0, 65535));

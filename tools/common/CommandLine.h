@@ -3,6 +3,10 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace tools {
 
@@ -22,6 +26,20 @@ inline int intOption(const QCommandLineParser& parser, const QString& name, int 
                               .arg(max)
                               .arg(value)};
     return n;
+}
+
+// Parses the arguments; --help prints the options and exits, and a wrong or unexpected
+// argument is an OptionError.
+inline void parseOptions(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments))
+        throw OptionError{parser.errorText()};
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw OptionError{
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())};
 }
 
 } // namespace tools

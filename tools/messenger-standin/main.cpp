@@ -46,15 +46,7 @@ Options readOptions(const QCoreApplication& app) {
          QStringLiteral("Print the attach and discover message numbers and exit.")},
         {QStringLiteral("quiet"), QStringLiteral("No log on stderr.")},
     });
-    if (!parser.parse(app.arguments()))
-        throw OptionError{parser.errorText()};
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::exit(0);
-    }
-    if (!parser.positionalArguments().isEmpty())
-        throw OptionError{
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())};
+    tools::parseOptions(parser, app.arguments());
 
     Options options;
     options.busAddress = parser.value(QStringLiteral("bus"));
