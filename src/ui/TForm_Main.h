@@ -471,6 +471,3 @@ private:
     bool commLinkLost_ = false; // reported once; polls nested in that box must not report again
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };
-
-// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...).
-QString WithFullStop(const QString& text);
