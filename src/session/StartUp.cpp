@@ -5,6 +5,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "session/Config.h"
+#include "ui/Application.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -55,10 +56,10 @@ void TForm_Main::FormShow() {
 }
 
 void TForm_Main::SetVersionTitle() {
-    QString title = QGuiApplication::applicationDisplayName();
+    QString title = ::ApplicationTitle();
     if (!title.endsWith(QLatin1String(VersionSuffix)))
         title += QLatin1String(VersionSuffix);
-    QGuiApplication::setApplicationDisplayName(title);
+    SetApplicationTitle(title);
     setWindowTitle(title);
     Form_Login->setWindowTitle(title);
 }
