@@ -4,6 +4,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "session/Config.h"
+#include "ui/Application.h"
 #include "ui/CenterForm.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Login.h"
@@ -56,10 +57,10 @@ void TForm_Main::FormShow() {
 }
 
 void TForm_Main::SetVersionTitle() {
-    QString title = QGuiApplication::applicationDisplayName();
+    QString title = ::ApplicationTitle();
     if (!title.endsWith(QLatin1String(VersionSuffix)))
         title += QLatin1String(VersionSuffix);
-    QGuiApplication::setApplicationDisplayName(title);
+    SetApplicationTitle(title);
     setWindowTitle(title);
     Form_Login->setWindowTitle(title);
 }
