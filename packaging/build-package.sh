@@ -23,5 +23,5 @@ echo "== lintian"
 lintian --fail-on error --display-info "$deb"
 
 echo "== package"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 echo "$deb: $(stat -c %s "$deb") bytes"
