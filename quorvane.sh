@@ -15,7 +15,7 @@ packages=(
   qt6-speech-dev qt6-speech-flite-plugin
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  dbus dbus-bin dbus-daemon unrtf xvfb xauth
+  dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
 )
 
 # What building and checking the Debian package needs besides.

@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     // Task bars match the window to the installed desktop entry and show its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvane.Quorvane"),

@@ -132,7 +132,7 @@ void TcpClient::Connect(int timeoutMs) {
         TraceEvent(*Trace, QStringLiteral("connected"));
 }
 
-bool TcpClient::Receive(int timeoutMs) {
+bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
     if (fd_ < 0)
         FailClosed();
     const bool unlimited = timeoutMs < 0;
@@ -153,7 +153,7 @@ bool TcpClient::Receive(int timeoutMs) {
             buffer_.append(chunk, got);
             return true;
         }
-        if (got == 0)
+        if (got == 0 || (resetIsClose && errno == ECONNRESET))
             FailClosed();
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
             FailSocket(errno);
@@ -240,8 +240,9 @@ void TcpClient::Send(const QByteArray& bytes) {
     if (fd_ < 0)
         FailClosed();
     // The kernel accepts the first write after the peer has gone; take in what has arrived so
-    // that a close already announced fails this write instead of vanishing silently.
-    while (Receive(0)) {
+    // that a close already announced fails this write instead of vanishing silently. A reset
+    // found here is the same lost peer that the send below reports as a close.
+    while (Receive(0, true)) {
     }
     qsizetype sent = 0;
     while (sent < bytes.size()) {

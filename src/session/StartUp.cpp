@@ -6,6 +6,7 @@
 #include "common/Errors.h"
 #include "session/Config.h"
 #include "session/Locations.h"
+#include "ui/Application.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -68,10 +69,10 @@ void TForm_Main::FormShow() {
 }
 
 void TForm_Main::SetVersionTitle() {
-    QString title = QGuiApplication::applicationDisplayName();
+    QString title = ::ApplicationTitle();
     if (!title.endsWith(QLatin1String(VersionSuffix)))
         title += QLatin1String(VersionSuffix);
-    QGuiApplication::setApplicationDisplayName(title);
+    SetApplicationTitle(title);
     setWindowTitle(title);
     Form_Login->setWindowTitle(title);
 }
