@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -56,6 +57,18 @@ void ScriptedServer::Run() {
         int client;
         {
             std::lock_guard lock(mutex_);
+            if (clientFd_ >= 0 &&
+                (resetWanted_ || (receiveLimit_ >= 0 && received_.size() >= receiveLimit_))) {
+                // With a zero linger time, close sends a reset.
+                const linger abort{1, 0};
+                ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                ::close(clientFd_);
+                clientFd_ = -1;
+                clientGone_ = true;
+                resetWanted_ = false;
+                receiveLimit_ = -1;
+                changed_.notify_all();
+            }
             client = clientFd_;
         }
         pollfd p{client >= 0 ? client : listenFd_, POLLIN, 0};
@@ -70,7 +83,16 @@ void ScriptedServer::Run() {
             continue;
         }
         char chunk[65536];
-        const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+        size_t room = sizeof chunk;
+        {
+            // The limit may have been set while this thread waited.
+            std::lock_guard lock(mutex_);
+            if (receiveLimit_ >= 0)
+                room = std::min(room, static_cast<size_t>(receiveLimit_ - received_.size()));
+        }
+        if (room == 0)
+            continue; // the reset comes at the top of the loop
+        const ssize_t got = ::recv(client, chunk, room, 0);
         std::lock_guard lock(mutex_);
         if (got > 0) {
             received_.append(chunk, got);
@@ -125,6 +147,19 @@ void ScriptedServer::CloseClient() {
         return;
     ::shutdown(clientFd_, SHUT_RDWR);
     changed_.wait_for(lock, std::chrono::seconds(5), [&] { return clientFd_ < 0; });
+}
+
+void ScriptedServer::ResetClient() {
+    std::unique_lock lock(mutex_);
+    if (clientFd_ < 0)
+        return;
+    resetWanted_ = true;
+    changed_.wait_for(lock, std::chrono::seconds(5), [&] { return clientFd_ < 0; });
+}
+
+void ScriptedServer::ResetAfterReceiving(qsizetype count) {
+    std::lock_guard lock(mutex_);
+    receiveLimit_ = count;
 }
 
 QByteArray ScriptedServer::Received() const {

@@ -30,6 +30,11 @@ public:
     void SendFramed(const QByteArray& body);
     // Closes the connection to the client; the server keeps listening for the next one.
     void CloseClient();
+    // Drops the connection with a reset instead of an orderly close.
+    void ResetClient();
+    // Reads no more than `count` bytes in all (counting those received so far), then drops the
+    // connection with a reset once it has them.
+    void ResetAfterReceiving(qsizetype count);
 
     QByteArray Received() const;
     // Waits until the received bytes satisfy the predicate; false after the time-out.
@@ -46,6 +51,8 @@ private:
     int port_ = 0;
     int clientFd_ = -1;
     bool clientGone_ = false;
+    bool resetWanted_ = false;
+    qsizetype receiveLimit_ = -1; // no limit
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
