@@ -100,18 +100,24 @@ public:
     void OpenWithShell(const QString& target, int) override { opened << target; }
 };
 
+// The application object a target needs (QCoreApplication, QGuiApplication or TApplication), on
+// the offscreen platform, for the whole run.
+template <typename App> App* StartApplication() {
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new App(argc, argv);
+}
+
 // The application and one main window with scripted boxes, shell, speech and end, in a
 // temporary program folder. Its clock jumps a second per reading, so waits that process events
 // (the seat flashing) pass at once; the poll timers are stopped, the target polls itself.
 struct FormHarness {
     FormHarness() {
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
         PrepareBrowserEnvironment();
-        app = std::make_unique<TApplication>(argc, argv);
+        app.reset(StartApplication<TApplication>());
         services.dialogs = dialogs;
         services.ender = ender;
         services.shell = shell;
@@ -131,6 +137,7 @@ struct FormHarness {
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
     std::shared_ptr<ScriptedSpeech> speech = std::make_shared<ScriptedSpeech>();
     std::unique_ptr<TForm_Main> form;
+    LoopbackPeer peer; // the server end of the link under test
 };
 
 // Whether the bytes are a sequence of protocol lines: each starts with the marker, ends with

@@ -13,7 +13,6 @@
 namespace {
 
 FormHarness* harness;
-LoopbackPeer* peer;
 
 // The last line: a notice no input line ends with, so its box marks the end.
 const QByteArray EndNotice = "\x01end-of-input\x02";
@@ -27,8 +26,7 @@ bool EndSeen() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new FormHarness;
-    peer = new LoopbackPeer;
-    peer->Accept(harness->form->TCPClient_VCServer);
+    harness->peer.Accept(harness->form->TCPClient_VCServer);
     return 0;
 }
 
@@ -49,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->shell->opened.clear();
 
     const QByteArray input = FuzzBytes(data, size);
-    peer->Send(input + "\r\n" + FrameMessage("Q$$$Z$$$8$$$" + EndNotice) + "\r\n");
+    harness->peer.Send(input + "\r\n" + FrameMessage("Q$$$Z$$$8$$$" + EndNotice) + "\r\n");
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
     while (!EndSeen()) {
@@ -61,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->ender->calls = 0;
     for (const QString& target : harness->shell->opened)
         FUZZ_CHECK(IsSafePushedTarget(target));
-    FUZZ_CHECK(AreWellFormedLines(peer->Received()));
+    FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));
     return 0;
 }

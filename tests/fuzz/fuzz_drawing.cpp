@@ -44,12 +44,7 @@ bool Same(const TDrawAction& a, const TDrawAction& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv); // text needs fonts
+    StartApplication<QGuiApplication>(); // text needs fonts
     return 0;
 }
 

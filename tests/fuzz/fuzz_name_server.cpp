@@ -9,7 +9,6 @@
 namespace {
 
 FormHarness* harness;
-LoopbackPeer* peer;
 int closedPort;
 
 // The last line: an account name no input line ends with, so its arrival marks the end.
@@ -19,7 +18,6 @@ const QByteArray EndName = "\x01end-of-input\x02";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new FormHarness;
-    peer = new LoopbackPeer;
     closedPort = UnusedPort();
     return 0;
 }
@@ -36,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->dialogs->boxes.clear();
 
     const QByteArray input = FuzzBytes(data, size);
-    peer->Accept(form.TCPClient_NameServer);
+    harness->peer.Accept(form.TCPClient_NameServer);
     // The end marker stands on a line of its own even after an unfinished last line.
-    peer->Send(input + "\r\n" + FrameMessage("5$$$" + EndName) + "\r\n");
+    harness->peer.Send(input + "\r\n" + FrameMessage("5$$$" + EndName) + "\r\n");
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
     while (form.TCPClient_NameServer.Connected() && form.SkypeName != EndName) {
@@ -49,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.TCPClient_NameServer.WaitForData(SettleMs);
         form.Guarded([&] { form.Timer1Timer(); });
     }
-    FUZZ_CHECK(AreWellFormedLines(peer->Received()));
+    FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));
     form.TCPClient_NameServer.Disconnect();
     form.TCPClient_VCServer.Disconnect();
     form.TCPClient_imgServer.Disconnect();
-    peer->Close();
+    harness->peer.Close();
     return 0;
 }

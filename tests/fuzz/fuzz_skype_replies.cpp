@@ -14,10 +14,7 @@ const QString NoBus = QStringLiteral("unix:path=/nonexistent/quorvane-no-bus");
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
+    StartApplication<QCoreApplication>();
     return 0;
 }
 

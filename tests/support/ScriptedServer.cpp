@@ -57,8 +57,8 @@ void ScriptedServer::Run() {
         int client;
         {
             std::lock_guard lock(mutex_);
-            if (clientFd_ >= 0 &&
-                (resetWanted_ || (receiveLimit_ >= 0 && received_.size() >= receiveLimit_))) {
+            if (clientFd_ >= 0 && (resetWanted_ || (resetAtLimit_ && receiveLimit_ >= 0 &&
+                                                    received_.size() >= receiveLimit_))) {
                 // With a zero linger time, close sends a reset.
                 const linger abort{1, 0};
                 ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -67,6 +67,7 @@ void ScriptedServer::Run() {
                 clientGone_ = true;
                 resetWanted_ = false;
                 receiveLimit_ = -1;
+                resetAtLimit_ = false;
                 changed_.notify_all();
             }
             client = clientFd_;
@@ -90,8 +91,11 @@ void ScriptedServer::Run() {
             if (receiveLimit_ >= 0)
                 room = std::min(room, static_cast<size_t>(receiveLimit_ - received_.size()));
         }
-        if (room == 0)
-            continue; // the reset comes at the top of the loop
+        if (room == 0) {
+            // A reset comes at the top of the loop; a peer that stopped reading just waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
         const ssize_t got = ::recv(client, chunk, room, 0);
         std::lock_guard lock(mutex_);
         if (got > 0) {
@@ -160,6 +164,13 @@ void ScriptedServer::ResetClient() {
 void ScriptedServer::ResetAfterReceiving(qsizetype count) {
     std::lock_guard lock(mutex_);
     receiveLimit_ = count;
+    resetAtLimit_ = true;
+}
+
+void ScriptedServer::StopReadingAt(qsizetype count) {
+    std::lock_guard lock(mutex_);
+    receiveLimit_ = count;
+    resetAtLimit_ = false;
 }
 
 QByteArray ScriptedServer::Received() const {

@@ -35,6 +35,8 @@ public:
     // Reads no more than `count` bytes in all (counting those received so far), then drops the
     // connection with a reset once it has them.
     void ResetAfterReceiving(qsizetype count);
+    // Reads no more than `count` bytes in all and keeps the connection: a peer that stops reading.
+    void StopReadingAt(qsizetype count);
 
     QByteArray Received() const;
     // Waits until the received bytes satisfy the predicate; false after the time-out.
@@ -53,6 +55,7 @@ private:
     bool clientGone_ = false;
     bool resetWanted_ = false;
     qsizetype receiveLimit_ = -1; // no limit
+    bool resetAtLimit_ = false;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
