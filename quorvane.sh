@@ -2,6 +2,8 @@
 # Quorvane's commands:
 #   ./quorvane.sh run              build and start the client against the local classroom simulator
 #   ./quorvane.sh test             build and run every test
+#   ./quorvane.sh package          build the Debian package and check it (lintian, desktop entry,
+#                                  AppStream metadata)
 #   ./quorvane.sh sanitize         build everything with AddressSanitizer and UndefinedBehaviorSanitizer
 #                                  (clang) in build-sanitize/ and run every test there
 #   ./quorvane.sh fuzz [SECONDS]   build the fuzz targets (libFuzzer, same folder) and run each for
@@ -17,11 +19,14 @@ packages=(
   qt6-speech-dev qt6-speech-flite-plugin
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  dbus dbus-bin dbus-daemon unrtf xvfb xauth
+  dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
 )
 # What the sanitized build and the fuzzing need besides: clang, its sanitizer and libFuzzer
 # runtimes, and the symbolizer that turns their reports' addresses into lines.
 sanitizer_packages=(clang-14 libclang-rt-14-dev llvm-14)
+
+# What building and checking the Debian package needs besides.
+package_tools=(dpkg-dev lintian desktop-file-utils appstream)
 
 install_packages() {
   local missing=()
@@ -109,6 +114,11 @@ test)
   fi
   exec ctest --output-on-failure -j2
   ;;
+package)
+  install_packages "${package_tools[@]}"
+  build_tree Release
+  exec "$root/packaging/build-package.sh" "$build"
+  ;;
 sanitize)
   configure_sanitized
   cmake --build "$sanitize_build" -j"$(nproc)"
@@ -152,7 +162,7 @@ fuzz)
   exit "$failed"
   ;;
 *)
-  echo "usage: $0 run|test|sanitize|fuzz [SECONDS]" >&2
+  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]" >&2
   exit 2
   ;;
 esac

@@ -208,9 +208,10 @@ QByteArray DocumentToRtf(const QTextDocument& document) {
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& contents) {
+    // Never written in place: where no temporary file can be made beside it, the save fails
+    // and the old file stays whole rather than being cut short by a failure half-way.
     QSaveFile file(path);
-    // Where the folder forbids the temporary file but the file itself may be written.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
         !file.commit())
         throw AppError(

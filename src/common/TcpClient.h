@@ -8,6 +8,7 @@
 #include "common/Errors.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
     // A write fails with a time-out when the peer takes no byte for this long: a server that
     // has stopped reading must not hold the program forever.
     int WriteIdleTimeoutMs = DefaultWriteIdleTimeoutMs;
+    // Where the support trace of this link goes (see common/Trace.h); none when null.
+    const QLoggingCategory* Trace = nullptr;
 
     // Resolves Host (a name or a dotted address) and connects to Port. Closes any earlier
     // connection first.
@@ -36,8 +39,9 @@ public:
     bool Connected() const { return fd_ >= 0; }
     void Disconnect();
 
-    // Sends the text followed by CR LF, as one unit.
-    void WriteLine(const QByteArray& text);
+    // Sends the text followed by CR LF, as one unit. A line that carries a password names the
+    // copy the trace shows instead.
+    void WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs = {});
     // Sends the bytes as they are, waiting while the peer's buffers are full (see
     // WriteIdleTimeoutMs).
     void WriteRaw(const QByteArray& bytes);
@@ -62,11 +66,13 @@ public:
 
 private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when
-    // the time ran out. Raises when the peer has closed or the socket failed.
-    bool Receive(int timeoutMs);
+    // the time ran out. Raises when the peer has closed or the socket failed; with resetIsClose
+    // a reset by the peer counts as its close.
+    bool Receive(int timeoutMs, bool resetIsClose = false);
     // Takes the first complete line out of the buffer, searching from `scanned` on (bytes
     // before it are known to hold no LF); nullopt when there is none yet.
     std::optional<QByteArray> TakeLine(qsizetype& scanned);
+    void Send(const QByteArray& bytes);
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
     void CloseSocket();

@@ -3,6 +3,7 @@
 
 #include "common/Codec.h"
 #include "common/Errors.h"
+#include "common/Trace.h"
 #include "session/MessageCodes.h"
 #include "ui/TForm_Main.h"
 
@@ -31,11 +32,14 @@ void TForm_Main::Timer1Timer() {
     }
 
     switch (code) {
-    case NameServerCode::CredentialsRequest:
-        TCPClient_NameServer.WriteLine(
-            FrameMessage(JoinFields({QByteArray::number(NameServerCode::CredentialsReply),
-                                     LoginFirst, LoginLast, LoginPassword})));
+    case NameServerCode::CredentialsRequest: {
+        const auto credentials = [this](const QByteArray& password) {
+            return FrameMessage(JoinFields({QByteArray::number(NameServerCode::CredentialsReply),
+                                            LoginFirst, LoginLast, password}));
+        };
+        TCPClient_NameServer.WriteLine(credentials(LoginPassword), credentials(TracePasswordMask));
         break;
+    }
     case NameServerCode::CourseList:
         // A second course list adds to the first.
         while (!rest.isEmpty())

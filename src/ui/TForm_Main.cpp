@@ -1,8 +1,10 @@
 #include "ui/TForm_Main.h"
 
 #include "common/Errors.h"
+#include "common/Trace.h"
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
+#include "ui/Application.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -29,6 +31,9 @@
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services.WithDefaults()) {
     setObjectName(QStringLiteral("Form_Main"));
+    TCPClient_NameServer.Trace = &TraceNameServer();
+    TCPClient_VCServer.Trace = &TraceCommServer();
+    TCPClient_imgServer.Trace = &TraceImageServer();
     CreateActions();
     CreateControls();
     FormCreate();
@@ -164,7 +169,8 @@ void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A quick second press arrives as a double-click; it is a press all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* button = qobject_cast<QToolButton*>(watched);
         if (button && ExpressionGroup->buttons().contains(button)) {
             const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
@@ -212,7 +218,7 @@ void TForm_Main::EndProgram() {
 }
 
 QString TForm_Main::ApplicationTitle() const {
-    return QGuiApplication::applicationDisplayName();
+    return ::ApplicationTitle();
 }
 
 void TForm_Main::ShowMessage(const QString& text) {

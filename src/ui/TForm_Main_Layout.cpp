@@ -385,7 +385,9 @@ QGroupBox* BuildWhiteboardGroup(TForm_Main& f) {
     board->setSpacing(6);
     f.Image = Named(new TBoardImage, "Image");
     f.Image->SetPicture(WhitePicture(BoardWidth, BoardHeight));
-    board->addWidget(f.Image, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The board's width follows its column (a wider Splitter_minor gives a wider fresh board).
+    f.Image->FollowLayoutWidth();
+    board->addWidget(f.Image);
     f.BitBtn6 = GlyphButton("BitBtn6", "send");
     BindToAction(f.BitBtn6, f.Action_SendDrawing);
     f.BitBtn5 = GlyphButton("BitBtn5", "clear");

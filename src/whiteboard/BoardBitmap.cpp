@@ -5,7 +5,9 @@
 #include <QSpinBox>
 
 void TForm_Main::NewBoardBitmap() {
-    const QSize size = Image->Picture().size();
+    // The surface's current size; until its layout has placed it, that of its picture.
+    const QSize size =
+        Image->testAttribute(Qt::WA_Resized) ? Image->size() : Image->Picture().size();
     QImage board(size.isEmpty() ? QSize(264, 265) : size, QImage::Format_RGB32);
     board.fill(Qt::white);
     Image->SetPicture(board);

@@ -30,7 +30,7 @@ public:
     void SendFramed(const QByteArray& body);
     // Closes the connection to the client; the server keeps listening for the next one.
     void CloseClient();
-    // Drops the connection with a reset instead of an orderly close.
+    // Drops the connection with a reset, as a crashed or restarted peer does.
     void ResetClient();
     // Reads no more than `count` bytes in all (counting those received so far), then drops the
     // connection with a reset once it has them.
