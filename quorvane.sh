@@ -125,7 +125,7 @@ sanitize)
   sanitizer_environment
   export QT_QPA_PLATFORM=offscreen
   # Tests that cannot run under the sanitizers, each with its reason, one per line.
-  skip=$(grep -v '^#' "$root/tests/sanitize/excluded.txt" | cut -d' ' -f1 | paste -sd'|')
+  skip=$(grep -v '^#' "$root/tests/sanitize/excluded.txt" | cut -d' ' -f1 | paste -sd'|' || true)
   cd "$sanitize_build"
   run=(ctest --output-on-failure -j2 ${skip:+-E "^($skip)\$"})
   if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
