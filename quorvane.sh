@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Quorvane's two commands:
-#   ./quorvane.sh run    build and start the client against the local classroom simulator
-#   ./quorvane.sh test   build and run every test
-#   ./quorvane.sh package   build the Debian package and check it (lintian, desktop entry,
-#                           AppStream metadata)
+# Quorvane's commands:
+#   ./quorvane.sh run              build and start the client against the local classroom simulator
+#   ./quorvane.sh test             build and run every test
+#   ./quorvane.sh package          build the Debian package and check it (lintian, desktop entry,
+#                                  AppStream metadata)
+#   ./quorvane.sh sanitize         build everything with AddressSanitizer and UndefinedBehaviorSanitizer
+#                                  (clang) in build-sanitize/ and run every test there
+#   ./quorvane.sh fuzz [SECONDS]   build the fuzz targets (libFuzzer, same folder) and run each for
+#                                  SECONDS (default 60)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,6 +21,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
 )
+# What the sanitized build and the fuzzing need besides: clang, its sanitizer and libFuzzer
+# runtimes, and the symbolizer that turns their reports' addresses into lines.
+sanitizer_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 # What building and checking the Debian package needs besides.
 package_tools=(dpkg-dev lintian desktop-file-utils appstream)
@@ -38,6 +45,32 @@ build_tree() {
   local type=$1
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DQUORVANE_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)"
+}
+
+sanitize_build="$root/build-sanitize"
+fuzz_targets=(fuzz_line_reader fuzz_name_server fuzz_comm_link fuzz_image_store fuzz_skype_replies
+  fuzz_drawing fuzz_pictures fuzz_config)
+
+# One folder serves both: the whole tree with ASan and UBSan, every report fatal, and coverage
+# instrumentation so the fuzz targets link libFuzzer's driver without a second build.
+configure_sanitized() {
+  install_packages "${sanitizer_packages[@]}"
+  local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  flags+=" -fsanitize=fuzzer-no-link"
+  cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANE_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+}
+
+sanitizer_environment() {
+  export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+  # The browser engine (Chromium inside QtWebEngineCore, loaded by every main window) deletes
+  # objects with a size other than the one they were made with; that check of AddressSanitizer
+  # cannot be limited to one library, so it is off. Every other check stays on.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+  ASAN_OPTIONS+=:new_delete_type_mismatch=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
 }
 
 # The browser engine refuses to run as root with its sandbox on.
@@ -86,8 +119,50 @@ package)
   build_tree Release
   exec "$root/packaging/build-package.sh" "$build"
   ;;
+sanitize)
+  configure_sanitized
+  cmake --build "$sanitize_build" -j"$(nproc)"
+  sanitizer_environment
+  export QT_QPA_PLATFORM=offscreen
+  # Tests that cannot run under the sanitizers, each with its reason, one per line.
+  skip=$(grep -v '^#' "$root/tests/sanitize/excluded.txt" | cut -d' ' -f1 | paste -sd'|' || true)
+  cd "$sanitize_build"
+  run=(ctest --output-on-failure -j2 ${skip:+-E "^($skip)\$"})
+  if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- "${run[@]}"
+  fi
+  exec "${run[@]}"
+  ;;
+fuzz)
+  seconds=${2:-60}
+  configure_sanitized
+  cmake --build "$sanitize_build" -j"$(nproc)" --target "${fuzz_targets[@]}"
+  sanitizer_environment
+  export QT_QPA_PLATFORM=offscreen
+  work="$sanitize_build/fuzz"
+  failed=0
+  printf '%-20s %12s %10s %12s %8s\n' target executions exec/s new-entries crashes
+  for t in "${fuzz_targets[@]}"; do
+    # New inputs go to a work folder; the corpus in the repository is only read.
+    mkdir -p "$work/$t/corpus" "$work/$t/crashes"
+    status=0
+    (cd "$work/$t" && "$sanitize_build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 \
+      -print_final_stats=1 -artifact_prefix="$work/$t/crashes/" \
+      corpus "$root/tests/fuzz/corpus/$t" >log 2>&1) || status=$?
+    stat() { grep -o "^stat::$1: *[0-9]*" "$work/$t/log" | grep -o '[0-9]*$' | tail -1; }
+    crashes=$(find "$work/$t/crashes" -type f | wc -l)
+    ((status == 0)) || ((crashes > 0)) || crashes=1
+    printf '%-20s %12s %10s %12s %8s\n' "$t" "$(stat number_of_executed_units)" \
+      "$(stat average_exec_per_sec)" "$(stat new_units_added)" "$crashes"
+    if ((crashes > 0)); then
+      failed=1
+      echo "  see $work/$t/log and $work/$t/crashes/" >&2
+    fi
+  done
+  exit "$failed"
+  ;;
 *)
-  echo "usage: $0 run|test|package" >&2
+  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]" >&2
   exit 2
   ;;
 esac

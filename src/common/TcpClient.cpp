@@ -256,7 +256,12 @@ void TcpClient::Send(const QByteArray& bytes) {
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
             pollfd p{fd_, POLLOUT, 0};
-            ::poll(&p, 1, -1);
+            int ready;
+            do
+                ready = ::poll(&p, 1, WriteIdleTimeoutMs);
+            while (ready < 0 && errno == EINTR);
+            if (ready == 0)
+                FailSocket(ETIMEDOUT);
             continue;
         }
         // A peer that has gone away is reported like an orderly close.

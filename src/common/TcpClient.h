@@ -27,6 +27,9 @@ public:
 
     QByteArray Host;
     int Port = 0;
+    // A write fails with a time-out when the peer takes no byte for this long: a server that
+    // has stopped reading must not hold the program forever.
+    int WriteIdleTimeoutMs = DefaultWriteIdleTimeoutMs;
     // Where the support trace of this link goes (see common/Trace.h); none when null.
     const QLoggingCategory* Trace = nullptr;
 
@@ -39,7 +42,8 @@ public:
     // Sends the text followed by CR LF, as one unit. A line that carries a password names the
     // copy the trace shows instead.
     void WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs = {});
-    // Sends the bytes as they are.
+    // Sends the bytes as they are, waiting while the peer's buffers are full (see
+    // WriteIdleTimeoutMs).
     void WriteRaw(const QByteArray& bytes);
 
     // The next line without its LF (and without a CR before it), or an empty result when no
@@ -58,6 +62,7 @@ public:
     bool WaitForData(int timeoutMs) const;
 
     static constexpr int DefaultConnectTimeoutMs = 10000;
+    static constexpr int DefaultWriteIdleTimeoutMs = 10000;
 
 private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when

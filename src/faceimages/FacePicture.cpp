@@ -17,6 +17,15 @@ bool LoadPictureFile(const QString& path, QImage& bitmap) {
         // Read as a Windows bitmap whatever the content, as the file's ending promises.
         QImageReader reader(path, "bmp");
         reader.setAutoDetectImageFormat(false);
+        // The bound JPEG pictures have: a one-bit bitmap grows 24 times on the way to 24 bits.
+        const QSize size = reader.size();
+        if (qint64(size.width()) * size.height() > MaxJpegPixels)
+            throw PictureError(
+                QStringLiteral(
+                    "Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)")
+                    .arg(path)
+                    .arg(size.width())
+                    .arg(size.height()));
         const QImage loaded = reader.read();
         if (loaded.isNull())
             throw PictureError(

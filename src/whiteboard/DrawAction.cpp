@@ -60,10 +60,21 @@ public:
     }
 };
 
+// Points no mouse on any screen can reach are not drawn: sizes and sums taken from them (here
+// and in the painter) would no longer fit an int.
+constexpr int MaxBoardCoordinate = 1 << 28;
+
+bool OnBoardScale(QPoint point) {
+    const auto near = [](int v) { return v >= -MaxBoardCoordinate && v <= MaxBoardCoordinate; };
+    return near(point.x()) && near(point.y());
+}
+
 // The rectangle a figure between two corners is outlined on: from the smaller corner to one
 // pixel short of the larger (Qt outlines both edges of a QRect, at left and left + width).
 // False when the figure has no width or no height.
 bool FigureBox(QPoint p1, QPoint p2, QRect& box) {
+    if (!OnBoardScale(p1) || !OnBoardScale(p2))
+        return false;
     const int left = std::min(p1.x(), p2.x());
     const int right = std::max(p1.x(), p2.x());
     const int top = std::min(p1.y(), p2.y());
@@ -79,7 +90,7 @@ bool FigureBox(QPoint p1, QPoint p2, QRect& box) {
 void TBoardCanvas::LineTo(QImage& bitmap, QPoint point) {
     const QPoint from = PenPos;
     PenPos = point;
-    if (from == point)
+    if (from == point || !OnBoardScale(from) || !OnBoardScale(point))
         return;
     // Qt sets a thin line's end pixel; put it back so that lines meet as the class sees them.
     const bool restoreEnd = Pen.Width <= 1 && bitmap.rect().contains(point);
@@ -119,6 +130,8 @@ void TBoardCanvas::RoundRect(QImage& bitmap, QPoint p1, QPoint p2, int cornerWid
 }
 
 void TBoardCanvas::TextOut(QImage& bitmap, QPoint point, const QString& text) {
+    if (!OnBoardScale(point))
+        return;
     QPainter painter(&bitmap);
     painter.setFont(Font);
     const QFontMetrics metrics = painter.fontMetrics();
@@ -129,6 +142,15 @@ void TBoardCanvas::TextOut(QImage& bitmap, QPoint point, const QString& text) {
     painter.setPen(WireToColor(FontColor));
     painter.drawText(point.x(), point.y() + metrics.ascent(), text);
 }
+
+namespace {
+
+// (a - b) div 2 without overflow: the halved difference of two ints always fits one.
+int HalfDifference(int a, int b) {
+    return static_cast<int>((qint64(a) - b) / 2);
+}
+
+} // namespace
 
 void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2) {
     switch (kind) {
@@ -144,7 +166,8 @@ void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1,
         break;
     case dkRoundRect:
         // Truncating division, so dragging right or down gives negative corner sizes.
-        canvas.RoundRect(bitmap, p1, p2, (p1.x() - p2.x()) / 2, (p1.y() - p2.y()) / 2);
+        canvas.RoundRect(bitmap, p1, p2, HalfDifference(p1.x(), p2.x()),
+                         HalfDifference(p1.y(), p2.y()));
         break;
     case dkText:
         break;

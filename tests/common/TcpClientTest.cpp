@@ -77,6 +77,15 @@ TEST_F(TcpClientTest, ReportsThePeerClosingAfterTheLastCompleteLine) {
     EXPECT_EQ(FailureOf([&] { Line(); }), "Connection Closed Gracefully.");
 }
 
+TEST_F(TcpClientTest, AWriteThePeerStopsTakingTimesOutInsteadOfHanging) {
+    server.StopReadingAt(1000);
+    client.WriteIdleTimeoutMs = 200;
+    // Far more than the socket buffers of both ends hold.
+    EXPECT_EQ(FailureOf([&] { client.WriteRaw(QByteArray(64 << 20, 'x')); }),
+              QStringLiteral("Socket Error # 110\nConnection timed out"));
+    EXPECT_FALSE(client.Connected());
+}
+
 TEST_F(TcpClientTest, WritingToAClosedConnectionFails) {
     server.CloseClient();
     EXPECT_EQ(FailureOf([&] { client.WriteLine("hello"); }), "Connection Closed Gracefully.");

@@ -18,10 +18,18 @@ namespace {
 // Starts the simulator on free ports and returns the name-server port it reports.
 int StartSimulator(QProcess& simulator, const QString& recordFile) {
     simulator.setProgram(SIMULATOR_EXE);
-    simulator.setArguments({"--name-port", "0", "--comm-port", "0", "--image-port", "0",
-                            "--students", "6", "--tick-ms", "300", "--teacher-first", "Ann",
-                            "--teacher-last", "Lee", "--courses", "Biology,Chemistry", "--record",
-                            recordFile, "--quiet"});
+    // Every port free-chosen, the web server's too: the end-to-end tests run side by side.
+    simulator.setArguments({"--name-port",     "0",
+                            "--comm-port",     "0",
+                            "--image-port",    "0",
+                            "--web-port",      "0",
+                            "--students",      "6",
+                            "--tick-ms",       "300",
+                            "--teacher-first", "Ann",
+                            "--teacher-last",  "Lee",
+                            "--courses",       "Biology,Chemistry",
+                            "--record",        recordFile,
+                            "--quiet"});
     simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     simulator.start();
     if (!simulator.waitForStarted(5000) || !simulator.waitForReadyRead(10000))

@@ -433,4 +433,53 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
     }
 }
 
+// The communication server goes away after any byte of an upload or a delete. The client neither
+// crashes nor hangs, the server got the start of the right bytes, the action reports either its
+// success (everything was handed over before the reset came) or the failed write, and the next
+// poll finds the link lost.
+TEST_F(FaceImagesPageTest, ServerGoneAfterAnyByteOfAnUploadOrADelete) {
+    form->edtHappy->setText(Source("happy.jpg", {80, 80}, Qt::red));
+    form->edtSad->setText(Source("sad.bmp", {40, 40}, Qt::blue, "BMP"));
+    Check({1, 2});
+    form->BitBtnUpload->click();
+    QByteArray upload = Framed("16$$$2");
+    for (const int n : {1, 2})
+        upload += UploadRecord(n, ReadFile(Store("AnnLee" + QString::number(n) + "L.jpg")));
+    ASSERT_EQ(NewCommBytes(upload.size()), upload);
+    const QByteArray removal = Framed("17$$$2$$$1$$$2");
+
+    const QStringList fine = {"Selected face images have been uploaded to the server.",
+                              "Selected face images have been deleted."};
+    const QByteArray* const exchanges[] = {&upload, &removal};
+    for (const QByteArray* exchange : exchanges) {
+        std::vector<qsizetype> cuts;
+        for (qsizetype cut = 0; cut < exchange->size(); cut += cut < 40 ? 1 : 97)
+            cuts.push_back(cut);
+        cuts.push_back(exchange->size() - 1);
+        for (const qsizetype cut : cuts) {
+            dialogs->boxes.clear();
+            const qsizetype before = comm.Received().size();
+            comm.ResetAfterReceiving(before + cut);
+            if (exchange == &upload)
+                form->BitBtnUpload->click();
+            else
+                form->BitBtnDelete->click();
+            ASSERT_TRUE(comm.ClientClosed()) << cut;
+            EXPECT_EQ(comm.Received().mid(before), exchange->left(cut)) << cut;
+            ASSERT_EQ(dialogs->boxes.size(), 1u) << cut;
+            const QString text = dialogs->boxes[0].text;
+            EXPECT_TRUE(fine.contains(text) || text == "Connection Closed Gracefully." ||
+                        text.startsWith("Socket Error # 104"))
+                << cut << ": " << text.toStdString();
+            form->TCPClient_VCServer.Connect();
+            ASSERT_TRUE(comm.WaitForClient());
+        }
+    }
+    comm.ResetClient();
+    Poll2();
+    EXPECT_EQ(dialogs->boxes.back().text,
+              "Lost Network Connection! Please check your network and restart the tool.");
+    EXPECT_EQ(ender->calls, 1);
+}
+
 } // namespace

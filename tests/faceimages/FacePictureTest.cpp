@@ -168,6 +168,30 @@ TEST_F(LoadPictureFileTest, RefusesOtherEndingsAndRaisesOnBrokenFiles) {
         EXPECT_FALSE(LoadPictureFile(path, bitmap)) << path.toStdString();
         EXPECT_EQ(bitmap, untouched);
     }
+    // A bitmap header claiming 12000 x 12000 one-bit pixels (432 MB at 24 bits), and no pixels.
+    {
+        QByteArray header("BM");
+        const auto le = [&](quint32 v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                header.append(char((v >> (8 * i)) & 0xFF));
+        };
+        le(62, 4), le(0, 4), le(62, 4);               // file size, reserved, pixel offset
+        le(40, 4), le(12000, 4), le(12000, 4);        // info header, width, height
+        le(1, 2), le(1, 2), le(0, 4), le(0, 4);       // planes, bits, no compression, size
+        le(3780, 4), le(3780, 4), le(2, 4), le(2, 4); // resolution, colours
+        le(0, 4), le(0xFFFFFF, 4);                    // black and white
+        QFile file(folder.filePath("huge.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(header);
+        file.close();
+        QImage bitmap;
+        try {
+            LoadPictureFile(file.fileName(), bitmap);
+            ADD_FAILURE() << "loaded";
+        } catch (const PictureError& error) {
+            EXPECT_TRUE(error.Text().contains("too large")) << error.Text().toStdString();
+        }
+    }
     // A right ending on the wrong content is an error, not a silent refusal.
     for (const char* name : {"png-inside.bmp", "png-inside.jpg"}) {
         const QString path = Write(name, colour, "PNG");

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -56,6 +57,19 @@ void ScriptedServer::Run() {
         int client;
         {
             std::lock_guard lock(mutex_);
+            if (clientFd_ >= 0 && (resetWanted_ || (resetAtLimit_ && receiveLimit_ >= 0 &&
+                                                    received_.size() >= receiveLimit_))) {
+                // With a zero linger time, close sends a reset.
+                const linger abort{1, 0};
+                ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                ::close(clientFd_);
+                clientFd_ = -1;
+                clientGone_ = true;
+                resetWanted_ = false;
+                receiveLimit_ = -1;
+                resetAtLimit_ = false;
+                changed_.notify_all();
+            }
             client = clientFd_;
         }
         pollfd p{client >= 0 ? client : listenFd_, POLLIN, 0};
@@ -70,7 +84,19 @@ void ScriptedServer::Run() {
             continue;
         }
         char chunk[65536];
-        const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+        size_t room = sizeof chunk;
+        {
+            // The limit may have been set while this thread waited.
+            std::lock_guard lock(mutex_);
+            if (receiveLimit_ >= 0)
+                room = std::min(room, static_cast<size_t>(receiveLimit_ - received_.size()));
+        }
+        if (room == 0) {
+            // A reset comes at the top of the loop; a peer that stopped reading just waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        const ssize_t got = ::recv(client, chunk, room, 0);
         std::lock_guard lock(mutex_);
         if (got > 0) {
             received_.append(chunk, got);
@@ -131,12 +157,20 @@ void ScriptedServer::ResetClient() {
     std::unique_lock lock(mutex_);
     if (clientFd_ < 0)
         return;
-    // With lingering off, the close that the server thread makes sends a reset instead of an
-    // orderly end; shutting down only the reading side wakes that thread without sending one.
-    const linger abort{1, 0};
-    ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    ::shutdown(clientFd_, SHUT_RD);
+    resetWanted_ = true;
     changed_.wait_for(lock, std::chrono::seconds(5), [&] { return clientFd_ < 0; });
+}
+
+void ScriptedServer::ResetAfterReceiving(qsizetype count) {
+    std::lock_guard lock(mutex_);
+    receiveLimit_ = count;
+    resetAtLimit_ = true;
+}
+
+void ScriptedServer::StopReadingAt(qsizetype count) {
+    std::lock_guard lock(mutex_);
+    receiveLimit_ = count;
+    resetAtLimit_ = false;
 }
 
 QByteArray ScriptedServer::Received() const {

@@ -32,6 +32,11 @@ public:
     void CloseClient();
     // Drops the connection with a reset, as a crashed or restarted peer does.
     void ResetClient();
+    // Reads no more than `count` bytes in all (counting those received so far), then drops the
+    // connection with a reset once it has them.
+    void ResetAfterReceiving(qsizetype count);
+    // Reads no more than `count` bytes in all and keeps the connection: a peer that stops reading.
+    void StopReadingAt(qsizetype count);
 
     QByteArray Received() const;
     // Waits until the received bytes satisfy the predicate; false after the time-out.
@@ -48,6 +53,9 @@ private:
     int port_ = 0;
     int clientFd_ = -1;
     bool clientGone_ = false;
+    bool resetWanted_ = false;
+    qsizetype receiveLimit_ = -1; // no limit
+    bool resetAtLimit_ = false;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,21 @@ TEST(BoardCanvas, AZeroSizeFigurePaintsNothing) {
             DrawFigure(canvas, image, kind, {20, 20}, {20, 20});
             EXPECT_EQ(image, Patterned()) << "kind " << kind << " width " << width;
         }
+}
+
+TEST(BoardCanvas, RecordsFarBeyondAnyScreenDrawNothingInsteadOfOverflowing) {
+    const int lo = std::numeric_limits<int>::min();
+    const int hi = std::numeric_limits<int>::max();
+    for (TDrawKind kind : {dkLine, dkRectangle, dkEllipse, dkRoundRect})
+        for (const auto& [p1, p2] : {std::pair{QPoint(239, 5), QPoint(lo + 5, 80)},
+                                     std::pair{QPoint(lo, lo), QPoint(hi, hi)},
+                                     std::pair{QPoint(10, hi), QPoint(20, 30)}}) {
+            QImage image = Patterned();
+            TBoardCanvas canvas;
+            DrawFigure(canvas, image, kind, p1, p2);
+            EXPECT_EQ(image, Patterned()) << "kind " << kind;
+        }
+    EXPECT_EQ(Replayed({TextAction(QPoint(0, hi), "far down")}, Patterned()), Patterned());
 }
 
 TEST(BoardCanvas, RoundRectangleCornersFollowTheDragDistance) {

@@ -1,0 +1,64 @@
+// The communication link: the input is what the communication server sends, line after line,
+// into the real poll handler and the feature handlers behind it (boxes, shell and speech
+// scripted). Every line is handled by one poll, the shell is handed only targets the pushed-target
+// rule allows, and every reply is a well-formed protocol line.
+
+#include "FuzzSupport.h"
+
+#include "common/Codec.h"
+#include "course/ShellTargets.h"
+
+#include <QTextEdit>
+
+namespace {
+
+FormHarness* harness;
+
+// The last line: a notice no input line ends with, so its box marks the end.
+const QByteArray EndNotice = "\x01end-of-input\x02";
+
+bool EndSeen() {
+    const auto& boxes = harness->dialogs->boxes;
+    return !boxes.empty() && boxes.back().text == WireToText(EndNotice);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    harness = new FormHarness;
+    harness->peer.Accept(harness->form->TCPClient_VCServer);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TForm_Main& form = *harness->form;
+    // The same starting point for every input: a small class, an empty transcript.
+    form.LoginFirst = "Ann";
+    form.LoginLast = "Lee";
+    form.CourseName = "Biology";
+    form.Roster.Clear();
+    for (const char* name : {"Tom", "Mary"}) {
+        TStudent& student = form.Roster.Add();
+        student.FirstName = name;
+        student.LastName = "Reed";
+    }
+    form.Memo_msg->clear();
+    harness->dialogs->boxes.clear();
+    harness->shell->opened.clear();
+
+    const QByteArray input = FuzzBytes(data, size);
+    harness->peer.Send(input + "\r\n" + FrameMessage("Q$$$Z$$$8$$$" + EndNotice) + "\r\n");
+    const qsizetype lines = input.count('\n') + 2;
+    qsizetype polls = 0;
+    while (!EndSeen()) {
+        FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
+        form.TCPClient_VCServer.WaitForData(SettleMs);
+        form.Guarded([&] { form.Timer2Timer(); });
+    }
+    FUZZ_CHECK(harness->ender->calls == 0 || input.contains("Authentication Failed!"));
+    harness->ender->calls = 0;
+    for (const QString& target : harness->shell->opened)
+        FUZZ_CHECK(IsSafePushedTarget(target));
+    FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));
+    return 0;
+}
