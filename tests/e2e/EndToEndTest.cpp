@@ -181,24 +181,25 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWrongOptions) {
 
 namespace {
 
-// A virtual X server of the test's own, on the first free display number.
+// A virtual X server of the test's own. Xvfb picks a free display number itself and writes it
+// once it accepts connections, so tests running side by side never race for one.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        for (int number = 90; number < 120 && name_.isEmpty(); ++number) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-                continue;
-            server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1024x768x24",
-                                   "-nolisten", "tcp"});
-            if (!server_.waitForStarted(5000))
-                return;
-            const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-            if (WaitFor(
-                    [&] { return QFile::exists(socket) || server_.state() != QProcess::Running; },
-                    10000) &&
-                server_.state() == QProcess::Running)
-                name_ = QString(":%1").arg(number);
-        }
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!server_.waitForStarted(5000))
+            return;
+        QByteArray number;
+        WaitFor(
+            [&] {
+                server_.waitForReadyRead(100);
+                number += server_.readAllStandardOutput();
+                return number.contains('\n') || server_.state() != QProcess::Running;
+            },
+            10000);
+        if (server_.state() == QProcess::Running && !number.trimmed().isEmpty())
+            name_ = ":" + QString::fromLatin1(number.trimmed());
     }
     ~VirtualDisplay() {
         server_.terminate();
