@@ -178,6 +178,7 @@ void TForm_Main::HandleStudentStatus(const QByteArray& first, const QByteArray& 
         return;
     student->FaceImageMode = WireToInt(NextToken(rest));
     student->SetStatusCode(WireToInt(NextToken(rest)));
+    NoteAttendance();
     DropOfflineFromPushList(*student);
     FlashSeat(Roster.IndexOf(student) + 1);
     DrawClassroom();
@@ -196,8 +197,10 @@ void TForm_Main::HandleClassStatus(QByteArray rest) {
         const QByteArray first = NextToken(rest);
         const QByteArray last = NextToken(rest);
         const int status = WireToInt(NextToken(rest));
-        if (TStudent* student = Roster.FindByName(first, last))
+        if (TStudent* student = Roster.FindByName(first, last)) {
             student->SetStatusCode(status);
+            NoteAttendance();
+        }
     }
     DrawClassroom();
 }

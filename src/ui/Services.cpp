@@ -24,6 +24,8 @@ Services Services::WithDefaults() const {
         s.speech = std::make_shared<FliteSpeechFactory>();
     if (!s.ticks)
         s.ticks = SystemTicks;
+    if (!s.now)
+        s.now = [] { return QDateTime::currentDateTime(); };
     return s;
 }
 

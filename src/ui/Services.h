@@ -6,8 +6,10 @@
 
 #include "common/WaitWithEvents.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +73,8 @@ struct Services {
     std::shared_ptr<ShellService> shell;
     std::shared_ptr<SpeechEngineFactory> speech;
     TickSource ticks;
+    // The local date and time, for what the teacher reads as clock times (the attendance report).
+    std::function<QDateTime()> now;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable.
     QString appPath;

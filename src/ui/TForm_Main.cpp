@@ -4,6 +4,7 @@
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
 #include "ui/Application.h"
+#include "ui/DesktopNotifier.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -36,6 +37,7 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     CreateSkypeControl();
     WireEvents();
     clearUrlBus_ = new ClearUrlBusObject(*this);
+    Notifier = std::make_unique<DesktopNotifier>(services_.desktopBusAddress);
 }
 
 TForm_Main::~TForm_Main() {
@@ -46,6 +48,7 @@ void TForm_Main::WireEvents() {
     // Controls and actions that the chat and the whiteboard make themselves come first.
     SetUpChat();
     CreateBoardMenu();
+    CreateClassroomMenu();
 
     ConnectPoll(Timer1, &TForm_Main::Timer1Timer);
     ConnectPoll(Timer2, &TForm_Main::Timer2Timer);
@@ -78,6 +81,8 @@ void TForm_Main::WireEvents() {
         {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
         // Messenger page
         {Action_CheckStatus, &TForm_Main::Action_CheckStatusExecute},
+        // Classroom
+        {Action_SaveAttendance, &TForm_Main::Action_SaveAttendanceExecute},
     };
     for (const auto& [action, handler] : actions)
         ConnectHandler(action, &QAction::triggered, handler);
@@ -200,6 +205,8 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     // An end the program decided on itself asks nothing.
     if (!ending_)
         Guarded([&] { FormCloseQuery(canClose); });
+    if (canClose && !ending_)
+        Guarded([this] { SaveAttendanceAtEnd(); });
     if (canClose)
         event->accept();
     else

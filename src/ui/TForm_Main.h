@@ -4,6 +4,7 @@
 // the program and the tests refer to; their bodies live in the feature folders (session/,
 // course/, classroom/, ...), this file only declares them.
 
+#include "classroom/Attendance.h"
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
 #include "skype/SkypeProtocol.h"
@@ -51,6 +52,7 @@ class TImageList;
 class TPictureBox;
 class TStatusBar;
 class ClearUrlBusObject;
+class DesktopNotifier;
 class StoreListing;
 
 // Where an open or save dialog starts: its filter and default extension.
@@ -301,6 +303,18 @@ public:
     void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
     void changeStatusClick();
 
+    // ---- Attendance report (classroom/AttendanceHandlers.cpp) ------------------------------
+    TAttendance Attendance;
+    QAction* Action_SaveAttendance = nullptr; // "Save Attendance..." on the seat map's menu
+    QMenu* ClassroomMenu = nullptr;
+    void CreateClassroomMenu();
+    // Records who came online or went offline; run wherever a student's status changes.
+    void NoteAttendance();
+    QByteArray AttendanceReport();
+    void Action_SaveAttendanceExecute();
+    // Saves the report to the attendance folder without asking; a failure is shown in a box.
+    void SaveAttendanceAtEnd();
+
     // ---- The two permission pages (classroom/Permissions.cpp) ------------------------------
     void Action_RefreshlistExecute();
     void Action_GrantExecute();
@@ -330,6 +344,10 @@ public:
     std::int32_t SelectedChatColor() const;
     // Appends one line to the transcript in the given style.
     void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    // While the window is not active, a private message or one that names the teacher shows a
+    // desktop notice and asks the task bar for attention.
+    void NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces);
+    std::unique_ptr<DesktopNotifier> Notifier;
     bool SpeechTried = false;
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;
