@@ -4,6 +4,7 @@
 #include "chat/ChatColors.h"
 #include "chat/ChatMessages.h"
 #include "chat/RtfWriter.h"
+#include "chat/TranscriptExport.h"
 #include "common/Codec.h"
 #include "common/PackLines.h"
 #include "common/WireColor.h"
@@ -171,7 +172,7 @@ void TForm_Main::Action_RecordExecute() {
     const QString path = services_.dialogs->SaveFileName(SaveDialog.Filter, SaveDialog.DefaultExt);
     if (path.isEmpty())
         return;
-    WriteWholeFile(path, DocumentToRtf(*Memo_msg->document()));
+    WriteWholeFile(path, TranscriptFile(*Memo_msg->document(), TranscriptFormatOf(path)));
 }
 
 void TForm_Main::FormCloseQuery(bool& CanClose) {

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
@@ -107,6 +108,11 @@ QString ToQtFilter(const QString& pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString FilterSuffix(const QString& qtFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+    return firstPattern.match(qtFilter).captured(1);
+}
+
 namespace {
 
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext) {
@@ -116,6 +122,12 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(filter));
     dialog.setDefaultSuffix(ext);
+    // A name typed without an extension takes that of the type chosen in the dialog.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, ext](const QString& filter) {
+                         const QString suffix = FilterSuffix(filter);
+                         dialog.setDefaultSuffix(suffix.isEmpty() ? ext : suffix);
+                     });
     // Saving over an existing file is what the teacher chose; the dialog does not ask again.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -119,3 +119,6 @@ inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite
 
 // "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg);;Bitmaps (*.bmp)"
 QString ToQtFilter(const QString& pipeFilter);
+
+// The extension of the first pattern of one Qt filter: "Web Page (*.html)" -> "html".
+QString FilterSuffix(const QString& qtFilter);

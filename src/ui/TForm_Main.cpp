@@ -49,6 +49,7 @@ void TForm_Main::WireEvents() {
     SetUpChat();
     CreateBoardMenu();
     CreateClassroomMenu();
+    CreateFindBar();
 
     ConnectPoll(Timer1, &TForm_Main::Timer1Timer);
     ConnectPoll(Timer2, &TForm_Main::Timer2Timer);

@@ -51,6 +51,7 @@ class TForm_Select;
 class TImageList;
 class TPictureBox;
 class TStatusBar;
+class TTranscriptFindBar;
 class ClearUrlBusObject;
 class DesktopNotifier;
 class StoreListing;
@@ -348,6 +349,12 @@ public:
     // desktop notice and asks the task bar for attention.
     void NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces);
     std::unique_ptr<DesktopNotifier> Notifier;
+    // Finding in the transcript (chat/TranscriptHandlers.cpp).
+    TTranscriptFindBar* FindBar_Transcript = nullptr;
+    QAction* Action_Find = nullptr;         // Ctrl+F
+    QAction* Action_FindNext = nullptr;     // F3
+    QAction* Action_FindPrevious = nullptr; // Shift+F3
+    void CreateFindBar();
     bool SpeechTried = false;
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;
