@@ -31,7 +31,7 @@ install_packages() {
 
 build_tree() {
   local type=$1
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DQUORVANE_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }
 

@@ -8,7 +8,7 @@
 #include "common/Codec.h"
 #include "common/PackLines.h"
 #include "common/WireColor.h"
-#include "session/MessageCodes.h"
+#include "common/MessageCodes.h"
 #include "ui/DesktopNotifier.h"
 #include "ui/DisplayedLines.h"
 #include "ui/TForm_Main.h"

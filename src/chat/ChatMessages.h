@@ -1,44 +1,21 @@
 #pragma once
 
-// Chat messages on the wire, without widgets: the bodies the teacher sends, and the parts of an
-// inbound message (colour, audio flag, header, text pieces, the text handed to the speech
-// engine).
+// How chat messages are shown and read aloud, without widgets: the header line of each
+// message, which private messages are shown, and the text handed to the speech engine. The
+// messages themselves are parsed and composed in common/CommMessages.h.
+
+#include "common/CommMessages.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
 
 #include <cstdint>
 
-// The target that makes a message public; compared exactly, letter case included.
-inline const QByteArray EveryoneTarget = QByteArrayLiteral("ALL");
 // Only private messages whose sender's first name (trimmed) is exactly this are shown.
 inline const QByteArray TeacherFirstName = QByteArrayLiteral("Teacher");
 
-// The body of an outgoing chat message: public (code 2) for the target "ALL", private (code 13,
-// with the target) for anything else. `packedText` is the compose box through PackLines.
-QByteArray ChatMessageBody(const QByteArray& target, std::int32_t colour, bool audio,
-                           const QByteArray& packedText);
-
-// What follows the code of an inbound chat message, taken apart.
-struct InboundChat {
-    QByteArray recipient; // private chat messages only
-    std::int32_t colour = 0;
-    bool audio = false;
-    QByteArrayList pieces; // the transcript lines of the text
-};
-
-// Codes 2 and 12: colour, audio flag, text. A colour that is no integer or a flag that is no
-// boolean raises the conversion error.
-InboundChat ParseChatMessage(QByteArray rest);
-// Code 13: recipient, colour, audio flag, text.
-InboundChat ParsePrivateChatMessage(QByteArray rest);
 // Whether a private chat message is shown at all: only those the teacher's side sent are.
 bool FromTeacher(const QByteArray& senderFirst);
-
-// The text runs to the end of the line ("$$$" inside it is text) and is cut at every 0xC0. An
-// empty piece still counts while something other than blanks follows it; once only blanks and
-// control characters remain, they are dropped.
-QByteArrayList ChatPieces(QByteArray text);
 
 // "[F L]", "[Audio from F L]"; for a private message to the teacher (code 12) the last name is
 // followed by " in private".

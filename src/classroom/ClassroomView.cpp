@@ -5,6 +5,7 @@
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatText.h"
 #include "common/Codec.h"
+#include "common/CommMessages.h"
 #include "common/WaitWithEvents.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
@@ -176,8 +177,9 @@ void TForm_Main::HandleStudentStatus(const QByteArray& first, const QByteArray& 
     TStudent* student = Roster.FindByName(first, last);
     if (!student)
         return;
-    student->FaceImageMode = WireToInt(NextToken(rest));
-    student->SetStatusCode(WireToInt(NextToken(rest)));
+    const StatusReport report = ParseStatusReport(rest);
+    student->FaceImageMode = report.faceSet;
+    student->SetStatusCode(report.status);
     NoteAttendance();
     DropOfflineFromPushList(*student);
     FlashSeat(Roster.IndexOf(student) + 1);
@@ -185,22 +187,19 @@ void TForm_Main::HandleStudentStatus(const QByteArray& first, const QByteArray& 
 }
 
 void TForm_Main::HandleOwnStatus(QByteArray rest) {
-    OwnRecord.FaceImageMode = WireToInt(NextToken(rest));
-    OwnRecord.SetStatusCode(WireToInt(NextToken(rest)));
+    const StatusReport report = ParseStatusReport(rest);
+    OwnRecord.FaceImageMode = report.faceSet;
+    OwnRecord.SetStatusCode(report.status);
     FlashSeat(0);
     DrawClassroom();
 }
 
 void TForm_Main::HandleClassStatus(QByteArray rest) {
-    SetOwnStatus(WireToInt(NextToken(rest)));
-    while (!TrimBlanks(rest).isEmpty()) {
-        const QByteArray first = NextToken(rest);
-        const QByteArray last = NextToken(rest);
-        const int status = WireToInt(NextToken(rest));
-        if (TStudent* student = Roster.FindByName(first, last)) {
-            student->SetStatusCode(status);
-            NoteAttendance();
-        }
-    }
+    const ClassStatus report = ParseClassStatus(rest);
+    SetOwnStatus(report.ownStatus);
+    for (const StudentStatus& entry : report.students)
+        if (TStudent* student = Roster.FindByName(entry.first, entry.last))
+            student->SetStatusCode(entry.status);
+    NoteAttendance();
     DrawClassroom();
 }

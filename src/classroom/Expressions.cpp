@@ -2,7 +2,7 @@
 // own seat changes only when the server reports it back.
 
 #include "common/Codec.h"
-#include "session/MessageCodes.h"
+#include "common/CommMessages.h"
 #include "ui/TForm_Main.h"
 
 #include <QToolButton>
@@ -24,9 +24,7 @@ int FaceSetForButton(Qt::MouseButton button, int current) {
 void TForm_Main::changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button) {
     OwnRecord.FaceImageMode = FaceSetForButton(button, OwnRecord.FaceImageMode);
     sender->setChecked(true);
-    SendToServer(JoinFields({QByteArray::number(CommCode::Expression),
-                             QByteArray::number(OwnRecord.FaceImageMode),
-                             QByteArray::number(sender->property("tag").toInt())}));
+    SendToServer(ExpressionBody(OwnRecord.FaceImageMode, sender->property("tag").toInt()));
 }
 
 void TForm_Main::changeStatusClick() {

@@ -3,7 +3,7 @@
 // and Refresh. The roster keeps the client's copy of each flag.
 
 #include "common/Codec.h"
-#include "session/MessageCodes.h"
+#include "common/CommMessages.h"
 #include "ui/ListBoxItems.h"
 #include "ui/TForm_Main.h"
 
@@ -30,7 +30,7 @@ TForm_Main::PermissionPage TForm_Main::PushPermissionPage() {
     return {ListBox_online,
             ListBox_Push,
             &TStudent::CanPush,
-            CommCode::PushPermission,
+            &PushPermissionBody,
             QStringLiteral("Do you want to grant Push Permission to "),
             QStringLiteral(" already has push permission!"),
             QStringLiteral("You want to revoke Push Permission of ")};
@@ -40,7 +40,7 @@ TForm_Main::PermissionPage TForm_Main::ImagePermissionPage() {
     return {ListBox_img_online,
             ListBox_img_grant,
             &TStudent::CanManageImages,
-            CommCode::ImagePermission,
+            &ImagePermissionBody,
             QStringLiteral("Do you want to grant Image Management permission to "),
             QStringLiteral(" already has Image Management permission!"),
             QStringLiteral("Do you want to revoke Image Management Permission of ")};
@@ -64,8 +64,7 @@ void TForm_Main::SendPermission(const PermissionPage& page, const QString& name,
     if (!student)
         return; // a name with a blank in it does not lead back to its roster entry
     student->*page.flag = granted;
-    SendToServer(JoinFields({QByteArray::number(page.code), student->FirstName, student->LastName,
-                             BoolToWire(granted)}));
+    SendToServer(page.compose(student->FirstName, student->LastName, granted));
 }
 
 void TForm_Main::GrantPermission(const PermissionPage& page) {
@@ -127,11 +126,9 @@ void TForm_Main::Action_ImgMgmtRevokeExecute() {
 }
 
 void TForm_Main::cbxOnlyTeacherClick() {
-    SendToServer(JoinFields(
-        {QByteArray::number(CommCode::OnlyTeacher), BoolToWire(cbxOnlyTeacher->isChecked())}));
+    SendToServer(OnlyTeacherBody(cbxOnlyTeacher->isChecked()));
 }
 
 void TForm_Main::cbxDisablePrivateClick() {
-    SendToServer(JoinFields(
-        {QByteArray::number(CommCode::PrivateTalk), BoolToWire(cbxDisablePrivate->isChecked())}));
+    SendToServer(PrivateTalkBody(cbxDisablePrivate->isChecked()));
 }

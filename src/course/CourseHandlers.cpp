@@ -2,8 +2,8 @@
 // opening what another participant pushes.
 
 #include "common/Codec.h"
+#include "common/CommMessages.h"
 #include "course/ShellTargets.h"
-#include "session/MessageCodes.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>
@@ -17,9 +17,8 @@ constexpr int BlockedPanel = 2;
 } // namespace
 
 void TForm_Main::Action_PushExecute() {
-    SendToServer(JoinFields({QByteArray::number(CommCode::CoursePushOut),
-                             TextToWire(Edit_Main->text()), TextToWire(Edit_Audio->text()),
-                             TextToWire(Edit_Video->text()), BoolToWire(false)}));
+    SendToServer(CoursePushBody(TextToWire(Edit_Main->text()), TextToWire(Edit_Audio->text()),
+                                TextToWire(Edit_Video->text())));
 }
 
 void TForm_Main::Action_PreviewExecute() {
@@ -50,9 +49,10 @@ void TForm_Main::OpenPushedTarget(const QByteArray& target, int showMode) {
 }
 
 void TForm_Main::HandleCoursePush(QByteArray rest) {
-    PushedMainPage = NextToken(rest);
-    PushedAudio = NextToken(rest);
-    PushedVideo = NextToken(rest);
+    const PushedCourse push = ParseCoursePush(rest);
+    PushedMainPage = push.mainPage;
+    PushedAudio = push.audio;
+    PushedVideo = push.video;
     OpenPushedTarget(PushedAudio, ShowMinimised);
     OpenPushedTarget(PushedVideo, ShowNormal);
     URLs->setEditText(WireToText(PushedMainPage));

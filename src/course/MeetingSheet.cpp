@@ -1,13 +1,12 @@
 // The meeting sheet: purpose, date, agenda and conclusion, sent to the server as one message.
 
 #include "common/Codec.h"
+#include "common/CommMessages.h"
 #include "common/PackLines.h"
-#include "session/MessageCodes.h"
 #include "ui/DisplayedLines.h"
 #include "ui/TForm_Main.h"
 
 #include <QDateEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 
 namespace {
@@ -18,15 +17,10 @@ QByteArray PackBox(const QPlainTextEdit& box) {
 
 } // namespace
 
-QByteArray MeetingDateText(QDate date) {
-    return TextToWire(QLocale::system().toString(date, QLocale::ShortFormat));
-}
-
 void TForm_Main::Action_MeetingInfoSendExecute() {
     // Nothing is checked: an empty box is an empty field.
-    SendToServer(JoinFields({QByteArray::number(CommCode::MeetingInformation),
-                             PackBox(*memMPurpose), MeetingDateText(dtsDate->date()),
-                             PackBox(*memMAgenda), PackBox(*memMConclusion)}));
+    SendToServer(MeetingInformationBody(PackBox(*memMPurpose), MeetingDateText(dtsDate->date()),
+                                        PackBox(*memMAgenda), PackBox(*memMConclusion)));
 }
 
 void TForm_Main::Action_MeetingInfoClearExecute() {

@@ -5,7 +5,6 @@
 #include "common/Codec.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/ImageTransfer.h"
-#include "session/MessageCodes.h"
 #include "ui/TForm_Main.h"
 
 #include <QCheckBox>
@@ -117,8 +116,7 @@ void TForm_Main::BitBtnUploadClick() {
     }
     if (records.isEmpty())
         return; // nothing left to upload, and no success to report
-    SendToServer(QByteArray::number(CommCode::FaceImageUpload) + FieldSeparator +
-                 QByteArray::number(records.size()));
+    SendToServer(FaceImageUploadBody(static_cast<int>(records.size())));
     for (const auto& [n, bytes] : records)
         SendFaceImage(n, bytes);
     ShowInformation(QStringLiteral("Selected face images have been uploaded to the server."));

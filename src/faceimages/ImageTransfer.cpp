@@ -1,26 +1,17 @@
 #include "faceimages/ImageTransfer.h"
 
 #include "common/Codec.h"
+#include "common/ImageServerStream.h"
 #include "common/TcpClient.h"
 #include "faceimages/FacePicture.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
-#include "session/MessageCodes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QtEndian>
 
 namespace {
-
-// A name line longer than this is no name at all: the stream is out of step.
-constexpr qsizetype MaxNameLineBytes = 64 * 1024;
-
-qint32 ReadBigEndian32(TcpClient& server, int idleTimeoutMs) {
-    const QByteArray bytes = server.ReadExact(4, idleTimeoutMs);
-    return qFromBigEndian<qint32>(bytes.constData());
-}
 
 QString FolderPath(const QString& folder) {
     return QDir::cleanPath(folder); // without the trailing '/', as rename wants it
@@ -33,45 +24,15 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ReceiveAll(TcpClient& server, const QString& store, int idleTimeoutMs) {
-    server.WriteLine(FrameMessage(QByteArray::number(ImageServerCode::ListRequest)));
-    const qint32 count = ReadBigEndian32(server, idleTimeoutMs);
-    if (count < 0)
-        throw ConnectionError(
-            QStringLiteral("The image server announced %1 face images").arg(count));
+    server.WriteLine(ImageListRequestLine());
+    const qint32 count = ReadImageCount(server, idleTimeoutMs);
     for (qint32 i = 0; i < count; ++i) {
-        const std::optional<QByteArray> name =
-            server.ReadLineWithin(MaxNameLineBytes, idleTimeoutMs);
-        if (!name)
-            throw ConnectionError(QStringLiteral("The image server sent a file name of more than "
-                                                 "%1 bytes")
-                                      .arg(MaxNameLineBytes));
-        const qint32 length = ReadBigEndian32(server, idleTimeoutMs);
-        if (length < 0 || length > MaxFacePictureBytes)
-            throw ConnectionError(
-                QStringLiteral("The image server sent a face image of %1 bytes").arg(length));
-        ReceiveFaceImage(server, store, *name, length, idleTimeoutMs);
+        const ImageEntryHeader entry = ReadImageEntryHeader(server, idleTimeoutMs);
+        ReceiveFaceImage(server, store, entry.name, entry.length, idleTimeoutMs);
     }
 }
 
 } // namespace
-
-QByteArray BigEndian32(qint32 value) {
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian<qint32>(value, bytes.data());
-    return bytes;
-}
-
-QByteArray UploadRecord(int expression, const QByteArray& largeFile) {
-    return BigEndian32(expression) + BigEndian32(static_cast<qint32>(largeFile.size())) + largeFile;
-}
-
-QByteArray DeleteBody(const QList<int>& expressions) {
-    QByteArray body = QByteArray::number(CommCode::FaceImageDelete) + FieldSeparator +
-                      QByteArray::number(expressions.size());
-    for (const int n : expressions)
-        body += FieldSeparator + QByteArray::number(n);
-    return body;
-}
 
 bool AcceptableStoreName(const QByteArray& name) {
     if (name.isEmpty() || name == "." || name == ".." || name.size() > MaxStoreNameBytes)

@@ -1,7 +1,10 @@
 #pragma once
 
-// The bytes of the face-image exchange and the replacement of the local store by the image
-// server's set. Integers on the wire are 4-byte signed big-endian values.
+// The replacement of the local store by the image server's set. The bytes of the exchange are
+// in common/ImageServerStream.h (the answer) and common/CommMessages.h (upload and delete).
+
+#include "common/CommMessages.h"
+#include "common/ImageServerStream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,19 +12,8 @@
 
 class TcpClient;
 
-// Waiting longer than this for the next byte of the image server's answer means it has stopped
-// answering.
-inline constexpr int ImageServerIdleTimeoutMs = 10000;
-// No face picture comes near this; a larger (or negative) length means the stream is out of step.
-inline constexpr qint32 MaxFacePictureBytes = 16 * 1024 * 1024;
 // Longest file name the store accepts, in bytes as received.
 inline constexpr qsizetype MaxStoreNameBytes = 255;
-
-QByteArray BigEndian32(qint32 value);
-// One record of an upload: the expression number, the file's length, the file's bytes.
-QByteArray UploadRecord(int expression, const QByteArray& largeFile);
-// "17", the count, then each expression number.
-QByteArray DeleteBody(const QList<int>& expressions);
 
 // Whether a received name may become a file directly inside the store: not empty, no folder
 // part ('/' or '\'), no control byte, not "." or "..", at most 255 bytes (also once encoded

@@ -2,8 +2,9 @@
 // checked, shown in the status bar and handed to the page that owns its code.
 
 #include "common/Codec.h"
+#include "common/CommMessages.h"
 #include "common/Errors.h"
-#include "session/MessageCodes.h"
+#include "common/MessageCodes.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
@@ -17,9 +18,9 @@ constexpr int LastSenderPanel = 2;
 void TForm_Main::Timer2Timer() {
     if (commLinkLost_)
         return;
-    QByteArray rest;
+    QByteArray line;
     try {
-        rest = TCPClient_VCServer.ReadLine(PollTimeoutMs);
+        line = TCPClient_VCServer.ReadLine(PollTimeoutMs);
     } catch (const ConnectionError&) {
         // Stop polling first: the box below keeps the event loop running.
         commLinkLost_ = true;
@@ -32,24 +33,22 @@ void TForm_Main::Timer2Timer() {
         EndProgram();
         return;
     }
-    if (rest.isEmpty())
+    if (line.isEmpty())
         return;
-    if (NextToken(rest) != MessageMarker)
+    const std::optional<CommLine> message = ParseCommLine(line);
+    if (!message)
         return;
-    const QByteArray first = NextToken(rest);
-    const QByteArray last = NextToken(rest);
+    const QByteArray& first = message->senderFirst;
+    const QByteArray& last = message->senderLast;
     ShowLastSender(first, last);
-    int code = 0;
-    try {
-        code = WireToInt(NextToken(rest));
-    } catch (const ConversionError&) {
+    if (!message->code)
         return; // a code that is no number is dropped without a word
-    }
+    const int code = *message->code;
+    const QByteArray& rest = message->rest;
 
     switch (code) {
     case CommCode::IdentificationRequest:
-        SendToServer(JoinFields(
-            {QByteArray::number(CommCode::Identification), LoginFirst, LoginLast, CourseName}));
+        SendToServer(IdentificationBody(LoginFirst, LoginLast, CourseName));
         break;
     case CommCode::CoursePush:
         MarkSenderOnline(first, last);
@@ -74,13 +73,15 @@ void TForm_Main::Timer2Timer() {
         HandleClassStatus(rest);
         break;
     case CommCode::Notice:
-        ShowMessage(WireToText(NextToken(rest)));
+        ShowMessage(WireToText(ParseNotice(rest)));
         break;
-    case CommCode::AuthenticationResult:
-        ShowMessage(WireToText(rest));
-        if (rest == AuthenticationFailedText)
+    case CommCode::AuthenticationResult: {
+        const AuthenticationResult result = ParseAuthenticationResult(rest);
+        ShowMessage(WireToText(result.text));
+        if (result.failed)
             EndProgram();
         break;
+    }
     default:
         break;
     }

@@ -3,7 +3,8 @@
 
 #include "common/Codec.h"
 #include "common/Errors.h"
-#include "session/MessageCodes.h"
+#include "common/MessageCodes.h"
+#include "common/NameServerMessages.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
@@ -18,45 +19,33 @@ constexpr int PollTimeoutMs = 5;
 void TForm_Main::Timer1Timer() {
     if (!TCPClient_NameServer.Connected())
         return;
-    QByteArray rest = TCPClient_NameServer.ReadLine(PollTimeoutMs);
-    if (rest.isEmpty())
+    const QByteArray line = TCPClient_NameServer.ReadLine(PollTimeoutMs);
+    if (line.isEmpty())
         return;
-    if (NextToken(rest) != MessageMarker)
+    const std::optional<NameServerLine> message = ParseNameServerLine(line);
+    if (!message)
         return;
-    int code = 0;
-    try {
-        code = WireToInt(NextToken(rest));
-    } catch (const ConversionError&) {
-        return; // a line whose code is no number is dropped without a word
-    }
 
-    switch (code) {
+    switch (message->code) {
     case NameServerCode::CredentialsRequest:
-        TCPClient_NameServer.WriteLine(
-            FrameMessage(JoinFields({QByteArray::number(NameServerCode::CredentialsReply),
-                                     LoginFirst, LoginLast, LoginPassword})));
+        TCPClient_NameServer.WriteLine(CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword));
         break;
     case NameServerCode::CourseList:
-        // A second course list adds to the first.
-        while (!rest.isEmpty())
-            CourseList.append(NextToken(rest));
+        CourseList.append(ParseCourseList(message->rest));
         RunCourseDialog();
-        TCPClient_NameServer.WriteLine(FrameMessage(CourseName));
+        TCPClient_NameServer.WriteLine(CourseChoiceLine(CourseName));
         break;
     case NameServerCode::ServerAssignment:
-        ServerHost = TrimBlanks(NextToken(rest));
-        CommPort = WireToInt(TrimBlanks(NextToken(rest)));
-        ImagePort = WireToInt(TrimBlanks(NextToken(rest)));
+        ReadServerAssignment(message->rest, ServerHost, CommPort, ImagePort);
         ResetSessionView();
-        // The acknowledgement is the marker alone, without a separator.
-        TCPClient_NameServer.WriteLine(MessageMarker);
+        TCPClient_NameServer.WriteLine(ServerAssignmentAckLine());
         break;
     case NameServerCode::Roster:
         Roster.Clear();
-        while (!rest.isEmpty()) {
+        for (const PersonName& name : ParseRoster(message->rest)) {
             TStudent& student = Roster.Add();
-            student.FirstName = NextToken(rest);
-            student.LastName = NextToken(rest);
+            student.FirstName = name.first;
+            student.LastName = name.last;
             student.Status = 0;
             student.FaceImageMode = 0;
             student.CanPush = true;
@@ -68,13 +57,13 @@ void TForm_Main::Timer1Timer() {
         ConnectServers();
         break;
     case NameServerCode::SkypeAccount:
-        SkypeName = NextToken(rest);
+        SkypeName = ParseSkypeAccount(message->rest);
         memo_message->clear();
         memo_message->appendPlainText(QStringLiteral("Please sign in Skype using name : ") +
                                       WireToText(SkypeName));
         break;
     case NameServerCode::FatalNotice:
-        ShowMessage(WireToText(NextToken(rest)));
+        ShowMessage(WireToText(ParseFatalNotice(message->rest)));
         EndProgram();
         break;
     default:

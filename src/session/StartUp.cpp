@@ -1,11 +1,11 @@
 // Creating the main window, logging in, reading the configuration and reaching the name server.
 
 #include "classroom/SeatLayout.h"
-#include "common/CenterForm.h"
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "session/Config.h"
 #include "ui/Application.h"
+#include "ui/CenterForm.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -21,7 +21,8 @@
 #include <QTimer>
 
 namespace {
-constexpr char VersionSuffix[] = " Version 4.0";
+// The version is the project's own, set once in the build.
+constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;
 constexpr char BlankPasswordReplacement[] = "8417";
 } // namespace
 

@@ -241,12 +241,6 @@ bool TForm_Main::ConfirmBox(const QString& text) {
     return services_.dialogs->Confirm(QStringLiteral("Confirm"), text);
 }
 
-QString WithFullStop(const QString& text) {
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
-
 void TForm_Main::ShowException(const QString& text) {
     services_.dialogs->MessageBox(ApplicationTitle(), WithFullStop(text), BoxIcon::Error);
 }

@@ -465,7 +465,7 @@ private:
         QListWidget* online;
         QListWidget* granted;
         bool TStudent::*flag;
-        int code;
+        QByteArray (*compose)(const QByteArray& first, const QByteArray& last, bool granted);
         QString grantQuestion;
         QString alreadyGranted;
         QString revokeQuestion;
@@ -496,9 +496,3 @@ private:
     bool commLinkLost_ = false; // reported once; polls nested in that box must not report again
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };
-
-// The meeting date as it travels: the system's short date format.
-QByteArray MeetingDateText(QDate date);
-
-// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...).
-QString WithFullStop(const QString& text);

@@ -2,25 +2,12 @@
 
 #include "common/Codec.h"
 #include "common/WireColor.h"
-#include "session/MessageCodes.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
-
-TDrawKind IntToDrawKind(int value) {
-    return value >= dkLine && value <= dkText ? TDrawKind(value) : dkLine;
-}
-
-TPenStyle IntToPenStyle(int value) {
-    return value >= psSolid && value <= psInsideFrame ? TPenStyle(value) : psSolid;
-}
-
-TBrushStyle IntToBrushStyle(int value) {
-    return value >= bsSolid && value <= bsDiagCross ? TBrushStyle(value) : bsClear;
-}
 
 namespace {
 
@@ -179,14 +166,6 @@ void TDrawAction::Draw(TBoardCanvas& canvas, QImage& bitmap) const {
     DrawFigure(canvas, bitmap, kind, QPoint(X1, Y1), QPoint(X2, Y2));
 }
 
-QByteArray TDrawAction::EncodeFields() const {
-    const auto n = [](std::int32_t value) { return QByteArray::number(value); };
-    if (Kind == dkText)
-        return JoinFields({n(Kind), n(X1), n(Y1), Text});
-    return JoinFields({n(Kind), n(X1), n(Y1), n(X2), n(Y2), n(PenStyle), n(PenColor), n(PenWidth),
-                       n(BrushStyle), n(BrushColor)});
-}
-
 TDrawAction ShapeAction(TDrawKind kind, QPoint p1, QPoint p2, const TBoardCanvas& canvas) {
     TDrawAction action;
     action.X1 = p1.x();
@@ -215,13 +194,4 @@ QByteArray BoardTextToWire(const QString& answer) {
     QString text = answer;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return TextToWire(text);
-}
-
-QByteArray DrawingMessageBody(const std::vector<TDrawAction>& records) {
-    QByteArray body = QByteArray::number(CommCode::Drawing);
-    for (const TDrawAction& record : records) {
-        body += FieldSeparator;
-        body += record.EncodeFields();
-    }
-    return body;
 }

@@ -4,6 +4,8 @@
 // plain QImage and plain values, so the drawing rules and the message form are tested without
 // any widget.
 
+#include "common/DrawRecord.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
@@ -13,38 +15,9 @@
 #include <cstdint>
 #include <vector>
 
-// The ordinals below travel on the wire; their values never change.
-enum TDrawKind : int { dkLine = 0, dkRectangle = 1, dkEllipse = 2, dkRoundRect = 3, dkText = 4 };
-
-enum TPenStyle : int {
-    psSolid = 0,
-    psDash = 1,
-    psDot = 2,
-    psDashDot = 3,
-    psDashDotDot = 4,
-    psClear = 5,
-    psInsideFrame = 6,
-};
-
-enum TBrushStyle : int {
-    bsSolid = 0,
-    bsClear = 1,
-    bsHorizontal = 2,
-    bsVertical = 3,
-    bsFDiagonal = 4,
-    bsBDiagonal = 5,
-    bsCross = 6,
-    bsDiagCross = 7,
-};
-
 // Copy paints the pen colour; not-xor inverts pen colour xor pixel, so the same figure drawn
 // twice leaves the pixels as they were (the rubber band).
 enum TPenMode : int { pmCopy = 4, pmNotXor = 15 };
-
-// Unknown ordinals fall back to a line, a solid pen and a clear brush.
-TDrawKind IntToDrawKind(int value);
-TPenStyle IntToPenStyle(int value);
-TBrushStyle IntToBrushStyle(int value);
 
 Qt::PenStyle ToQtPenStyle(TPenStyle style);
 Qt::BrushStyle ToQtBrushStyle(TBrushStyle style);
@@ -90,25 +63,11 @@ public:
 // nothing here. The round rectangle's corner is (P1 - P2) div 2 on each axis.
 void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2);
 
-// One finished shape or text on the board, as recorded and sent.
-struct TDrawAction {
-    std::int32_t X1 = 0;
-    std::int32_t Y1 = 0;
-    std::int32_t X2 = 0;
-    std::int32_t Y2 = 0;
-    std::int32_t Kind = 0;
-    std::int32_t PenStyle = 0;
-    std::int32_t PenColor = 0;
-    std::int32_t PenWidth = 0;
-    std::int32_t BrushStyle = 0;
-    std::int32_t BrushColor = 0;
-    QByteArray Text;
-
+// One finished shape or text on the board, as recorded and sent, and painted again.
+struct TDrawAction : TDrawRecord {
     // A text takes the canvas's current font and brush; a shape sets the canvas's pen and
     // brush to its own (in copy mode) and leaves them so.
     void Draw(TBoardCanvas& canvas, QImage& bitmap) const;
-    // Kind, X1, Y1, Text for a text item; the ten numbers otherwise. Nothing is quoted.
-    QByteArray EncodeFields() const;
 };
 
 // A shape between two points with the canvas's current pen and brush.
@@ -118,6 +77,3 @@ TDrawAction TextAction(QPoint point, const QByteArray& text);
 // What the teacher typed for the text tool, as it is drawn and sent: 8-bit text with line
 // breaks turned into spaces, since a line break would end the message line.
 QByteArray BoardTextToWire(const QString& answer);
-
-// The drawing message: "3" and the fields of every record in order.
-QByteArray DrawingMessageBody(const std::vector<TDrawAction>& records);

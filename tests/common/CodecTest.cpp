@@ -1,7 +1,5 @@
 #include "common/Codec.h"
-#include "common/CenterForm.h"
 #include "common/Errors.h"
-#include "ui/TForm_Main.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -161,14 +159,6 @@ TEST(ErrorText, FullStopOnlyAfterCharactersAboveTheFullStop) {
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(WithFullStop(text), shown) << text.toStdString();
-}
-
-TEST(CenterForm, TruncatesTowardZero) {
-    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).left, 112);
-    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).top, 84);
-    EXPECT_EQ(CenteredPosition(1025, 769, 800, 600).left, 112);
-    // A window larger than the screen: (-3) / 2 is -1, not -2.
-    EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
 }
 
 } // namespace

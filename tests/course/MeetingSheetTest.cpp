@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "common/CommMessages.h"
 
 #include <QAction>
 #include <QDateEdit>

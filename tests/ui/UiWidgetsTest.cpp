@@ -1,6 +1,7 @@
 // The small widgets and dialogs the main window is built from.
 
 #include "common/Errors.h"
+#include "ui/CenterForm.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
 #include "ui/Services.h"
@@ -187,6 +188,14 @@ TEST(SelectDialog, OffersAFixedListAndAcceptsOnOk) {
     select.show();
     select.BitBtn1->click();
     EXPECT_EQ(select.result(), QDialog::Accepted);
+}
+
+TEST(CenterForm, TruncatesTowardZero) {
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).left, 112);
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).top, 84);
+    EXPECT_EQ(CenteredPosition(1025, 769, 800, 600).left, 112);
+    // A window larger than the screen: (-3) / 2 is -1, not -2.
+    EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+// The message tables of the three links, without a window, a socket or an event loop: each
+// inbound line as it is taken apart (including the lines that are dropped or raise), and each
+// outbound body byte for byte.
+
+#include "QtPrinters.h"
+#include "common/CommMessages.h"
+#include "common/Errors.h"
+#include "common/NameServerMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray M = QByteArrayLiteral("\xC2\xC3\xC4");
+
+TEST(NameServerMessages, LinesAreCutIntoCodeAndRestOrDropped) {
+    struct Case {
+        QByteArray line;
+        std::optional<int> code; // nullopt: dropped
+        QByteArray rest;
+    };
+    const Case cases[] = {
+        {M + "$$$0", 0, ""},
+        {M + "$$$1$$$Biology$$$ Chemistry ", 1, "Biology$$$ Chemistry "},
+        {M + "$$$-7$$$x", -7, "x"},
+        {M + "$$$42", 42, ""}, // unknown codes are the caller's to ignore
+        {M + "$$$x$$$Biology", std::nullopt, ""},
+        {M + "$$$", std::nullopt, ""},
+        {M + "$$$ 1", std::nullopt, ""},
+        {"0$$$1", std::nullopt, ""},
+        {M, std::nullopt, ""},
+        {"", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<NameServerLine> parsed = ParseNameServerLine(c.line);
+        ASSERT_EQ(parsed.has_value(), c.code.has_value()) << c.line.toHex().constData();
+        if (parsed) {
+            EXPECT_EQ(parsed->code, *c.code);
+            EXPECT_EQ(parsed->rest, c.rest);
+        }
+    }
+}
+
+TEST(NameServerMessages, CourseListRosterAndSingleFields) {
+    EXPECT_EQ(ParseCourseList("Biology$$$ Chemistry "), QByteArrayList({"Biology", " Chemistry "}));
+    EXPECT_EQ(ParseCourseList("Biology$$$"), QByteArrayList({"Biology"}));
+    EXPECT_EQ(ParseCourseList("$$$Art"), QByteArrayList({"", "Art"}));
+    EXPECT_EQ(ParseCourseList(""), QByteArrayList());
+
+    const QList<PersonName> roster = ParseRoster("Tom$$$Reed$$$ Mia $$$Reed$$$Odd");
+    ASSERT_EQ(roster.size(), 3);
+    EXPECT_EQ(roster[1].first, " Mia ");
+    EXPECT_EQ(roster[1].last, "Reed");
+    EXPECT_EQ(roster[2].first, "Odd");
+    EXPECT_EQ(roster[2].last, "");
+    EXPECT_TRUE(ParseRoster("").isEmpty());
+
+    EXPECT_EQ(ParseSkypeAccount("ann.lee$$$extra"), "ann.lee");
+    EXPECT_EQ(ParseFatalNotice(""), "");
+}
+
+TEST(NameServerMessages, ServerAssignmentStoresFieldByFieldUntilABadPort) {
+    QByteArray host = "old";
+    int comm = 1, image = 2;
+    ReadServerAssignment(" 10.0.0.5 $$$ 5401 $$$5402\t$$$extra", host, comm, image);
+    EXPECT_EQ(host, "10.0.0.5");
+    EXPECT_EQ(comm, 5401);
+    EXPECT_EQ(image, 5402);
+
+    try {
+        ReadServerAssignment("other$$$5500$$$12a", host, comm, image);
+        FAIL() << "a port that is no number raises";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.Text(), "'12a' is not a valid integer value");
+    }
+    EXPECT_EQ(host, "other");
+    EXPECT_EQ(comm, 5500);
+    EXPECT_EQ(image, 5402);
+    EXPECT_THROW(ReadServerAssignment("only.host", host, comm, image), ConversionError);
+    EXPECT_EQ(host, "only.host");
+}
+
+TEST(NameServerMessages, RepliesByteForByte) {
+    EXPECT_EQ(CredentialsReplyLine("Ann", "Lee", "8417"), M + "$$$2$$$Ann$$$Lee$$$8417");
+    EXPECT_EQ(CredentialsReplyLine("Ann", "Lee", ""), M + "$$$2$$$Ann$$$Lee$$$");
+    EXPECT_EQ(CourseChoiceLine(" Chemistry "), M + "$$$ Chemistry ");
+    EXPECT_EQ(ServerAssignmentAckLine(), M);
+}
+
+TEST(CommMessages, LinesNameTheSenderBeforeTheCode) {
+    struct Case {
+        QByteArray line;
+        bool kept;
+        QByteArray first, last;
+        std::optional<int> code;
+        QByteArray rest;
+    };
+    const Case cases[] = {
+        {M + "$$$Tom$$$Reed$$$2$$$255$$$0$$$hi", true, "Tom", "Reed", 2, "255$$$0$$$hi"},
+        {M + "$$$$$$$$$0", true, "", "", 0, ""},
+        {M + "$$$Tom$$$Reed$$$x$$$1", true, "Tom", "Reed", std::nullopt, "1"},
+        {M + "$$$Tom", true, "Tom", "", std::nullopt, ""},
+        {"Tom$$$Reed$$$2", false, {}, {}, {}, {}},
+        {"", false, {}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<CommLine> parsed = ParseCommLine(c.line);
+        ASSERT_EQ(parsed.has_value(), c.kept) << c.line.toHex().constData();
+        if (!parsed)
+            continue;
+        EXPECT_EQ(parsed->senderFirst, c.first);
+        EXPECT_EQ(parsed->senderLast, c.last);
+        EXPECT_EQ(parsed->code, c.code);
+        EXPECT_EQ(parsed->rest, c.rest);
+    }
+}
+
+TEST(CommMessages, CoursePushAndSingleFields) {
+    const PushedCourse full = ParseCoursePush("http://a/ b$$$a.mp3$$$v.avi$$$0$$$extra");
+    EXPECT_EQ(full.mainPage, "http://a/ b");
+    EXPECT_EQ(full.audio, "a.mp3");
+    EXPECT_EQ(full.video, "v.avi");
+    const PushedCourse partial = ParseCoursePush("page");
+    EXPECT_EQ(partial.mainPage, "page");
+    EXPECT_EQ(partial.audio, "");
+    EXPECT_EQ(partial.video, "");
+
+    EXPECT_EQ(ParseNotice("Class ends$$$ignored"), "Class ends");
+    const AuthenticationResult failed = ParseAuthenticationResult("Authentication Failed!");
+    EXPECT_TRUE(failed.failed);
+    const AuthenticationResult other = ParseAuthenticationResult("Authentication Failed!$$$x");
+    EXPECT_FALSE(other.failed);
+    EXPECT_EQ(other.text, "Authentication Failed!$$$x");
+    EXPECT_FALSE(ParseAuthenticationResult("authentication failed!").failed);
+}
+
+TEST(CommMessages, StatusReportsAreReadWholeOrRaise) {
+    const StatusReport report = ParseStatusReport("1$$$3$$$extra");
+    EXPECT_EQ(report.faceSet, 1);
+    EXPECT_EQ(report.status, 3);
+    const StatusReport outOfRange = ParseStatusReport("2$$$12");
+    EXPECT_EQ(outOfRange.status, 12); // the roster decides what a status outside 0..7 does
+    for (const QByteArray bad : {"x$$$1", "1$$$x", "1", ""})
+        EXPECT_THROW(ParseStatusReport(bad), ConversionError) << bad.constData();
+
+    const ClassStatus whole = ParseClassStatus("2$$$Tom$$$Reed$$$5$$$mia$$$reed$$$6$$$  ");
+    EXPECT_EQ(whole.ownStatus, 2);
+    ASSERT_EQ(whole.students.size(), 2);
+    EXPECT_EQ(whole.students[1].first, "mia");
+    EXPECT_EQ(whole.students[1].status, 6);
+    EXPECT_TRUE(ParseClassStatus("1").students.isEmpty());
+    for (const QByteArray bad : {"1$$$Tom$$$Reed$$$bad", "1$$$Tom$$$Reed", "x$$$Tom$$$Reed$$$1"})
+        EXPECT_THROW(ParseClassStatus(bad), ConversionError) << bad.constData();
+}
+
+TEST(CommMessages, OutboundBodiesByteForByte) {
+    const struct {
+        QByteArray body;
+        QByteArray expected;
+    } cases[] = {
+        {IdentificationBody("Ann", "Lee", "Biology"), "2$$$Ann$$$Lee$$$Biology"},
+        {CoursePushBody("http://a/", "", "v.avi"), "1$$$http://a/$$$$$$v.avi$$$0"},
+        {ChatMessageBody("ALL", 255, true, "hi"), "2$$$255$$$-1$$$hi"},
+        {ChatMessageBody("all", -2147483640, false, ""), "13$$$all$$$-2147483640$$$0$$$"},
+        {PushPermissionBody("Tom", "Reed", true), "5$$$Tom$$$Reed$$$-1"},
+        {ImagePermissionBody("Tom", "Reed", false), "19$$$Tom$$$Reed$$$0"},
+        {ExpressionBody(1, 6), "7$$$1$$$6"},
+        {MeetingInformationBody("p", "1/2/26", "", "  "), "11$$$p$$$1/2/26$$$$$$  "},
+        {OnlyTeacherBody(true), "14$$$-1"},
+        {PrivateTalkBody(false), "15$$$0"},
+        {FaceImageUploadBody(2), "16$$$2"},
+        {DeleteBody({1, 4}), "17$$$2$$$1$$$4"},
+        {DeleteBody({}), "17$$$0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.body, c.expected);
+    EXPECT_EQ(UploadRecord(3, "abc"), QByteArray("\0\0\0\3\0\0\0\3abc", 11));
+    EXPECT_EQ(BigEndian32(-2), QByteArray("\xFF\xFF\xFF\xFE", 4));
+}
+
+} // namespace
