@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -153,6 +154,8 @@ void TForm_Main::WireEvents() {
                                        const QByteArray& data) {
         Guarded([&] { SkypeControl1UserInfo(user, property, data); });
     };
+
+    SetUpKeyboardAccess();
 }
 
 void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
@@ -180,6 +183,17 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::Resize && watched == Panel_Class) {
         Guarded([this] { Panel_ClassResize(); });
+    } else if (watched == imgClassroom &&
+               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The focus ring shows only while the map has the focus.
+        Guarded([this] { DrawClassroom(); });
+        if (event->type() == QEvent::FocusIn)
+            AnnounceFocusedSeat();
+    } else if (watched == imgClassroom && event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        Guarded([&] { handled = SeatMapKey(static_cast<QKeyEvent*>(event)); });
+        if (handled)
+            return true;
     } else if (event->type() == QEvent::ToolTip && watched == imgClassroom) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString tip = SeatToolTip(help->pos());

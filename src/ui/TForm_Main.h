@@ -30,6 +30,8 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
+class QPainter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -303,6 +305,15 @@ public:
     QString SeatToolTip(QPoint position) const;
     void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
     void changeStatusClick();
+
+    // ---- Keyboard and screen reader (ui/Accessibility.cpp) ---------------------------------
+    int FocusedSeat = 0; // the seat the map's keyboard focus is on: 0 the teacher
+    void SetUpKeyboardAccess();
+    // An arrow key (or Home, End) on the focused map moves its focus ring; false for other keys.
+    bool SeatMapKey(QKeyEvent* event);
+    QString FocusedSeatDescription() const;
+    void AnnounceFocusedSeat();
+    void DrawSeatFocusRing(QPainter& painter);
 
     // ---- Attendance report (classroom/AttendanceHandlers.cpp) ------------------------------
     TAttendance Attendance;
