@@ -1,11 +1,11 @@
 #include "chat/RtfWriter.h"
 
 #include "common/Errors.h"
+#include "common/SafeFile.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -208,12 +208,8 @@ QByteArray DocumentToRtf(const QTextDocument& document) {
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& contents) {
-    // Never written in place: where no temporary file can be made beside it, the save fails
-    // and the old file stays whole rather than being cut short by a failure half-way.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit())
-        throw AppError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    // Never written in place: a save that fails half-way leaves the old transcript whole.
+    const QString error = WriteFileSafely(path, contents);
+    if (!error.isEmpty())
+        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
 }

@@ -5,6 +5,7 @@
 #include "ui/TForm_Main.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QTextEdit>
 
 void TForm_Main::CreateFindBar() {
@@ -27,9 +28,13 @@ void TForm_Main::CreateFindBar() {
         a.action = new QAction(QString::fromLatin1(a.text), this);
         a.action->setObjectName(QString::fromLatin1(a.name));
         a.action->setShortcut(a.keys);
-        // Only on the chat page: the other pages have no transcript.
-        a.action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        ts_ChatingRoom->addAction(a.action);
-        connect(a.action, &QAction::triggered, FindBar_Transcript, a.step);
+        // Wherever the focus is while the chat page shows (the page's tab, say); the other
+        // pages have no transcript.
+        a.action->setShortcutContext(Qt::WindowShortcut);
+        addAction(a.action);
+        connect(a.action, &QAction::triggered, FindBar_Transcript, [this, step = a.step] {
+            if (PageControl_Main->currentWidget() == ts_ChatingRoom)
+                (FindBar_Transcript->*step)();
+        });
     }
 }

@@ -1,6 +1,7 @@
 #include "common/TcpClient.h"
 
 #include "common/Errors.h"
+#include "common/Trace.h"
 
 #include <QString>
 
@@ -83,16 +84,22 @@ void TcpClient::CloseSocket() {
 }
 
 void TcpClient::Disconnect() {
+    if (Trace && fd_ >= 0)
+        TraceEvent(*Trace, QStringLiteral("closed"));
     CloseSocket();
     buffer_.clear();
 }
 
 void TcpClient::FailClosed() {
+    if (Trace && fd_ >= 0)
+        TraceEvent(*Trace, QStringLiteral("closed by the server"));
     CloseSocket();
     throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
 }
 
 void TcpClient::FailSocket(int error) {
+    if (Trace)
+        TraceEvent(*Trace, SocketErrorText(error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     CloseSocket();
     throw ConnectionError(SocketErrorText(error));
 }
@@ -109,12 +116,20 @@ void TcpClient::Connect(int timeoutMs) {
         throw ConnectionError(
             QStringLiteral("Host not found: %1 (%2)")
                 .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(gai_strerror(status))));
+    if (Trace)
+        TraceEvent(*Trace,
+                   QStringLiteral("connecting to %1 port %2").arg(TraceText(Host)).arg(Port));
     int error = ECONNREFUSED;
     for (addrinfo* a = found; a && fd_ < 0; a = a->ai_next)
         fd_ = ConnectOne(*a, timeoutMs, error);
     ::freeaddrinfo(found);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        if (Trace)
+            TraceEvent(*Trace, QStringLiteral("cannot connect: %1").arg(std::strerror(error)));
         throw ConnectionError(SocketErrorText(error));
+    }
+    if (Trace)
+        TraceEvent(*Trace, QStringLiteral("connected"));
 }
 
 bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
@@ -169,6 +184,8 @@ std::optional<QByteArray> TcpClient::TakeLine(qsizetype& scanned) {
     scanned = 0;
     if (line.endsWith('\r'))
         line.chop(1);
+    if (Trace)
+        TraceReceived(*Trace, line);
     return line;
 }
 
@@ -189,6 +206,8 @@ QByteArray TcpClient::ReadExact(qsizetype count, int idleTimeoutMs) {
             throw ConnectionTimeout(SocketErrorText(ETIMEDOUT));
     QByteArray bytes = buffer_.left(count);
     buffer_.remove(0, count);
+    if (Trace)
+        TraceReceivedBlock(*Trace, bytes);
     return bytes;
 }
 
@@ -205,11 +224,19 @@ std::optional<QByteArray> TcpClient::ReadLineWithin(qsizetype maxLength, int idl
     }
 }
 
-void TcpClient::WriteLine(const QByteArray& text) {
-    WriteRaw(text + "\r\n");
+void TcpClient::WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs) {
+    if (Trace)
+        TraceSent(*Trace, tracedAs.value_or(text));
+    Send(text + "\r\n");
 }
 
 void TcpClient::WriteRaw(const QByteArray& bytes) {
+    if (Trace)
+        TraceSentBlock(*Trace, bytes);
+    Send(bytes);
+}
+
+void TcpClient::Send(const QByteArray& bytes) {
     if (fd_ < 0)
         FailClosed();
     // The kernel accepts the first write after the peer has gone; take in what has arrived so

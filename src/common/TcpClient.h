@@ -8,6 +8,7 @@
 #include "common/Errors.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
 
     QByteArray Host;
     int Port = 0;
+    // Where the support trace of this link goes (see common/Trace.h); none when null.
+    const QLoggingCategory* Trace = nullptr;
 
     // Resolves Host (a name or a dotted address) and connects to Port. Closes any earlier
     // connection first.
@@ -33,8 +36,9 @@ public:
     bool Connected() const { return fd_ >= 0; }
     void Disconnect();
 
-    // Sends the text followed by CR LF, as one unit.
-    void WriteLine(const QByteArray& text);
+    // Sends the text followed by CR LF, as one unit. A line that carries a password names the
+    // copy the trace shows instead.
+    void WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs = {});
     // Sends the bytes as they are.
     void WriteRaw(const QByteArray& bytes);
 
@@ -63,6 +67,7 @@ private:
     // Takes the first complete line out of the buffer, searching from `scanned` on (bytes
     // before it are known to hold no LF); nullopt when there is none yet.
     std::optional<QByteArray> TakeLine(qsizetype& scanned);
+    void Send(const QByteArray& bytes);
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
     void CloseSocket();

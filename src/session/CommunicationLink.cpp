@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int PollTimeoutMs = 5;
-constexpr int LastSenderPanel = 2;
 } // namespace
 
 void TForm_Main::Timer2Timer() {
@@ -88,7 +87,7 @@ void TForm_Main::Timer2Timer() {
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {
-    SetStatusText(LastSenderPanel,
+    SetStatusText(EventPanel,
                   QStringLiteral("Last msg by: %1 %2").arg(WireToText(first), WireToText(last)));
 }
 

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
+#include "common/Trace.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
@@ -28,7 +29,10 @@ void TForm_Main::Timer1Timer() {
 
     switch (message->code) {
     case NameServerCode::CredentialsRequest:
-        TCPClient_NameServer.WriteLine(CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword));
+        // The trace shows the reply with the password masked.
+        TCPClient_NameServer.WriteLine(
+            CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword),
+            CredentialsReplyLine(LoginFirst, LoginLast, TracePasswordMask));
         break;
     case NameServerCode::CourseList:
         CourseList.append(ParseCourseList(message->rest));

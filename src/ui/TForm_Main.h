@@ -80,6 +80,7 @@ public:
     QString AppPath; // folder of the program, with a trailing '/'
     QString ImageStorePath;
     QString TmpImageStorePath;
+    QString ConfigPath; // the config_teacher.ini that is read (see session/Locations.h)
     QByteArray ServerHost;
     int CommPort = 0;
     int ImagePort = 0;
@@ -459,6 +460,10 @@ public:
     // program goes on.
     void Guarded(const std::function<void()>& handler);
 
+    // The status bar's panels: 0 holds the caption "Status:", 1 stays empty, 2 tells the last
+    // thing that happened (who sent the last line, a blocked address, where a drawing starts),
+    // 3 follows the pointer on the whiteboard.
+    enum StatusPanel : int { CaptionPanel = 0, EventPanel = 2, PointerPanel = 3 };
     // Text of status-bar panel 0..3.
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;

@@ -6,6 +6,7 @@
 #include "ui/LayoutKit.h"
 #include "ui/PageBuilders.h"
 
+#include "faceimages/FaceStore.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
@@ -148,8 +149,8 @@ void TForm_Main::CreateControls() {
     Timer1->setInterval(500);
     Timer2 = Named(new QTimer(this), "Timer2");
     Timer2->setInterval(500);
-    ImageList = Named(CreateFaceImageList(32, this), "ImageList");
-    ImageList_Large = Named(CreateFaceImageList(64, this), "ImageList_Large");
+    ImageList = Named(CreateFaceImageList(FaceSize::Small, this), "ImageList");
+    ImageList_Large = Named(CreateFaceImageList(FaceSize::Large, this), "ImageList_Large");
     SaveDialog = {QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|"
                                  "Plain Text (*.txt)|*.txt"),
                   QStringLiteral("rtf")};

@@ -122,10 +122,14 @@ TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
     EXPECT_EQ(form->Action_FindNext->shortcut(), QKeySequence("F3"));
     EXPECT_EQ(form->Action_FindPrevious->shortcut(), QKeySequence("Shift+F3"));
     for (QAction* action : {form->Action_Find, form->Action_FindNext, form->Action_FindPrevious})
-        EXPECT_TRUE(form->ts_ChatingRoom->actions().contains(action));
+        EXPECT_TRUE(form->actions().contains(action));
 
     QApplication::setActiveWindow(form.get());
+    // Pages without a transcript have nothing to find.
+    LayOutPage(form->ts_Classroom);
+    form->Action_Find->trigger();
     ASSERT_TRUE(Bar().isHidden());
+    LayOutPage(form->ts_ChatingRoom);
     form->Action_Find->trigger();
     ASSERT_FALSE(Bar().isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Bar().Edit_Find);

@@ -6,10 +6,10 @@
 
 namespace {
 
-class PermissionsTest : public FormTest {
+class PermissionsTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        CommLinkTest::SetUp();
         const std::pair<const char*, const char*> names[] = {
             {"Ann", "Lee"}, {"Tom", "Reed"}, {"Mia", "Stone"}, {"Van", "der Berg"}};
         for (const auto& [first, last] : names) {
@@ -19,7 +19,6 @@ protected:
             s.Status = 1;
             s.CanPush = s.CanManageImages = true;
         }
-        ConnectCommServer(server);
     }
 
     static QStringList Items(const QListWidget* list) {
@@ -36,8 +35,6 @@ protected:
     }
 
     QByteArray SentSoFar(qsizetype atLeast) { return server.WaitForBytes(atLeast, 1000); }
-
-    ScriptedServer server;
 };
 
 TEST_F(PermissionsTest, RefreshListsOnlineStudentsAndThoseWithTheRight) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-class CommunicationLinkTest : public FormTest {
+class CommunicationLinkTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        CommLinkTest::SetUp();
         form->LoginFirst = "Ann";
         form->LoginLast = "Lee";
         form->CourseName = "Biology";
@@ -25,17 +25,9 @@ protected:
             s.FirstName = name;
             s.LastName = "Reed";
         }
-        ConnectCommServer(server);
-    }
-
-    void Say(const QByteArray& body) {
-        server.SendFramed(body);
-        Poll2();
     }
 
     QString LastSender() const { return form->StatusText(2); }
-
-    ScriptedServer server;
 };
 
 TEST_F(CommunicationLinkTest, AnswersEveryIdentificationRequest) {
@@ -90,7 +82,7 @@ TEST_F(CommunicationLinkTest, LinesThatAreDroppedOrOnlyShowTheSender) {
     }
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(form->Roster.Item(0).Status, 0);
-    EXPECT_EQ(server.WaitForBytes(1, 200), QByteArray());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(CommunicationLinkTest, SendersOfChatAndPushAreMarkedOnline) {

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "TraceCapture.h"
 #include "ui/TForm_Select.h"
 
 #include <QComboBox>
@@ -114,7 +115,7 @@ TEST_F(NameServerTest, BadPortStopsAtThatFieldWithoutAReply) {
     EXPECT_EQ(form->CommPort, 5401);
     EXPECT_EQ(dialogs->boxes.back().text, "'x1' is not a valid integer value.");
     EXPECT_TRUE(form->OwnRecord.FirstName.isEmpty());
-    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray()); // nothing was answered
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0); // nothing was answered
 }
 
 TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
@@ -135,7 +136,7 @@ TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
     nameServer.Send(QByteArray("\xC2\xC3\xC4$$$\x00\xFF$$$0\r\n", 13));
     Poll1();
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray());
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0);
     EXPECT_TRUE(form->TCPClient_NameServer.Connected());
 }
 
@@ -146,7 +147,7 @@ TEST_F(NameServerTest, TwoLinesInOnePacketTakeTwoPolls) {
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
     Poll1();
-    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, FatalNoticeAndAClosedServer) {
@@ -212,7 +213,20 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
     Poll1();
-    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+}
+
+TEST_F(NameServerTest, TheTraceShowsTheCredentialsWithoutThePassword) {
+    form->LoginPassword = "s3cret$$$x";
+    TraceCapture trace;
+    Say("0");
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$s3cret$$$x"));
+    EXPECT_TRUE(trace.lines.contains("quorvane.net.name: received \\xC2\\xC3\\xC4$$$0"))
+        << trace.lines.join('\n').toStdString();
+    EXPECT_TRUE(
+        trace.lines.contains("quorvane.net.name: sent \\xC2\\xC3\\xC4$$$2$$$Ann$$$Lee$$$***"))
+        << trace.lines.join('\n').toStdString();
+    EXPECT_FALSE(trace.lines.join('\n').contains("s3cret"));
 }
 
 } // namespace

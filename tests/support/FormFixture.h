@@ -16,6 +16,11 @@
 
 #include <memory>
 
+// A framed line as the servers send and read it, CR LF included.
+inline QByteArray Framed(const QByteArray& body) {
+    return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
+}
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,6 +68,14 @@ protected:
     }
     static constexpr int PollSettleMs = 1000;
 
+    // Shows without a pause that the client wrote nothing to `server` beyond its first `seen`
+    // bytes: a known line written on `link` now must be the very next thing the server reads.
+    static void ExpectNothingMoreSent(ScriptedServer& server, TcpClient& link, qsizetype seen) {
+        const QByteArray sentinel = Framed("sentinel");
+        link.WriteLine(sentinel.chopped(2));
+        EXPECT_EQ(server.WaitForBytes(seen + sentinel.size()).mid(seen), sentinel);
+    }
+
     QTemporaryDir folder;
     Services services; // a fixture may set the clock before SetUp
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
@@ -71,6 +84,19 @@ protected:
     std::unique_ptr<TForm_Main> form;
 };
 
-inline QByteArray Framed(const QByteArray& body) {
-    return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
-}
+// A window connected to a scripted communication server, as most page tests need it.
+class CommLinkTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ConnectCommServer(server);
+    }
+
+    // The server sends one framed line; the client handles it in one poll.
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    ScriptedServer server;
+};
