@@ -7,7 +7,6 @@
 #include "classroom/Attendance.h"
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
-#include "skype/SkypeProtocol.h"
 #include "ui/Services.h"
 #include "whiteboard/DrawAction.h"
 
@@ -57,6 +56,9 @@ class TTranscriptFindBar;
 class ClearUrlBusObject;
 class DesktopNotifier;
 class StoreListing;
+// Only named in a handler's signature: editing the messenger's word tables recompiles the
+// messenger page, not every file of the window.
+enum class TSkypeUserProperty : int;
 
 // Where an open or save dialog starts: its filter and default extension.
 struct FileDialogSettings {

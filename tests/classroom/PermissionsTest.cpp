@@ -73,7 +73,7 @@ TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
                                     "Confirm|Do you want to grant Push Permission to Ann Lee?"}));
     EXPECT_EQ(dialogs->boxes.back().text, "Ann Lee already has push permission!");
     EXPECT_EQ(dialogs->boxes.back().caption, form->ApplicationTitle());
-    EXPECT_EQ(SentSoFar(1).size(), 0);
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
@@ -128,7 +128,7 @@ TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
     EXPECT_FALSE(Items(form->ListBox_Push).contains("Van der Berg"));
     EXPECT_FALSE(form->Roster.Item(3).CanPush);
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(SentSoFar(1).size(), 0);
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {

@@ -198,7 +198,9 @@ TEST_F(CommunicationLinkTest, TheTimerKeepsPollingWhileABoxIsOpen) {
     };
     form->Timer2->setInterval(10);
     form->Timer2->start();
-    WaitWithEvents(1000);
+    // Until both boxes have been shown and closed again, and no longer.
+    for (int waited = 0; waited < 5000 && (dialogs->boxes.size() < 2 || depth > 0); waited += 10)
+        WaitWithEvents(10);
     form->Timer2->stop();
     EXPECT_EQ(dialogs->Texts(), QStringList({"first", "second"}));
     EXPECT_EQ(deepest, 2);

@@ -146,7 +146,7 @@ TEST_F(NameServerTest, TwoLinesInOnePacketTakeTwoPolls) {
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
-    Poll1();
+    IdlePoll1();
     ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
@@ -212,7 +212,7 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     };
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
-    Poll1();
+    IdlePoll1();
     ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 

@@ -67,6 +67,10 @@ protected:
         form->Guarded([this] { form->Timer2Timer(); });
     }
     static constexpr int PollSettleMs = 1000;
+    // A poll where nothing is waiting to be read, so it does not pause to let bytes settle.
+    void IdlePoll1() {
+        form->Guarded([this] { form->Timer1Timer(); });
+    }
 
     // Shows without a pause that the client wrote nothing to `server` beyond its first `seen`
     // bytes: a known line written on `link` now must be the very next thing the server reads.
