@@ -4,12 +4,16 @@
 #include "chat/ChatColors.h"
 #include "chat/ChatMessages.h"
 #include "chat/RtfWriter.h"
+#include "chat/TranscriptExport.h"
 #include "common/Codec.h"
 #include "common/PackLines.h"
 #include "common/WireColor.h"
+#include "common/MessageCodes.h"
+#include "ui/DesktopNotifier.h"
 #include "ui/DisplayedLines.h"
 #include "ui/TForm_Main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPainter>
@@ -114,9 +118,12 @@ void TForm_Main::HandleChatMessage(int code, const QByteArray& first, const QByt
     const InboundChat chat = ParseChatMessage(rest);
     if (chat.audio && !SpeechTried)
         InitSpeech();
-    AppendTranscriptLine(ChatHeader(code, chat.audio, first, last), chat.colour, true, chat.audio);
+    const QByteArray header = ChatHeader(code, chat.audio, first, last);
+    AppendTranscriptLine(header, chat.colour, true, chat.audio);
     for (const QByteArray& piece : chat.pieces)
         AppendTranscriptLine(piece, chat.colour, false, false);
+    if (code == CommCode::PrivateToTeacher || MentionsName(chat.pieces.join('\n'), LoginFirst))
+        NoticeIfAway(header, chat.pieces);
     if (chat.audio && SpeechTried && SpeechAvailable)
         SpeakText(WireToText(ChatSpeechText(chat.pieces)));
 }
@@ -129,12 +136,20 @@ void TForm_Main::HandlePrivateChatMessage(const QByteArray& first, const QByteAr
     const InboundChat chat = ParsePrivateChatMessage(rest);
     if (chat.audio && !SpeechTried)
         InitSpeech();
-    AppendTranscriptLine(PrivateChatHeader(chat.audio, first, last, chat.recipient), chat.colour,
-                         true, chat.audio);
+    const QByteArray header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
+    AppendTranscriptLine(header, chat.colour, true, chat.audio);
     for (const QByteArray& piece : chat.pieces)
         AppendTranscriptLine(piece, chat.colour, false, false);
+    NoticeIfAway(header, chat.pieces);
     if (chat.audio && SpeechTried && SpeechAvailable)
         SpeakText(WireToText(PrivateChatSpeechText(chat.pieces)));
+}
+
+void TForm_Main::NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces) {
+    if (isActiveWindow())
+        return;
+    Notifier->Notify(WireToText(header), NoticeBody(pieces));
+    QApplication::alert(this);
 }
 
 void TForm_Main::InitSpeech() {
@@ -157,7 +172,7 @@ void TForm_Main::Action_RecordExecute() {
     const QString path = services_.dialogs->SaveFileName(SaveDialog.Filter, SaveDialog.DefaultExt);
     if (path.isEmpty())
         return;
-    WriteWholeFile(path, DocumentToRtf(*Memo_msg->document()));
+    WriteWholeFile(path, TranscriptFile(*Memo_msg->document(), TranscriptFormatOf(path)));
 }
 
 void TForm_Main::FormCloseQuery(bool& CanClose) {

@@ -70,7 +70,6 @@ void TForm_Main::DrawClassroom() {
     painter.fillRect(picture.rect(), Qt::white);
     painter.setFont(NameFont(painter.font()));
     const StoreListing store(ImageStorePath);
-    QStringList descriptions;
 
     const QPoint teacher = TeacherCenter(panelWidth);
     painter.drawImage(PictureCorner(teacher, SmallPicture),
@@ -80,7 +79,6 @@ void TForm_Main::DrawClassroom() {
                                 WireToText(CourseName) + QLatin1Char(')');
     DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
              TeacherNameTop, teacherText, OnlineColor);
-    descriptions << SeatDescription(OwnRecord, true);
 
     for (int i = 0; i < Roster.Count(); ++i) {
         const TStudent& student = Roster.Item(i);
@@ -91,10 +89,12 @@ void TForm_Main::DrawClassroom() {
         const QString name = WireToText(student.FullName());
         DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
                  StudentNameTop(i, perRow), name, student.Online() ? OnlineColor : OfflineColor);
-        descriptions << SeatDescription(student, false);
     }
+    DrawSeatFocusRing(painter);
     painter.end();
-    imgClassroom->setAccessibleDescription(descriptions.join(QStringLiteral("; ")));
+    // What a screen reader says for the map: the seat its keyboard focus is on.
+    if (imgClassroom->accessibleDescription() != FocusedSeatDescription())
+        imgClassroom->setAccessibleDescription(FocusedSeatDescription());
     imgClassroom->Changed();
 }
 
@@ -179,6 +179,7 @@ void TForm_Main::HandleStudentStatus(const QByteArray& first, const QByteArray& 
     const StatusReport report = ParseStatusReport(rest);
     student->FaceImageMode = report.faceSet;
     student->SetStatusCode(report.status);
+    NoteAttendance();
     DropOfflineFromPushList(*student);
     FlashSeat(Roster.IndexOf(student) + 1);
     DrawClassroom();
@@ -198,5 +199,6 @@ void TForm_Main::HandleClassStatus(QByteArray rest) {
     for (const StudentStatus& entry : report.students)
         if (TStudent* student = Roster.FindByName(entry.first, entry.last))
             student->SetStatusCode(entry.status);
+    NoteAttendance();
     DrawClassroom();
 }

@@ -96,6 +96,7 @@ void TForm_Main::MarkSenderOnline(const QByteArray& first, const QByteArray& las
     if (!sender || sender->Status != 0)
         return;
     sender->SetStatusCode(1);
+    NoteAttendance();
     DrawClassroom();
 }
 

@@ -13,14 +13,14 @@ QString NextConnectionName() {
     return QStringLiteral("quorvane-desktop-%1").arg(++opened);
 }
 
-QDBusConnection JoinBus(const QString& address, QString& ownConnection) {
+} // namespace
+
+QDBusConnection JoinDesktopBus(const QString& address, QString& ownConnection) {
     if (address.isEmpty())
         return QDBusConnection::sessionBus();
     ownConnection = NextConnectionName();
     return QDBusConnection::connectToBus(address, ownConnection);
 }
-
-} // namespace
 
 quint32 RegisterWindowMessageA(const QByteArray& name) {
     quint32 hash = 2166136261u;
@@ -32,7 +32,7 @@ quint32 RegisterWindowMessageA(const QByteArray& name) {
 }
 
 TDesktopWindow::TDesktopWindow(const QString& busAddress, QObject* parent)
-    : QObject(parent), bus_(JoinBus(busAddress, ownConnection_)) {}
+    : QObject(parent), bus_(JoinDesktopBus(busAddress, ownConnection_)) {}
 
 TDesktopWindow::~TDesktopWindow() {
     RemoveHook();

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,8 @@ Services Services::WithDefaults() const {
         s.speech = std::make_shared<FliteSpeechFactory>();
     if (!s.ticks)
         s.ticks = SystemTicks;
+    if (!s.now)
+        s.now = [] { return QDateTime::currentDateTime(); };
     if (!s.wait)
         s.wait = [ticks = s.ticks](int milliseconds) { WaitWithEvents(milliseconds, ticks); };
     return s;
@@ -107,6 +110,11 @@ QString ToQtFilter(const QString& pipeFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+QString FilterSuffix(const QString& qtFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+    return firstPattern.match(qtFilter).captured(1);
+}
+
 namespace {
 
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext) {
@@ -116,6 +124,12 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(filter));
     dialog.setDefaultSuffix(ext);
+    // A name typed without an extension takes that of the type chosen in the dialog.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, ext](const QString& filter) {
+                         const QString suffix = FilterSuffix(filter);
+                         dialog.setDefaultSuffix(suffix.isEmpty() ? ext : suffix);
+                     });
     // Saving over an existing file is what the teacher chose; the dialog does not ask again.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -6,8 +6,10 @@
 
 #include "common/WaitWithEvents.h"
 
+#include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +73,8 @@ struct Services {
     std::shared_ptr<ShellService> shell;
     std::shared_ptr<SpeechEngineFactory> speech;
     TickSource ticks;
+    // The local date and time, for what the teacher reads as clock times (the attendance report).
+    std::function<QDateTime()> now;
     // How a wait of the window (a seat's flash) passes; empty means WaitWithEvents on `ticks`.
     EventWait wait;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
@@ -119,3 +123,6 @@ inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite
 
 // "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg);;Bitmaps (*.bmp)"
 QString ToQtFilter(const QString& pipeFilter);
+
+// The extension of the first pattern of one Qt filter: "Web Page (*.html)" -> "html".
+QString FilterSuffix(const QString& qtFilter);

@@ -5,6 +5,7 @@
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
 #include "ui/Application.h"
+#include "ui/DesktopNotifier.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -40,6 +42,7 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     CreateSkypeControl();
     WireEvents();
     clearUrlBus_ = new ClearUrlBusObject(*this);
+    Notifier = std::make_unique<DesktopNotifier>(services_.desktopBusAddress);
 }
 
 TForm_Main::~TForm_Main() {
@@ -50,6 +53,8 @@ void TForm_Main::WireEvents() {
     // Controls and actions that the chat and the whiteboard make themselves come first.
     SetUpChat();
     CreateBoardMenu();
+    CreateClassroomMenu();
+    CreateFindBar();
 
     ConnectPoll(Timer1, &TForm_Main::Timer1Timer);
     ConnectPoll(Timer2, &TForm_Main::Timer2Timer);
@@ -82,6 +87,8 @@ void TForm_Main::WireEvents() {
         {Action_MeetingInfoClear, &TForm_Main::Action_MeetingInfoClearExecute},
         // Messenger page
         {Action_CheckStatus, &TForm_Main::Action_CheckStatusExecute},
+        // Classroom
+        {Action_SaveAttendance, &TForm_Main::Action_SaveAttendanceExecute},
     };
     for (const auto& [action, handler] : actions)
         ConnectHandler(action, &QAction::triggered, handler);
@@ -151,6 +158,8 @@ void TForm_Main::WireEvents() {
                                        const QByteArray& data) {
         Guarded([&] { SkypeControl1UserInfo(user, property, data); });
     };
+
+    SetUpKeyboardAccess();
 }
 
 void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
@@ -178,6 +187,17 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::Resize && watched == Panel_Class) {
         Guarded([this] { Panel_ClassResize(); });
+    } else if (watched == imgClassroom &&
+               (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The focus ring shows only while the map has the focus.
+        Guarded([this] { DrawClassroom(); });
+        if (event->type() == QEvent::FocusIn)
+            AnnounceFocusedSeat();
+    } else if (watched == imgClassroom && event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        Guarded([&] { handled = SeatMapKey(static_cast<QKeyEvent*>(event)); });
+        if (handled)
+            return true;
     } else if (event->type() == QEvent::ToolTip && watched == imgClassroom) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString tip = SeatToolTip(help->pos());
@@ -204,6 +224,8 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     // An end the program decided on itself asks nothing.
     if (!ending_)
         Guarded([&] { FormCloseQuery(canClose); });
+    if (canClose && !ending_)
+        Guarded([this] { SaveAttendanceAtEnd(); });
     if (canClose)
         event->accept();
     else

@@ -4,6 +4,7 @@
 // the program and the tests refer to; their bodies live in the feature folders (session/,
 // course/, classroom/, ...), this file only declares them.
 
+#include "classroom/Attendance.h"
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
 #include "ui/Services.h"
@@ -28,6 +29,8 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
+class QPainter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -49,7 +52,9 @@ class TForm_Select;
 class TImageList;
 class TPictureBox;
 class TStatusBar;
+class TTranscriptFindBar;
 class ClearUrlBusObject;
+class DesktopNotifier;
 class StoreListing;
 // Only named in a handler's signature: editing the messenger's word tables recompiles the
 // messenger page, not every file of the window.
@@ -304,6 +309,27 @@ public:
     void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
     void changeStatusClick();
 
+    // ---- Keyboard and screen reader (ui/Accessibility.cpp) ---------------------------------
+    int FocusedSeat = 0; // the seat the map's keyboard focus is on: 0 the teacher
+    void SetUpKeyboardAccess();
+    // An arrow key (or Home, End) on the focused map moves its focus ring; false for other keys.
+    bool SeatMapKey(QKeyEvent* event);
+    QString FocusedSeatDescription() const;
+    void AnnounceFocusedSeat();
+    void DrawSeatFocusRing(QPainter& painter);
+
+    // ---- Attendance report (classroom/AttendanceHandlers.cpp) ------------------------------
+    TAttendance Attendance;
+    QAction* Action_SaveAttendance = nullptr; // "Save Attendance..." on the seat map's menu
+    QMenu* ClassroomMenu = nullptr;
+    void CreateClassroomMenu();
+    // Records who came online or went offline; run wherever a student's status changes.
+    void NoteAttendance();
+    QByteArray AttendanceReport();
+    void Action_SaveAttendanceExecute();
+    // Saves the report to the attendance folder without asking; a failure is shown in a box.
+    void SaveAttendanceAtEnd();
+
     // ---- The two permission pages (classroom/Permissions.cpp) ------------------------------
     void Action_RefreshlistExecute();
     void Action_GrantExecute();
@@ -333,6 +359,16 @@ public:
     std::int32_t SelectedChatColor() const;
     // Appends one line to the transcript in the given style.
     void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    // While the window is not active, a private message or one that names the teacher shows a
+    // desktop notice and asks the task bar for attention.
+    void NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces);
+    std::unique_ptr<DesktopNotifier> Notifier;
+    // Finding in the transcript (chat/TranscriptHandlers.cpp).
+    TTranscriptFindBar* FindBar_Transcript = nullptr;
+    QAction* Action_Find = nullptr;         // Ctrl+F
+    QAction* Action_FindNext = nullptr;     // F3
+    QAction* Action_FindPrevious = nullptr; // Shift+F3
+    void CreateFindBar();
     bool SpeechTried = false;
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;

@@ -151,7 +151,9 @@ void TForm_Main::CreateControls() {
     Timer2->setInterval(500);
     ImageList = Named(CreateFaceImageList(FaceSize::Small, this), "ImageList");
     ImageList_Large = Named(CreateFaceImageList(FaceSize::Large, this), "ImageList_Large");
-    SaveDialog = {QStringLiteral("RTF file(*.rtf)|*.rtf"), QStringLiteral("rtf")};
+    SaveDialog = {QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|"
+                                 "Plain Text (*.txt)|*.txt"),
+                  QStringLiteral("rtf")};
     OpenImageDialog = {QStringLiteral("JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp"),
                        QStringLiteral("jpg")};
 

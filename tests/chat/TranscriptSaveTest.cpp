@@ -131,7 +131,7 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
     old.close();
     dialogs->saveFileNames = {path};
     form->Action_Record->trigger();
-    EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"RTF file(*.rtf)|*.rtf|rtf"}));
+    EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain Text (*.txt)|*.txt|rtf"}));
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_TRUE(dialogs->confirmations.empty());
     EXPECT_TRUE(FileContents().startsWith("{\\rtf1"));

@@ -110,8 +110,7 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     const auto [offlineRed, offlineDark] = NameColours(2);
     EXPECT_EQ(offlineRed, 0);
     EXPECT_GT(offlineDark, 20);
-    EXPECT_TRUE(form->imgClassroom->accessibleDescription().startsWith(
-        "Ann Lee (teacher), offline; Tom Reed, online, happy; Mia Reed, offline"));
+    EXPECT_EQ(form->imgClassroom->accessibleDescription(), "Ann Lee (teacher), offline");
     EXPECT_EQ(form->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
     EXPECT_EQ(form->SeatToolTip({5, 5}), "");
 }

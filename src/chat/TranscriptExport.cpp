@@ -1,0 +1,72 @@
+#include "chat/TranscriptExport.h"
+
+#include "chat/RtfWriter.h"
+
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+
+TranscriptFormat TranscriptFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return TranscriptFormat::Html;
+    if (suffix == QLatin1String("txt"))
+        return TranscriptFormat::Text;
+    return TranscriptFormat::Rtf;
+}
+
+namespace {
+
+QString HtmlRun(const QString& text, const QTextCharFormat& format) {
+    QString run = text.toHtmlEscaped();
+    if (format.fontItalic())
+        run = QStringLiteral("<i>") + run + QStringLiteral("</i>");
+    if (format.fontWeight() > QFont::Medium)
+        run = QStringLiteral("<b>") + run + QStringLiteral("</b>");
+    return QStringLiteral("<span style=\"color:%1\">%2</span>")
+        .arg(format.foreground().color().name(), run);
+}
+
+} // namespace
+
+QByteArray DocumentToHtml(const QTextDocument& document) {
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<title>Transcript</title>\n</head>\n<body>\n");
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) {
+            // A browser needs the break to give the line its height; the marker tells Qt's own
+            // reader that the line is empty all the same.
+            paragraphs << QStringLiteral("<p style=\"-qt-paragraph-type:empty;margin:0\"><br></p>");
+            continue;
+        }
+        QString paragraph = QStringLiteral("<p style=\"margin:0\">");
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            paragraph += HtmlRun(it.fragment().text(), it.fragment().charFormat());
+        paragraphs << paragraph + QStringLiteral("</p>");
+    }
+    // Nothing after the end, not even a line break: Qt's reader would add it to the last line.
+    html += paragraphs.join(QLatin1Char('\n')) + QStringLiteral("\n</body>\n</html>");
+    return html.toUtf8();
+}
+
+QByteArray DocumentToPlainText(const QTextDocument& document) {
+    QByteArray text;
+    if (document.isEmpty())
+        return text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        text += block.text().toUtf8() + '\n';
+    return text;
+}
+
+QByteArray TranscriptFile(const QTextDocument& document, TranscriptFormat format) {
+    switch (format) {
+    case TranscriptFormat::Html:
+        return DocumentToHtml(document);
+    case TranscriptFormat::Text:
+        return DocumentToPlainText(document);
+    case TranscriptFormat::Rtf:
+        break;
+    }
+    return DocumentToRtf(document);
+}

@@ -1,0 +1,183 @@
+#include "chat/TranscriptFindBar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+QList<QTextCursor> FindAll(const QTextDocument& document, const QString& text) {
+    QList<QTextCursor> matches;
+    if (text.isEmpty())
+        return matches;
+    // Without FindCaseSensitively the document compares letters without case.
+    for (QTextCursor at = document.find(text, 0); !at.isNull();
+         at = document.find(text, at.selectionEnd()))
+        matches << at;
+    return matches;
+}
+
+QString FindPositionText(const QString& text, int index, int count) {
+    if (text.isEmpty())
+        return {};
+    if (count == 0)
+        return QStringLiteral("No matches");
+    return QStringLiteral("%1 of %2").arg(index + 1).arg(count);
+}
+
+namespace {
+
+QToolButton* BarButton(QWidget* parent, const QString& name, const QString& text,
+                       const QString& tip) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+TTranscriptFindBar::TTranscriptFindBar(QTextEdit* transcript)
+    : QFrame(transcript), transcript_(transcript) {
+    setObjectName(QStringLiteral("FindBar_Transcript"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    Edit_Find = new QLineEdit(this);
+    Edit_Find->setObjectName(QStringLiteral("Edit_Find"));
+    Edit_Find->setAccessibleName(QStringLiteral("Find in transcript"));
+    label->setBuddy(Edit_Find);
+    Label_FindPosition = new QLabel(this);
+    Label_FindPosition->setObjectName(QStringLiteral("Label_FindPosition"));
+    Label_FindPosition->setMinimumWidth(80);
+    Button_FindPrevious =
+        BarButton(this, QStringLiteral("Button_FindPrevious"), QStringLiteral("\u25B2"),
+                  QStringLiteral("Previous match (Shift+F3)"));
+    Button_FindNext = BarButton(this, QStringLiteral("Button_FindNext"), QStringLiteral("\u25BC"),
+                                QStringLiteral("Next match (F3)"));
+    Button_FindClose = BarButton(this, QStringLiteral("Button_FindClose"), QStringLiteral("\u2715"),
+                                 QStringLiteral("Close (Escape)"));
+    row->addWidget(label);
+    row->addWidget(Edit_Find, 1);
+    row->addWidget(Label_FindPosition);
+    row->addWidget(Button_FindPrevious);
+    row->addWidget(Button_FindNext);
+    row->addWidget(Button_FindClose);
+
+    connect(Edit_Find, &QLineEdit::textChanged, this, [this] { Search(); });
+    connect(Edit_Find, &QLineEdit::returnPressed, this, [this] { Next(); });
+    connect(Button_FindNext, &QToolButton::clicked, this, [this] { Next(); });
+    connect(Button_FindPrevious, &QToolButton::clicked, this, [this] { Previous(); });
+    connect(Button_FindClose, &QToolButton::clicked, this, [this] { Close(); });
+    // New messages may bring new matches; the one the teacher is at stays the current one.
+    connect(transcript_->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!isHidden())
+            Search();
+    });
+    transcript_->installEventFilter(this);
+    hide();
+}
+
+void TTranscriptFindBar::Open() {
+    Place();
+    show();
+    raise();
+    Edit_Find->setFocus(Qt::ShortcutFocusReason);
+    Edit_Find->selectAll();
+    Search();
+}
+
+void TTranscriptFindBar::Close() {
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    hide();
+    matches_.clear();
+    current_ = -1;
+    transcript_->setExtraSelections({});
+    if (hadFocus)
+        transcript_->setFocus(Qt::OtherFocusReason);
+}
+
+void TTranscriptFindBar::Next() {
+    Step(1);
+}
+
+void TTranscriptFindBar::Previous() {
+    Step(-1);
+}
+
+void TTranscriptFindBar::Search() {
+    // Stay at the match the teacher was at, or the first one after it.
+    const int from =
+        current_ >= 0 && current_ < matches_.size() ? matches_[current_].selectionStart() : 0;
+    matches_ = FindAll(*transcript_->document(), Edit_Find->text());
+    current_ = -1;
+    for (int i = 0; i < matches_.size() && current_ < 0; ++i)
+        if (matches_[i].selectionStart() >= from)
+            current_ = i;
+    if (current_ < 0 && !matches_.isEmpty())
+        current_ = 0;
+    ShowMatches();
+}
+
+void TTranscriptFindBar::Step(int delta) {
+    if (isHidden()) {
+        Open();
+        return;
+    }
+    if (matches_.isEmpty())
+        return;
+    const int count = static_cast<int>(matches_.size());
+    current_ = ((current_ + delta) % count + count) % count;
+    ShowMatches();
+}
+
+void TTranscriptFindBar::ShowMatches() {
+    QList<QTextEdit::ExtraSelection> highlights;
+    for (int i = 0; i < matches_.size(); ++i) {
+        QTextEdit::ExtraSelection highlight;
+        highlight.cursor = matches_[i];
+        highlight.format.setBackground(i == current_ ? QColor(255, 150, 50) : QColor(255, 240, 0));
+        highlights << highlight;
+    }
+    transcript_->setExtraSelections(highlights);
+    Label_FindPosition->setText(
+        FindPositionText(Edit_Find->text(), current_, static_cast<int>(matches_.size())));
+    if (current_ >= 0) {
+        // The match comes into view without taking the transcript's scroll position elsewhere
+        // or changing what the teacher selected.
+        QTextCursor at = matches_[current_];
+        at.clearSelection();
+        transcript_->setTextCursor(at);
+        transcript_->ensureCursorVisible();
+    }
+}
+
+void TTranscriptFindBar::Place() {
+    const QRect area = transcript_->viewport()->geometry();
+    const int height = sizeHint().height();
+    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+}
+
+bool TTranscriptFindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == transcript_ && event->type() == QEvent::Resize && !isHidden())
+        Place();
+    return QFrame::eventFilter(watched, event);
+}
+
+void TTranscriptFindBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}

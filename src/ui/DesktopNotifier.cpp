@@ -1,0 +1,62 @@
+#include "ui/DesktopNotifier.h"
+
+#include "common/Codec.h"
+#include "roster/StudentList.h"
+#include "skype/DesktopMessages.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QVariantMap>
+
+namespace {
+
+bool IsWordByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0x80;
+}
+
+} // namespace
+
+bool MentionsName(const QByteArray& text, const QByteArray& name) {
+    const QByteArray wanted = TrimBlanks(name);
+    if (wanted.isEmpty())
+        return false;
+    for (qsizetype at = 0; at + wanted.size() <= text.size(); ++at) {
+        if (!SameNameAsciiCase(text.mid(at, wanted.size()), wanted))
+            continue;
+        const bool startsWord = at == 0 || !IsWordByte(text[at - 1]);
+        const qsizetype end = at + wanted.size();
+        const bool endsWord = end == text.size() || !IsWordByte(text[end]);
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
+}
+
+QString NoticeBody(const QByteArrayList& pieces) {
+    // Notification services read the body as simple markup; what a student typed is text.
+    return WireToText(pieces.join('\n')).left(NoticeBodyLimit).toHtmlEscaped();
+}
+
+DesktopNotifier::DesktopNotifier(const QString& busAddress)
+    : bus_(JoinDesktopBus(busAddress, ownConnection_)) {}
+
+DesktopNotifier::~DesktopNotifier() {
+    if (!ownConnection_.isEmpty())
+        QDBusConnection::disconnectFromBus(ownConnection_);
+}
+
+void DesktopNotifier::Notify(const QString& summary, const QString& body) {
+    if (!bus_.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QString desktopEntry = QStringLiteral("quorvane");
+    call << QStringLiteral("Quorvane") << quint32(0) << desktopEntry << summary << body
+         << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), desktopEntry}}
+         << qint32(-1);
+    // No answer is awaited: without a notification service the error reply is simply dropped.
+    bus_.asyncCall(call);
+}

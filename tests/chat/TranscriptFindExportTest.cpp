@@ -1,0 +1,182 @@
+#include "FormFixture.h"
+#include "chat/TranscriptExport.h"
+#include "chat/TranscriptFindBar.h"
+#include "ui/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// A transcript of three messages from the real link: a public one with audio (bold italic
+// header), a private one, and one whose text looks like markup.
+class TranscriptToolsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        speech->available = false;
+        ConnectCommServer(server);
+        for (const QByteArray& body : {
+                 QByteArray("Tom$$$Reed$$$2$$$255$$$-1$$$Good morning\xC0the plan for today"),
+                 QByteArray("Mia$$$Stone$$$12$$$32768$$$0$$$PLAN b?\xC0\xC0<b>bold</b> & "
+                            "caf\xE9"),
+                 QByteArray("Tom$$$Reed$$$2$$$16711680$$$0$$$no more plans"),
+             }) {
+            server.SendFramed(body);
+            Poll2();
+        }
+        dialogs->boxes.clear(); // the missing voice's hint
+        LayOutPage(form->ts_ChatingRoom);
+    }
+
+    QByteArray SaveAs(const QString& name) {
+        const QString path = folder.filePath(name);
+        dialogs->saveFileNames.push_back(path);
+        form->Action_Record->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TTranscriptFindBar& Bar() const { return *form->FindBar_Transcript; }
+    QString Position() const { return Bar().Label_FindPosition->text(); }
+    QString CurrentMatchText() const { return form->Memo_msg->textCursor().block().text(); }
+
+    ScriptedServer server;
+};
+
+const QStringList TranscriptLines = {"[Audio from Tom Reed]",
+                                     "Good morning",
+                                     "the plan for today",
+                                     "[Mia Stone in private]",
+                                     "PLAN b?",
+                                     "",
+                                     QString::fromUtf8("<b>bold</b> & caf\u00E9"),
+                                     "[Tom Reed]",
+                                     "no more plans"};
+
+TEST_F(TranscriptToolsTest, PlainTextIsOneUtf8LinePerTranscriptLine) {
+    EXPECT_EQ(SaveAs("lesson.txt"), (TranscriptLines.join('\n') + '\n').toUtf8());
+    EXPECT_EQ(SaveAs("LESSON.TXT"), (TranscriptLines.join('\n') + '\n').toUtf8());
+}
+
+TEST_F(TranscriptToolsTest, WebPageKeepsTextStylesAndColours) {
+    const QByteArray html = SaveAs("lesson.html");
+    EXPECT_TRUE(html.contains("<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(html.contains("&lt;b&gt;bold&lt;/b&gt; &amp; caf\xC3\xA9")) << html.constData();
+
+    QTextDocument read;
+    read.setHtml(QString::fromUtf8(html));
+    struct Line {
+        QString text;
+        bool bold;
+        bool italic;
+        QColor colour;
+        bool operator==(const Line&) const = default;
+    };
+    const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255);
+    const std::vector<Line> expected = {
+        {"[Audio from Tom Reed]", true, true, red}, {"Good morning", false, false, red},
+        {"the plan for today", false, false, red},  {"[Mia Stone in private]", true, false, green},
+        {"PLAN b?", false, false, green},           {"", false, false, QColor()},
+        {TranscriptLines[6], false, false, green},  {"[Tom Reed]", true, false, blue},
+        {"no more plans", false, false, blue}};
+    std::vector<Line> lines;
+    for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+        Line line{block.text(), false, false, QColor()};
+        if (!block.begin().atEnd()) {
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            line.bold = format.fontWeight() > QFont::Medium;
+            line.italic = format.fontItalic();
+            line.colour = format.foreground().color();
+        }
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i] == expected[i])
+            << i << ": " << lines[i].text.toStdString() << " " << lines[i].bold << lines[i].italic
+            << " " << lines[i].colour.name().toStdString();
+}
+
+TEST_F(TranscriptToolsTest, RichTextStaysTheDefaultAndForAnyOtherName) {
+    EXPECT_TRUE(SaveAs("lesson.rtf").startsWith("{\\rtf1"));
+    EXPECT_TRUE(SaveAs("lesson.doc").startsWith("{\\rtf1"));
+    EXPECT_EQ(
+        dialogs->saveDialogs.back(),
+        "Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain Text (*.txt)|*.txt|rtf");
+    EXPECT_EQ(FilterSuffix("Web Page (*.html)"), "html");
+    EXPECT_EQ(FilterSuffix("Plain Text (*.txt)"), "txt");
+}
+
+TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
+    // The keys of the page; the hidden test window takes no shortcuts, so the actions are
+    // triggered as the keys would.
+    EXPECT_EQ(form->Action_Find->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_EQ(form->Action_FindNext->shortcut(), QKeySequence("F3"));
+    EXPECT_EQ(form->Action_FindPrevious->shortcut(), QKeySequence("Shift+F3"));
+    for (QAction* action : {form->Action_Find, form->Action_FindNext, form->Action_FindPrevious})
+        EXPECT_TRUE(form->actions().contains(action));
+
+    QApplication::setActiveWindow(form.get());
+    // Pages without a transcript have nothing to find.
+    LayOutPage(form->ts_Classroom);
+    form->Action_Find->trigger();
+    ASSERT_TRUE(Bar().isHidden());
+    LayOutPage(form->ts_ChatingRoom);
+    form->Action_Find->trigger();
+    ASSERT_FALSE(Bar().isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Bar().Edit_Find);
+    // It lies over the lower edge of the transcript, inside it.
+    const QRect area = form->Memo_msg->viewport()->geometry();
+    EXPECT_EQ(Bar().geometry().bottom(), area.bottom());
+    EXPECT_EQ(Bar().geometry().width(), area.width());
+
+    QTest::keyClicks(Bar().Edit_Find, "plan");
+    EXPECT_EQ(Position(), "1 of 3"); // "plan", "PLAN", "plans"
+    EXPECT_EQ(form->Memo_msg->extraSelections().size(), 3);
+    EXPECT_EQ(CurrentMatchText(), "the plan for today");
+    QTest::keyClick(Bar().Edit_Find, Qt::Key_Return);
+    EXPECT_EQ(Position(), "2 of 3");
+    EXPECT_EQ(CurrentMatchText(), "PLAN b?");
+    form->Action_FindNext->trigger();
+    EXPECT_EQ(Position(), "3 of 3");
+    form->Action_FindNext->trigger();
+    EXPECT_EQ(Position(), "1 of 3"); // round to the first
+    form->Action_FindPrevious->trigger();
+    EXPECT_EQ(Position(), "3 of 3");
+    EXPECT_EQ(CurrentMatchText(), "no more plans");
+
+    // A new message with a match counts at once; the current one stays.
+    server.SendFramed("Tom$$$Reed$$$2$$$0$$$0$$$Plan C");
+    Poll2();
+    EXPECT_EQ(Position(), "3 of 4");
+
+    QTest::keyClicks(Bar().Edit_Find, "xyz");
+    EXPECT_EQ(Position(), "No matches");
+    EXPECT_TRUE(form->Memo_msg->extraSelections().isEmpty());
+
+    QTest::keyClick(Bar().Edit_Find, Qt::Key_Escape);
+    EXPECT_TRUE(Bar().isHidden());
+    EXPECT_TRUE(form->Memo_msg->extraSelections().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->Memo_msg);
+    QApplication::setActiveWindow(nullptr);
+}
+
+TEST(FindAll, MatchesIgnoreCaseAndDoNotOverlap) {
+    QTextDocument document;
+    document.setPlainText("aaaa\nAa");
+    EXPECT_EQ(FindAll(document, "aa").size(), 3);
+    EXPECT_TRUE(FindAll(document, "").isEmpty());
+    EXPECT_EQ(FindPositionText("", -1, 0), "");
+    EXPECT_EQ(FindPositionText("x", -1, 0), "No matches");
+    EXPECT_EQ(FindPositionText("x", 2, 17), "3 of 17");
+}
+
+} // namespace

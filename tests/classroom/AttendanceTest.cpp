@@ -1,0 +1,163 @@
+#include "classroom/Attendance.h"
+#include "FormFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Reads CSV as RFC 4180 has it: CR LF between records, quoted fields with doubled quotes.
+std::vector<QStringList> ReadCsv(const QByteArray& bytes) {
+    std::vector<QStringList> records;
+    QStringList record;
+    QByteArray field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"')
+                field += bytes[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << QString::fromUtf8(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            record << QString::fromUtf8(field);
+            field.clear();
+            records.push_back(record);
+            record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.isEmpty() && record.isEmpty()) << "the last record ends without CR LF";
+    return records;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class AttendanceTest : public FormTest {
+protected:
+    void SetUp() override {
+        services.now = [this] { return clock; };
+        // Codes 4 and 7 flash a seat; with every reading a second after the one before, each
+        // half of a blink is over as soon as it starts.
+        services.ticks = [tick = std::uint32_t(0)]() mutable { return tick += 1000; };
+        FormTest::SetUp();
+        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
+        form->OwnRecord.LastName = "Lee";
+        form->CourseName = "Bio/logy: 7*";
+        for (auto [first, last] : {std::pair{"Tom", "Reed"},
+                                   {"Li, Mei", "O\"Hara"},
+                                   {"Amy", "Stone"},
+                                   {"Zo\xEB", "Ba\nr"}}) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = first;
+            s.LastName = last;
+        }
+        ConnectCommServer(server);
+    }
+
+    // The server sends one line at the given time of day and the client polls it.
+    void At(const char* time, const QByteArray& body) {
+        clock = QDateTime(QDate(2026, 12, 13), QTime::fromString(QLatin1String(time)));
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    // A lesson: Tom comes and goes twice, Li comes late and stays, Amy and Zoe never come.
+    void PlayLesson() {
+        At("09:00:00", "Tom$$$Reed$$$2$$$128$$$0$$$hello");
+        At("09:10:30", "Teacher$$$Ann$$$9$$$1$$$Tom$$$Reed$$$0");
+        At("09:20:00", "Tom$$$Reed$$$4$$$0$$$3");
+        At("09:22:00", "Li, Mei$$$O\"Hara$$$12$$$128$$$0$$$late, sorry");
+        At("09:25:00", "Tom$$$Reed$$$4$$$0$$$0");
+        // The teacher's own status is not a student's.
+        At("09:26:00", "Teacher$$$Ann$$$7$$$0$$$2");
+        clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+    }
+
+    const std::vector<QStringList> expected = {
+        {"First name", "Last name", "Present", "First online", "Last online", "Minutes online"},
+        {"Tom", "Reed", "yes", "2026-12-13T09:00:00", "2026-12-13T09:25:00", "15.5"},
+        {"Li, Mei", "O\"Hara", "yes", "2026-12-13T09:22:00", "2026-12-13T09:30:00", "8.0"},
+        {"Amy", "Stone", "no", "", "", "0.0"},
+        {QString::fromUtf8("Zo\u00EB"), "Ba\nr", "no", "", "", "0.0"},
+    };
+
+    ScriptedServer server;
+    QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(8, 55));
+};
+
+TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
+    PlayLesson();
+    const QString path = folder.filePath("lesson.csv");
+    dialogs->saveFileNames.push_back(path);
+    form->Action_SaveAttendance->trigger();
+
+    EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"CSV file (*.csv)|*.csv|csv"}));
+    const QByteArray csv = ReadFile(path);
+    EXPECT_EQ(ReadCsv(csv), expected);
+    // Quoting only where needed, and line ends inside a field stay as they were.
+    EXPECT_TRUE(csv.contains("\r\n\"Li, Mei\",\"O\"\"Hara\",yes,")) << csv.constData();
+    EXPECT_TRUE(csv.contains("\r\nAmy,Stone,no,,,0.0\r\n")) << csv.constData();
+    EXPECT_TRUE(dialogs->boxes.empty());
+    // Nothing was sent for any of it.
+    EXPECT_FALSE(server.Received().contains("$$$"));
+}
+
+TEST_F(AttendanceTest, CancelledDialogWritesNothing) {
+    PlayLesson();
+    form->Action_SaveAttendance->trigger();
+    EXPECT_EQ(dialogs->saveDialogs.size(), 1u);
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.csv"}, QDir::Files).isEmpty());
+}
+
+TEST_F(AttendanceTest, ClosingTheWindowSavesTheReportUnderTheDataFolder) {
+    PlayLesson();
+    dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No); // the transcript is not saved
+    ASSERT_TRUE(form->close());
+    const QString path = folder.filePath("attendance/2026-12-13_09-30 Bio_logy_ 7_.csv");
+    EXPECT_EQ(ReadCsv(ReadFile(path)), expected) << path.toStdString();
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(AttendanceFolder(form->ImageStorePath), folder.path() + "/attendance/");
+}
+
+TEST_F(AttendanceTest, AFailedSaveAtTheEndIsShownAndTheWindowStillCloses) {
+    PlayLesson();
+    // A file where the folder should be.
+    QFile blocker(folder.filePath("attendance"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No);
+    EXPECT_TRUE(form->close());
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].caption, "Error");
+    EXPECT_TRUE(dialogs->boxes[0].text.startsWith("The attendance report could not be saved"));
+}
+
+TEST_F(AttendanceTest, AnEndTheProgramDecidedOnSavesNothing) {
+    PlayLesson();
+    form->EndProgram();
+    form->close();
+    EXPECT_FALSE(QDir(folder.filePath("attendance")).exists());
+}
+
+TEST(AttendanceFileName, ReplacesWhatFileNamesCannotHold) {
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 59));
+    EXPECT_EQ(AttendanceFileName(when, "Biology"), "2026-01-02_03-04 Biology.csv");
+    EXPECT_EQ(AttendanceFileName(when, "A/B\\C:D*E?F\"G<H>I|J\tK"),
+              "2026-01-02_03-04 A_B_C_D_E_F_G_H_I_J_K.csv");
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "FormFixture.h"
+#include "QtPrinters.h"
+#include "classroom/SeatFocus.h"
+#include "ui/PictureBox.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWebEngineView>
+
+namespace {
+
+class AccessibilityTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
+        form->OwnRecord.LastName = "Lee";
+        form->CourseName = "Biology";
+        QApplication::setActiveWindow(form.get());
+    }
+    void TearDown() override { QApplication::setActiveWindow(nullptr); }
+
+    // What a screen reader calls the control.
+    static QString AccessibleName(QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    // Parts of compound controls (the edit of a spin box, the list of a combo box, the browser
+    // engine's own widget) are named by the control they belong to.
+    static bool PartOfCompound(const QWidget* widget) {
+        for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+            if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
+                qobject_cast<const QWebEngineView*>(up) ||
+                qobject_cast<const QAbstractItemView*>(up))
+                return true;
+        return false;
+    }
+
+    // Whether Tab can reach the control on its page (hidden address bar and closed find bar
+    // cannot).
+    bool Reachable(const QWidget* widget, const QWidget* page) const {
+        for (const QWidget* w = widget; w && w != page; w = w->parentWidget())
+            if (w->isHidden())
+                return false;
+        return (widget->focusPolicy() & Qt::TabFocus) && !PartOfCompound(widget);
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlTheTeacherCanReachHasAName) {
+    for (int index = 0; index < form->PageControl_Main->count(); ++index) {
+        QWidget* page = form->PageControl_Main->widget(index);
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!Reachable(widget, page))
+                continue;
+            EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
+                << page->objectName().toStdString() << ": " << widget->objectName().toStdString()
+                << " (" << widget->metaObject()->className() << ")";
+        }
+    }
+    // A few by what they say.
+    EXPECT_EQ(AccessibleName(form->Edit_Main), "Main Page");
+    // A list box's name on this platform is its current choice; its label goes beside it.
+    EXPECT_EQ(form->ComboBox_Online->accessibleName(), "TO");
+    EXPECT_EQ(AccessibleName(form->SpeedButton3), "Send (Ctrl+S)");
+    EXPECT_EQ(AccessibleName(form->SpeedButton7), "Sad");
+    EXPECT_EQ(AccessibleName(form->imgClassroom), "Seat map");
+}
+
+TEST_F(AccessibilityTest, TabGoesThroughTheChatPageInReadingOrder) {
+    LayOutPage(form->ts_ChatingRoom);
+    QStringList order;
+    QWidget* start = form->Edit_Main;
+    QWidget* widget = start;
+    do {
+        if (form->ts_ChatingRoom->isAncestorOf(widget) && Reachable(widget, form->ts_ChatingRoom))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start && order.size() < 100);
+    EXPECT_EQ(order, QStringList({"Edit_Main",
+                                  "BitBtn1",
+                                  "Edit_Audio",
+                                  "Preview_Audio",
+                                  "Edit_Video",
+                                  "Preview_Video",
+                                  "BitBtn_CourseClear",
+                                  "BitBtn_CoursePush",
+                                  "Memo_msg",
+                                  "ComboBox_Online",
+                                  "ColorBox",
+                                  "chb_Audio",
+                                  "Memo_SendMsg",
+                                  "SpeedButton2",
+                                  "SpeedButton3",
+                                  "SpeedButton5",
+                                  "BitBtn6",
+                                  "BitBtn5",
+                                  "BitBtn7",
+                                  "LineButton",
+                                  "EllipseButton",
+                                  "RectangleButton",
+                                  "RoundRectButton",
+                                  "SpeedButton6",
+                                  "SolidPen",
+                                  "DotPen",
+                                  "PenWidth",
+                                  "PenColor",
+                                  "SolidBrush",
+                                  "ClearBrush",
+                                  "DiagCrossBrush",
+                                  "BrushColor"}));
+    // Tab leaves the compose box instead of going into the message.
+    EXPECT_TRUE(form->Memo_SendMsg->tabChangesFocus());
+}
+
+TEST_F(AccessibilityTest, CtrlDigitShowsThePages) {
+    for (int page = 0; page < 7; ++page) {
+        const QString keys = QStringLiteral("Ctrl+%1").arg(page + 1);
+        auto* action = form->findChild<QAction*>(QStringLiteral("Action_ShowPage%1").arg(page + 1));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), QKeySequence(keys));
+        EXPECT_TRUE(form->PageControl_Main->tabToolTip(page).endsWith("(" + keys + ")"));
+        action->trigger();
+        EXPECT_EQ(form->PageControl_Main->currentIndex(), page);
+    }
+}
+
+TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
+    for (int i = 1; i <= 12; ++i) {
+        TStudent& s = form->Roster.Add();
+        s.FirstName = QByteArray("S") + QByteArray::number(i);
+        s.LastName = "Reed";
+        s.Status = i % 3 == 0 ? 0 : 2; // every third offline, the rest sad
+    }
+    LayOutPage(form->ts_Classroom);
+    ASSERT_EQ(form->Panel_Class->width(), 780); // six seats to a row
+    form->imgClassroom->setFocus();
+    ASSERT_TRUE(form->imgClassroom->hasFocus());
+
+    // What a screen reader reads for the map after each key, whenever it changed. (The
+    // offscreen platform has no active screen reader, so the change events themselves are not
+    // delivered here; the description they carry is.)
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(form->imgClassroom);
+    ASSERT_NE(map, nullptr);
+    std::vector<QString> heard;
+    const struct {
+        Qt::Key key;
+        int seat;
+    } steps[] = {{Qt::Key_Right, 1},  {Qt::Key_Right, 2}, {Qt::Key_Down, 8}, {Qt::Key_Down, 8},
+                 {Qt::Key_Up, 2},     {Qt::Key_Left, 1},  {Qt::Key_Up, 0},   {Qt::Key_End, 12},
+                 {Qt::Key_Right, 12}, {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(form->imgClassroom, step.key);
+        EXPECT_EQ(form->FocusedSeat, step.seat) << step.key;
+        const QString description = map->text(QAccessible::Description);
+        if (heard.empty() || heard.back() != description)
+            heard.push_back(description);
+    }
+    // The seat of every move, none where the focus stayed.
+    EXPECT_EQ(heard, std::vector<QString>({"S1 Reed, online, sad", "S2 Reed, online, sad",
+                                           "S8 Reed, online, sad", "S2 Reed, online, sad",
+                                           "S1 Reed, online, sad", "Ann Lee (teacher), offline",
+                                           "S12 Reed, offline", "Ann Lee (teacher), offline"}));
+
+    // The ring is drawn round the focused seat while the map has the focus, and only then.
+    auto ringPixels = [&] {
+        const QImage& map = form->imgClassroom->Picture();
+        int count = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 780; ++x)
+                count += map.pixelColor(x, y) == QColor(0, 90, 200);
+        return count;
+    };
+    QTest::keyClick(form->imgClassroom, Qt::Key_Right);
+    EXPECT_EQ(form->imgClassroom->accessibleDescription(), "S1 Reed, online, sad");
+    EXPECT_GT(ringPixels(), 100);
+    form->Memo_msg->setFocus();
+    EXPECT_EQ(ringPixels(), 0);
+}
+
+TEST(NextSeat, ReadingOrderWithinTheMap) {
+    // 12 students, 6 to a row: seats 1..6 and 7..12 under the teacher's seat 0.
+    EXPECT_EQ(NextSeat(0, SeatStep::Left, 12, 6), 0);
+    EXPECT_EQ(NextSeat(6, SeatStep::Right, 12, 6), 7); // on to the next row
+    EXPECT_EQ(NextSeat(7, SeatStep::Left, 12, 6), 6);
+    EXPECT_EQ(NextSeat(0, SeatStep::Down, 12, 6), 1);
+    EXPECT_EQ(NextSeat(0, SeatStep::Down, 0, 6), 0); // nobody but the teacher
+    EXPECT_EQ(NextSeat(4, SeatStep::Up, 12, 6), 0);
+    EXPECT_EQ(NextSeat(11, SeatStep::Up, 12, 6), 5);
+    EXPECT_EQ(NextSeat(3, SeatStep::Down, 8, 6), 3); // nothing below
+}
+
+} // namespace
