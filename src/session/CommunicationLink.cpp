@@ -11,7 +11,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int PollTimeoutMs = 5;
 constexpr int LastSenderPanel = 2;
 } // namespace
 
@@ -20,7 +19,7 @@ void TForm_Main::Timer2Timer() {
         return;
     QByteArray line;
     try {
-        line = TCPClient_VCServer.ReadLine(PollTimeoutMs);
+        line = PollLine(TCPClient_VCServer);
     } catch (const ConnectionError&) {
         // Stop polling first: the box below keeps the event loop running.
         commLinkLost_ = true;
@@ -85,6 +84,16 @@ void TForm_Main::Timer2Timer() {
     default:
         break;
     }
+}
+
+QByteArray TForm_Main::PollLine(TcpClient& link) {
+    // A poll holds the window for at most this long when nothing has arrived.
+    constexpr int PollTimeoutMs = 5;
+    const QByteArray line = link.ReadLine(PollTimeoutMs);
+    if (link.TakeOverlongNotice())
+        SetStatusText(LastSenderPanel,
+                      QStringLiteral("Dropped an over-long message from the server."));
+    return line;
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {

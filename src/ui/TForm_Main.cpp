@@ -198,10 +198,15 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     // An end the program decided on itself asks nothing.
     if (!ending_)
         Guarded([&] { FormCloseQuery(canClose); });
-    if (canClose)
+    if (canClose) {
+        closed_ = true; // a wait for a server still running below this ends as cancelled
         event->accept();
-    else
+    } else
         event->ignore();
+}
+
+bool TForm_Main::Leaving() const {
+    return ending_ || closed_;
 }
 
 void TForm_Main::EndProgram() {
