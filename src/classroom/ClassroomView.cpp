@@ -108,7 +108,7 @@ void TForm_Main::FitClassroomPicture(int perRow) {
     const int height = std::max(PictureMinHeight, needed);
     if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
         // Not filled here: every redraw paints the whole picture white first.
-        imgClassroom->SetPicture(QImage(PictureWidth, height, QImage::Format_RGB32));
+        imgClassroom->SetPicture(UninitialisedMapPicture(PictureWidth, height));
     }
     imgClassroom->setFixedHeight(needed);
 }

@@ -13,7 +13,6 @@ TBusyWait::TBusyWait(QWidget* window, TcpClient& client, const QString& text, Ti
                      std::function<bool()> ending)
     : client_(client), previous_(client.Waiting), ticks_(std::move(ticks)),
       ending_(std::move(ending)), start_(ticks_()) {
-    sincePump_.start();
     dialog_ = new QDialog(window);
     dialog_->setObjectName(QStringLiteral("BusyDialog"));
     dialog_->setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -55,7 +54,9 @@ QEventLoop::ProcessEventsFlags TBusyWait::Events() {
 
 void TBusyWait::Progress(const QString& text) {
     text_->setText(text);
-    if (sincePump_.elapsed() >= WaitWakeMs) {
+    // The first report lets the event loop run at once: whatever came before (a redraw of a
+    // large class) has held it already.
+    if (!sincePump_.isValid() || sincePump_.elapsed() >= WaitWakeMs) {
         if (!Cancelled())
             QCoreApplication::processEvents(Events());
         sincePump_.restart();
