@@ -13,7 +13,7 @@ packages=(
   qt6-speech-dev qt6-speech-flite-plugin
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  dbus dbus-bin dbus-daemon unrtf xvfb xauth
+  dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
 )
 
 install_packages() {
@@ -31,7 +31,7 @@ install_packages() {
 
 build_tree() {
   local type=$1
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DQUORVANE_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)"
 }
 

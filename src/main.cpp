@@ -5,7 +5,6 @@ int main(int argc, char** argv) {
     PrepareBrowserEnvironment();
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     TForm_Main form;

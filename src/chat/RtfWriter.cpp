@@ -1,11 +1,11 @@
 #include "chat/RtfWriter.h"
 
 #include "common/Errors.h"
+#include "common/SafeFile.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -208,11 +208,8 @@ QByteArray DocumentToRtf(const QTextDocument& document) {
 }
 
 void WriteWholeFile(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    // Where the folder forbids the temporary file but the file itself may be written.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit())
-        throw AppError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    // Never written in place: a save that fails half-way leaves the old transcript whole.
+    const QString error = WriteFileSafely(path, contents);
+    if (!error.isEmpty())
+        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
 }

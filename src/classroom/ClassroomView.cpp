@@ -10,6 +10,7 @@
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
 #include "ui/ImageList.h"
+#include "ui/ListBoxItems.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Main.h"
 
@@ -162,7 +163,7 @@ void TForm_Main::DropOfflineFromPushList(const TStudent& student) {
     const QString name = WireToText(student.FullName());
     for (int row = 0; row < ListBox_Push->count(); ++row)
         if (ListBox_Push->item(row)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            delete ListBox_Push->takeItem(row);
+            RemoveListBoxItem(*ListBox_Push, row);
             return;
         }
 }

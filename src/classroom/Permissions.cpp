@@ -4,6 +4,7 @@
 
 #include "common/Codec.h"
 #include "common/CommMessages.h"
+#include "ui/ListBoxItems.h"
 #include "ui/TForm_Main.h"
 
 #include <QCheckBox>
@@ -101,7 +102,7 @@ void TForm_Main::RevokePermission(const PermissionPage& page) {
                         ? row
                         : FindText(*page.granted, name);
     if (now >= 0)
-        delete page.granted->takeItem(now);
+        RemoveListBoxItem(*page.granted, now);
     SendPermission(page, name, false);
 }
 

@@ -3,6 +3,8 @@
 // Where every seat of the classroom map lies. Seat 0 is the teacher, centred at the top; seat
 // k >= 1 is roster position k - 1, row by row in cells of 120 x 90 pixels.
 
+#include "faceimages/FaceStore.h"
+
 #include <QPoint>
 
 namespace SeatLayout {
@@ -15,8 +17,9 @@ constexpr int TeacherCenterY = 45;
 constexpr int TeacherNameTop = 80;
 constexpr int FirstRowCenterY = 180;
 constexpr int NameBelowCenter = 35; // a student's name starts 35 pixels below the picture centre
-constexpr int SmallPicture = 32;
-constexpr int LargePicture = 64;
+// The seats show the face pictures at the sizes the store keeps.
+constexpr int SmallPicture = FaceSize::Small;
+constexpr int LargePicture = FaceSize::Large;
 
 // Seats per row for a panel of the given width; never less than one.
 constexpr int SeatsPerRow(int panelWidth) {
@@ -24,7 +27,9 @@ constexpr int SeatsPerRow(int panelWidth) {
     return perRow > 0 ? perRow : 1;
 }
 
-constexpr QPoint TeacherCenter(int panelWidth) { return {panelWidth / 2, TeacherCenterY}; }
+constexpr QPoint TeacherCenter(int panelWidth) {
+    return {panelWidth / 2, TeacherCenterY};
+}
 
 // Centre of the picture of the student at roster position `index`.
 constexpr QPoint StudentCenter(int index, int perRow) {
@@ -38,8 +43,7 @@ constexpr int StudentNameTop(int index, int perRow) {
 
 // Centre of seat k: 0 the teacher, k >= 1 roster position k - 1.
 constexpr QPoint SeatCenter(int seat, int panelWidth) {
-    return seat == 0 ? TeacherCenter(panelWidth)
-                     : StudentCenter(seat - 1, SeatsPerRow(panelWidth));
+    return seat == 0 ? TeacherCenter(panelWidth) : StudentCenter(seat - 1, SeatsPerRow(panelWidth));
 }
 
 // Top-left corner of a square picture of the given size centred on `center`.
@@ -48,6 +52,8 @@ constexpr QPoint PictureCorner(QPoint center, int size) {
 }
 
 // Left edge of a text of the given width centred under `centerX`.
-constexpr int TextLeft(int centerX, int textWidth) { return centerX - textWidth / 2; }
+constexpr int TextLeft(int centerX, int textWidth) {
+    return centerX - textWidth / 2;
+}
 
 } // namespace SeatLayout

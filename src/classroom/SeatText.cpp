@@ -5,7 +5,7 @@
 QString ExpressionName(int status) {
     static const char* const names[] = {"offline", "happy", "sad", "winking",
                                         "crying",  "yes",   "no",  "sleeping"};
-    return status >= 0 && status < 8 ? QString::fromLatin1(names[status]) : QString();
+    return status >= 0 && status < StatusCount ? QString::fromLatin1(names[status]) : QString();
 }
 
 QString SeatDescription(const TStudent& person, bool teacher) {

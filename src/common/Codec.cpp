@@ -2,8 +2,8 @@
 
 #include "common/Errors.h"
 
+#include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 void NextToken(QByteArray& line, const QByteArray& separator, QByteArray& token) {
     const qsizetype at = separator.isEmpty() ? -1 : line.indexOf(separator);
@@ -62,21 +62,25 @@ bool ParseInt(const QByteArray& text, int& value) {
 }
 
 // A decimal number as text: sign, digits, an optional fraction and exponent. Only its value
-// being zero or not matters for a boolean.
+// being zero or not matters for a boolean. from_chars reads the same under every locale (the
+// user's decimal comma must not change what the wire says) and takes no hexadecimal in this form;
+// the character check keeps out "inf" and "nan".
 bool ParseNumber(const QByteArray& text, bool& isZero) {
-    const std::string s = text.toStdString();
-    if (s.empty())
-        return false;
-    // strtod alone would also take hexadecimal, "inf" and "nan", which are no wire numbers.
-    for (char c : s)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' ||
-              c == 'e' || c == 'E'))
+    const char* first = text.constData();
+    const char* last = first + text.size();
+    for (const char* c = first; c != last; ++c)
+        if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '+' || *c == '-' || *c == '.' ||
+              *c == 'e' || *c == 'E'))
             return false;
-    char* end = nullptr;
-    const double value = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size())
+    // from_chars takes a minus but no plus in front.
+    if (last - first > 1 && first[0] == '+' && first[1] != '-')
+        ++first;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (first == last || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return false;
-    isZero = value == 0.0;
+    // Out of range means too large or too small to hold, never zero itself.
+    isZero = ec == std::errc() && value == 0.0;
     return true;
 }
 

@@ -10,6 +10,14 @@ inline QString ErrorText(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
+// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...):
+// how both error handlers show an error's text.
+inline QString WithFullStop(const QString& text) {
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
 // Base of every error the program raises on purpose. The text is what the general error
 // handler shows, so it is kept as a QString and only carried as UTF-8 inside what().
 class AppError : public std::runtime_error {

@@ -162,7 +162,7 @@ void TcpClient::Connect(int timeoutMs) {
         throw ConnectionError(SocketErrorText(error));
 }
 
-bool TcpClient::Receive(int timeoutMs) {
+bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
     RaiseDeferredError();
     if (fd_ < 0)
         FailClosed();
@@ -182,7 +182,7 @@ bool TcpClient::Receive(int timeoutMs) {
             buffer_.append(chunk, got);
             return true;
         }
-        if (got == 0)
+        if (got == 0 || (resetIsClose && errno == ECONNRESET))
             FailClosed();
         if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)
             FailSocket(errno);
@@ -290,7 +290,8 @@ void TcpClient::WriteRaw(const QByteArray& bytes) {
     // write instead of letting it vanish silently.
     pollfd p{fd_, POLLRDHUP, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
-        while (Receive(0)) {
+        // A reset found here is the same lost peer that a send reports as a close.
+        while (Receive(0, true)) {
         }
     if (PendingOutput() == 0)
         lastProgress_ = Ticks();

@@ -86,8 +86,9 @@ public:
 
 private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when
-    // the time ran out. Raises when the peer has closed or the socket failed.
-    bool Receive(int timeoutMs);
+    // the time ran out. Raises when the peer has closed or the socket failed; with resetIsClose
+    // a reset by the peer counts as its close.
+    bool Receive(int timeoutMs, bool resetIsClose = false);
     // Takes the first complete line out of the buffer, searching from `scanned` on (bytes
     // before it are known to hold no LF); nullopt when there is none yet.
     std::optional<QByteArray> TakeLine(qsizetype& scanned);

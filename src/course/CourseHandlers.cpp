@@ -13,7 +13,6 @@
 namespace {
 constexpr int ShowNormal = 5;
 constexpr int ShowMinimised = 6;
-constexpr int BlockedPanel = 2;
 } // namespace
 
 void TForm_Main::Action_PushExecute() {
@@ -45,7 +44,7 @@ void TForm_Main::OpenPushedTarget(const QByteArray& target, int showMode) {
     if (IsSafePushedTarget(text))
         services_.shell->OpenWithShell(text, showMode);
     else
-        SetStatusText(BlockedPanel, QStringLiteral("Blocked: ") + text);
+        SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
 }
 
 void TForm_Main::HandleCoursePush(QByteArray rest) {

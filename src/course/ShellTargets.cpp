@@ -17,9 +17,14 @@ bool IsHarmlessLocalFile(const QString& path) {
 
 bool IsSafePushedTarget(const QString& target) {
     static const QStringList networkSchemes = {"http", "https", "ftp", "rtsp", "mms", "mmsh"};
-    const QUrl url(target, QUrl::StrictMode);
-    if (url.isValid() && !url.host().isEmpty() && networkSchemes.contains(url.scheme().toLower()))
+    // Addresses often carry a blank or another character a strict reading refuses ("Lesson
+    // 1.mp3"); a network address only needs its scheme and host to be sure. The shell still gets
+    // the whole text unchanged.
+    const QUrl address(target, QUrl::TolerantMode);
+    if (address.isValid() && !address.host().isEmpty() &&
+        networkSchemes.contains(address.scheme().toLower()))
         return true;
+    const QUrl url(target, QUrl::StrictMode);
     if (url.isValid() && url.isLocalFile())
         return IsHarmlessLocalFile(url.toLocalFile());
     return IsHarmlessLocalFile(target);

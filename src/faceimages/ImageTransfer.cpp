@@ -2,6 +2,7 @@
 
 #include "common/Codec.h"
 #include "common/ImageServerStream.h"
+#include "common/SafeFile.h"
 #include "common/TcpClient.h"
 #include "faceimages/FacePicture.h"
 #include "faceimages/FaceStore.h"
@@ -18,9 +19,9 @@ QString FolderPath(const QString& folder) {
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString error = WriteFileSafely(path, bytes);
+    if (!error.isEmpty())
+        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, error));
 }
 
 void ReceiveAll(TcpClient& server, const QString& store, int idleTimeoutMs,

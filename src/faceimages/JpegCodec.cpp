@@ -1,5 +1,7 @@
 #include "faceimages/JpegCodec.h"
 
+#include "common/SafeFile.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -145,8 +147,7 @@ QByteArray EncodeJpeg(const QImage& bitmap) {
 
 void SaveJpeg(const QString& path, const QImage& bitmap) {
     const QByteArray bytes = EncodeJpeg(bitmap);
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString error = WriteFileSafely(path, bytes);
+    if (!error.isEmpty())
+        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, error));
 }

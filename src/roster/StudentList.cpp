@@ -3,7 +3,7 @@
 #include "common/Codec.h"
 
 void TStudent::SetStatusCode(int code) {
-    if (code >= 0 && code <= 7)
+    if (code >= 0 && code < StatusCount)
         Status = static_cast<std::uint8_t>(code);
 }
 

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+// Status values run from 0 (offline) to 7; each has its face icon.
+inline constexpr int StatusCount = 8;
+
 class TStudent {
 public:
     QByteArray FirstName;

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int LastSenderPanel = 2;
+constexpr int PollTimeoutMs = 5;
 } // namespace
 
 void TForm_Main::Timer2Timer() {
@@ -87,17 +87,14 @@ void TForm_Main::Timer2Timer() {
 }
 
 QByteArray TForm_Main::PollLine(TcpClient& link) {
-    // A poll holds the window for at most this long when nothing has arrived.
-    constexpr int PollTimeoutMs = 5;
     const QByteArray line = link.ReadLine(PollTimeoutMs);
     if (link.TakeOverlongNotice())
-        SetStatusText(LastSenderPanel,
-                      QStringLiteral("Dropped an over-long message from the server."));
+        SetStatusText(EventPanel, QStringLiteral("Dropped an over-long message from the server."));
     return line;
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {
-    SetStatusText(LastSenderPanel,
+    SetStatusText(EventPanel,
                   QStringLiteral("Last msg by: %1 %2").arg(WireToText(first), WireToText(last)));
 }
 

@@ -1,10 +1,11 @@
 // Creating the main window, logging in, reading the configuration and reaching the name server.
 
 #include "classroom/SeatLayout.h"
-#include "common/CenterForm.h"
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "session/Config.h"
+#include "ui/Application.h"
+#include "ui/CenterForm.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -20,7 +21,8 @@
 #include <QTimer>
 
 namespace {
-constexpr char VersionSuffix[] = " Version 4.0";
+// The version is the project's own, set once in the build.
+constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;
 constexpr char BlankPasswordReplacement[] = "8417";
 } // namespace
 
@@ -59,10 +61,10 @@ void TForm_Main::FormShow() {
 }
 
 void TForm_Main::SetVersionTitle() {
-    QString title = QGuiApplication::applicationDisplayName();
+    QString title = ::ApplicationTitle();
     if (!title.endsWith(QLatin1String(VersionSuffix)))
         title += QLatin1String(VersionSuffix);
-    QGuiApplication::setApplicationDisplayName(title);
+    SetApplicationTitle(title);
     setWindowTitle(title);
     Form_Login->setWindowTitle(title);
 }

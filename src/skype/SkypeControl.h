@@ -60,6 +60,9 @@ inline constexpr char SkypeDiscoverMessageName[] = "SkypeControlAPIDiscover";
 // The copy-data buffer holds a command and its zero byte; longer commands are refused.
 inline constexpr int SkypeCommandBufferSize = 1024;
 
+// The name this program gives itself to the messenger once attached.
+inline const QByteArray MessengerIdentName = QByteArrayLiteral("Tamrel App.");
+
 class TSkypeControl : public QObject {
     Q_OBJECT
 
@@ -70,8 +73,8 @@ public:
     ~TSkypeControl() override;
 
     // ---- Published properties --------------------------------------------------------------
-    QByteArray IdentName = "Tamrel App."; // the client name sent after attaching
-    bool AutoReAttach = false;            // attach again whenever the messenger announces itself
+    QByteArray IdentName = MessengerIdentName; // the client name sent after attaching
+    bool AutoReAttach = false; // attach again whenever the messenger announces itself
     TNotifyEvent OnAttachSuccess;
     TNotifyEvent OnAttachPending;
     TNotifyEvent OnAttachRefused;

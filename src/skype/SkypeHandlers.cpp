@@ -10,7 +10,7 @@
 void TForm_Main::CreateSkypeControl() {
     SkypeControl1 = new TSkypeControl(this, services_.desktopBusAddress);
     SkypeControl1->setObjectName(QStringLiteral("SkypeControl1"));
-    SkypeControl1->IdentName = "Tamrel App.";
+    SkypeControl1->IdentName = MessengerIdentName;
     SkypeControl1->AutoReAttach = true;
 }
 

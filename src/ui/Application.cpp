@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    SetApplicationTitle(QStringLiteral("Quorvane"));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     QString text;
@@ -18,8 +20,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     if (ShowError)
         ShowError(text);
     else
-        QMessageBox::critical(nullptr, applicationDisplayName(), text);
+        QMessageBox::critical(nullptr, ApplicationTitle(), text);
     return false;
+}
+
+namespace {
+QString& StoredTitle() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+QString ApplicationTitle() {
+    return StoredTitle().isEmpty() ? QCoreApplication::applicationName() : StoredTitle();
+}
+
+void SetApplicationTitle(const QString& title) {
+    StoredTitle() = title;
 }
 
 void PrepareBrowserEnvironment() {

@@ -1,6 +1,7 @@
 #include "ui/ImageList.h"
 
 #include "common/Errors.h"
+#include "roster/StudentList.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -62,7 +63,7 @@ QIcon TImageList::Icon(int index) const {
 
 QStringList FaceArtwork() {
     QStringList faces;
-    for (int status = 0; status < 8; ++status)
+    for (int status = 0; status < StatusCount; ++status)
         faces << QStringLiteral(":/artwork/face%1.svg").arg(status);
     return faces;
 }

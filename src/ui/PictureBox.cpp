@@ -11,8 +11,25 @@ TPictureBox::TPictureBox(const QImage& picture, QWidget* parent) : QWidget(paren
 
 void TPictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
-    setFixedSize(picture_.size());
+    TakePictureSize();
     update();
+}
+
+void TPictureBox::FollowLayoutWidth() {
+    followLayoutWidth_ = true;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    TakePictureSize();
+}
+
+void TPictureBox::TakePictureSize() {
+    if (!followLayoutWidth_) {
+        setFixedSize(picture_.size());
+        return;
+    }
+    setFixedHeight(picture_.height());
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    updateGeometry();
 }
 
 void TPictureBox::paintEvent(QPaintEvent* event) {

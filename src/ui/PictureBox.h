@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Shows a picture at its own size from the top-left corner; the widget is exactly as large as
-// the picture. Callers may paint into Picture() directly and then call Changed().
+// the picture, or, once FollowLayoutWidth() is called, as high as the picture and as wide as its
+// layout makes it. Callers may paint into Picture() directly and then call Changed().
 class TPictureBox : public QWidget {
     Q_OBJECT
 
@@ -18,12 +19,19 @@ public:
     void SetPicture(const QImage& picture);
     // Repaints after the picture was drawn on in place.
     void Changed() { update(); }
+    // The width follows the layout from now on; the height stays that of the picture.
+    void FollowLayoutWidth();
+
+    QSize sizeHint() const override { return picture_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void TakePictureSize();
+
     QImage picture_;
+    bool followLayoutWidth_ = false;
 };
 
 // A picture of the given size with undefined contents, for a picture the caller paints over

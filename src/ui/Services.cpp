@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -26,6 +27,16 @@ Services Services::WithDefaults() const {
     return s;
 }
 
+namespace {
+
+// Texts in boxes come from servers and errors as often as from the program; a "<" in them is
+// text to show, never markup.
+void ShowAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+}
+
+} // namespace
+
 void QtDialogService::MessageBox(const QString& caption, const QString& text, BoxIcon icon) {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
@@ -42,17 +53,20 @@ void QtDialogService::MessageBox(const QString& caption, const QString& text, Bo
         break;
     }
     QMessageBox box(qtIcon, caption, text, QMessageBox::Ok);
+    ShowAsPlainText(box);
     box.exec();
 }
 
 bool QtDialogService::Confirm(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
+    ShowAsPlainText(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 BoxAnswer QtDialogService::YesNoCancel(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    ShowAsPlainText(box);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -66,12 +80,15 @@ BoxAnswer QtDialogService::YesNoCancel(const QString& caption, const QString& te
 
 std::optional<QString> QtDialogService::InputBox(const QString& caption, const QString& prompt,
                                                  const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog;
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 QString ToQtFilter(const QString& pipeFilter) {

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
+#include "ui/Application.h"
 #include "ui/DropDownComboBox.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
@@ -164,7 +165,8 @@ void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // A quick second press arrives as a double-click; it is a press all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* button = qobject_cast<QToolButton*>(watched);
         if (button && ExpressionGroup->buttons().contains(button)) {
             const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
@@ -217,7 +219,7 @@ void TForm_Main::EndProgram() {
 }
 
 QString TForm_Main::ApplicationTitle() const {
-    return QGuiApplication::applicationDisplayName();
+    return ::ApplicationTitle();
 }
 
 void TForm_Main::ShowMessage(const QString& text) {
@@ -234,12 +236,6 @@ void TForm_Main::ShowInformation(const QString& text) {
 
 bool TForm_Main::ConfirmBox(const QString& text) {
     return services_.dialogs->Confirm(QStringLiteral("Confirm"), text);
-}
-
-QString WithFullStop(const QString& text) {
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
 }
 
 void TForm_Main::ShowException(const QString& text) {

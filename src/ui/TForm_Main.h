@@ -433,6 +433,10 @@ public:
     // program goes on.
     void Guarded(const std::function<void()>& handler);
 
+    // The status bar's panels: 0 holds the caption "Status:", 1 stays empty, 2 tells the last
+    // thing that happened (who sent the last line, a blocked address, where a drawing starts),
+    // 3 follows the pointer on the whiteboard.
+    enum StatusPanel : int { CaptionPanel = 0, EventPanel = 2, PointerPanel = 3 };
     // Text of status-bar panel 0..3.
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
@@ -483,6 +487,3 @@ private:
     bool storeBusy_ = false;    // a synchronisation is replacing the face-image store
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };
-
-// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...).
-QString WithFullStop(const QString& text);

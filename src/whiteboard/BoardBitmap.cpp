@@ -5,8 +5,10 @@
 #include <QSpinBox>
 
 void TForm_Main::NewBoardBitmap() {
-    const QSize size = Image->Picture().size();
-    QImage board(size.isEmpty() ? QSize(264, 265) : size, QImage::Format_RGB32);
+    // The surface's current size; until its layout has placed it, that of its picture.
+    const QSize size =
+        Image->testAttribute(Qt::WA_Resized) ? Image->size() : Image->Picture().size();
+    QImage board(size.isEmpty() ? QSize(BoardWidth, BoardHeight) : size, QImage::Format_RGB32);
     board.fill(Qt::white);
     Image->SetPicture(board);
     // The canvas defaults, except that the styles and the width are those the tool panel

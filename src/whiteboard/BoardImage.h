@@ -2,6 +2,10 @@
 
 #include "ui/PictureBox.h"
 
+// The size of a fresh board before its column has been laid out.
+inline constexpr int BoardWidth = 264;
+inline constexpr int BoardHeight = 265;
+
 // The whiteboard's drawing surface. It reports the mouse in picture pixels; moves are reported
 // with or without a button held, since the status bar follows the pointer all the time.
 // Every mouse button draws, so the board's menu opens on a right click with Ctrl held or from

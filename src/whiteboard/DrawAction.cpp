@@ -122,7 +122,8 @@ void TBoardCanvas::TextOut(QImage& bitmap, QPoint point, const QString& text) {
     QPainter painter(&bitmap);
     painter.setFont(Font);
     const QFontMetrics metrics = painter.fontMetrics();
-    if (Brush.Style != bsClear)
+    // Text is written opaquely on a solid brush only; a hatched brush is no text background.
+    if (Brush.Style == bsSolid)
         painter.fillRect(QRect(point, QSize(metrics.horizontalAdvance(text), metrics.height())),
                          WireToColor(Brush.Color));
     painter.setPen(WireToColor(FontColor));

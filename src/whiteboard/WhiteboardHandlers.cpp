@@ -85,7 +85,7 @@ void TForm_Main::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     IsDrawing = true;
     BoardCanvas.MoveTo(QPoint(x, y));
     StartPoint = CurrentPoint = QPoint(x, y);
-    SetStatusText(2, QStringLiteral("Origin: (%1, %2)").arg(x).arg(y));
+    SetStatusText(EventPanel, QStringLiteral("Origin: (%1, %2)").arg(x).arg(y));
 }
 
 void TForm_Main::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
@@ -94,7 +94,7 @@ void TForm_Main::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
         CurrentPoint = QPoint(x, y);
         DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
     }
-    SetStatusText(3, QStringLiteral("Current: (%1, %2)").arg(x).arg(y));
+    SetStatusText(PointerPanel, QStringLiteral("Current: (%1, %2)").arg(x).arg(y));
 }
 
 void TForm_Main::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

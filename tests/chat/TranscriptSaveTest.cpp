@@ -3,12 +3,15 @@
 #include "common/Codec.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +173,56 @@ TEST_F(TranscriptSaveTest, CancelledDialogWritesNothingAndAFailedWriteSaysSo) {
     EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + nowhere + "\". "))
         << dialogs->boxes[0].text.toStdString();
     EXPECT_TRUE(dialogs->boxes[0].text.endsWith('.'));
+}
+
+// Makes a folder refuse new entries while its files stay writable: root is not held back by
+// permission bits, but it is by the immutable attribute.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& path) : path_(path) {
+        if (::geteuid() == 0)
+            QProcess::execute("chattr", {"+i", path_});
+        else
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~LockedFolder() {
+        if (::geteuid() == 0)
+            QProcess::execute("chattr", {"-i", path_});
+        else
+            QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool RefusesNewFiles() const {
+        QFile probe(path_ + "/probe");
+        const bool created = probe.open(QIODevice::WriteOnly);
+        if (created)
+            probe.remove();
+        return !created;
+    }
+
+private:
+    QString path_;
+};
+
+TEST_F(TranscriptSaveTest, WithoutATemporaryFileTheSaveFailsAndTheOldFileStays) {
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    const QString locked = folder.filePath("locked/lesson.rtf");
+    QFile old(locked);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old transcript");
+    old.close();
+    LockedFolder lock(folder.filePath("locked"));
+    if (!lock.RefusesNewFiles())
+        GTEST_SKIP() << "this file system cannot lock a folder against new files";
+
+    dialogs->saveFileNames = {locked};
+    form->Action_Record->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + locked + "\". "))
+        << dialogs->boxes[0].text.toStdString();
+    QFile kept(locked);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the old transcript");
 }
 
 TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {

@@ -1,6 +1,8 @@
 #include "FormFixture.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -51,6 +53,24 @@ TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
     }
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
     EXPECT_EQ(form->OwnRecord.Status, 0); // the seat waits for the server's answer
+}
+
+TEST_F(ExpressionsTest, AQuickSecondPressArrivesAsADoubleClickAndSendsAgain) {
+    // What the window system delivers for two quick presses: press, release, double-click,
+    // release.
+    QToolButton* no = form->SpeedButton11;
+    const QPoint at = no->rect().center();
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (QEvent::Type type : sequence) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, at, no->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(no, &event);
+    }
+    const QByteArray twice = Framed("7$$$0$$$6") + Framed("7$$$0$$$6");
+    EXPECT_EQ(server.WaitForBytes(twice.size()), twice);
+    EXPECT_TRUE(no->isChecked());
 }
 
 TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {

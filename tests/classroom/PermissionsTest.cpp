@@ -149,6 +149,37 @@ TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
     EXPECT_EQ(SentSoFar(Framed("5$$$Tom$$$Reed$$$0").size()), Framed("5$$$Tom$$$Reed$$$0"));
 }
 
+TEST_F(PermissionsTest, NothingIsSelectedAfterTheChosenStudentLeavesTheList) {
+    // Removing the current row makes Qt select the next one; a second Revoke must not act on a
+    // student the teacher never chose. Same on both pages and after a status report.
+    form->Action_Refreshlist->trigger();
+    form->Action_ImgMgmtRefresh->trigger();
+    struct Case {
+        QListWidget* TForm_Main::*list;
+        QAction* TForm_Main::*revoke;
+    };
+    const Case cases[] = {{&TForm_Main::ListBox_Push, &TForm_Main::Action_Revoke},
+                          {&TForm_Main::ListBox_img_grant, &TForm_Main::Action_ImgMgmtRevoke}};
+    for (const Case& c : cases) {
+        QListWidget* list = form.get()->*c.list;
+        Select(list, "Ann Lee");
+        (form.get()->*c.revoke)->trigger();
+        dialogs->boxes.clear();
+        (form.get()->*c.revoke)->trigger();
+        EXPECT_EQ(dialogs->Texts(),
+                  QStringList({"Please select the name of the student from the right list at "
+                               "first!"}));
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+    }
+    EXPECT_EQ(dialogs->confirmations.size(), 2u);
+
+    Select(form->ListBox_Push, "Tom Reed");
+    form->Roster.Item(1).Status = 0;
+    form->DropOfflineFromPushList(form->Roster.Item(1));
+    EXPECT_TRUE(form->ListBox_Push->selectedItems().isEmpty());
+    EXPECT_EQ(form->ListBox_Push->currentItem(), nullptr);
+}
+
 TEST_F(PermissionsTest, ClassWideSwitchesSendEveryChange) {
     form->cbxOnlyTeacher->click();
     form->cbxOnlyTeacher->click();

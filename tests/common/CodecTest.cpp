@@ -1,9 +1,13 @@
 #include "common/Codec.h"
-#include "common/CenterForm.h"
 #include "common/Errors.h"
-#include "ui/TForm_Main.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -84,6 +88,10 @@ TEST(WireValues, BooleansAreNumbersOrWords) {
                                                  {"0", false},
                                                  {"0.0", false},
                                                  {"0.5", true},
+                                                 {"+0", false},
+                                                 {".5", true},
+                                                 {"-1e999", true},
+                                                 {"1e-999", true},
                                                  {"TRUE", true},
                                                  {"true", true},
                                                  {"False", false},
@@ -94,7 +102,7 @@ TEST(WireValues, BooleansAreNumbersOrWords) {
     for (const auto& [text, value] : valid)
         EXPECT_EQ(WireToBool(text), value) << text.toHex().constData();
 
-    const QByteArray invalid[] = {"yes", "", "  ", "nan", "inf", "0x1", "T"};
+    const QByteArray invalid[] = {"yes", "", "  ", "nan", "inf", "0x1", "T", "+-1", "1,5", "-"};
     for (const QByteArray& text : invalid) {
         try {
             WireToBool(text);
@@ -107,6 +115,29 @@ TEST(WireValues, BooleansAreNumbersOrWords) {
     }
     EXPECT_EQ(BoolToWire(true), "-1");
     EXPECT_EQ(BoolToWire(false), "0");
+}
+
+TEST(WireValues, DecimalsReadTheSameUnderADecimalCommaLocale) {
+    // Qt switches the C library to the user's locale; a German teacher's decimal comma must not
+    // change what the wire says. The locale is compiled into a folder of the test's own.
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    const QString german = locales.filePath("de_DE.UTF-8");
+    if (QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", german}) != 0)
+        GTEST_SKIP() << "localedef cannot build a German locale here";
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    if (switched) {
+        EXPECT_TRUE(WireToBool("0.5"));
+        EXPECT_FALSE(WireToBool("0.0"));
+        EXPECT_FALSE(WireToBool("-0e5"));
+        EXPECT_THROW(WireToBool("0,5"), ConversionError);
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    qunsetenv("LOCPATH");
+    if (!switched)
+        GTEST_SKIP() << "the German locale does not load";
 }
 
 TEST(WireValues, EightBitTextRoundTrips) {
@@ -128,14 +159,6 @@ TEST(ErrorText, FullStopOnlyAfterCharactersAboveTheFullStop) {
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(WithFullStop(text), shown) << text.toStdString();
-}
-
-TEST(CenterForm, TruncatesTowardZero) {
-    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).left, 112);
-    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).top, 84);
-    EXPECT_EQ(CenteredPosition(1025, 769, 800, 600).left, 112);
-    // A window larger than the screen: (-3) / 2 is -1, not -2.
-    EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
 }
 
 } // namespace

@@ -80,6 +80,12 @@ TEST_F(TcpClientTest, ReportsThePeerClosingAfterTheLastCompleteLine) {
 TEST_F(TcpClientTest, WritingToAClosedConnectionFails) {
     server.CloseClient();
     EXPECT_EQ(FailureOf([&] { client.WriteLine("hello"); }), "Connection Closed Gracefully.");
+    // A peer that reset the connection has gone just the same, whether the write finds out while
+    // taking in what arrived or while sending.
+    client.Connect();
+    ASSERT_TRUE(server.WaitForClient());
+    server.ResetClient();
+    EXPECT_EQ(FailureOf([&] { client.WriteLine("hello"); }), "Connection Closed Gracefully.");
     TcpClient neverOpened;
     EXPECT_EQ(FailureOf([&] { neverOpened.WriteLine("hello"); }), "Connection Closed Gracefully.");
 }

@@ -110,6 +110,11 @@ TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {
         {"rtsp://media.example/v", true},
         {"mms://media.example/v", true},
         {"mmsh://media.example/v", true},
+        {"http://media.example/Lesson 1.mp3", true},
+        {"mms://media.example/unit 3.wmv", true},
+        {"http://media.example/a%zz<b>", true},
+        {"http://bad host/a", false},
+        {"smb://host/share/a b.exe", false},
         {plain, true},
         {QUrl::fromLocalFile(plain).toString(), true},
         {program, false},
@@ -130,6 +135,11 @@ TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {
     Say("Mia$$$Stone$$$1$$$$$$/bin/sh$$$" + program.toLatin1());
     EXPECT_TRUE(shell->opened.empty());
     EXPECT_EQ(form->StatusText(2), "Blocked: " + program);
+
+    // An address with a blank goes to the shell exactly as it came.
+    Say("Mia$$$Stone$$$1$$$$$$http://media.example/Lesson 1.mp3$$$");
+    const std::vector<std::pair<QString, int>> opened = {{"http://media.example/Lesson 1.mp3", 6}};
+    EXPECT_EQ(shell->opened, opened);
 }
 
 TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {

@@ -4,10 +4,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -46,6 +50,49 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Starts a copy of the program in `folder` (it reads its configuration beside itself) pointed at
+// the simulator, with the driver that logs in as Ann Lee and picks the second course.
+bool StartClient(QProcess& client, const QTemporaryDir& folder, int namePort,
+                 const std::map<QString, QString>& settings) {
+    const QString program = folder.filePath("quorvane");
+    if (!QFile::copy(QUORVANE_EXE, program))
+        return false;
+    QFile ini(folder.filePath("config_teacher.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(namePort) + "\n");
+    ini.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", LOGIN_DRIVER);
+    environment.insert("QUORVANE_DRIVER_FIRST", "Ann");
+    environment.insert("QUORVANE_DRIVER_LAST", "Lee");
+    environment.insert("QUORVANE_DRIVER_PASSWORD", "");
+    environment.insert("QUORVANE_DRIVER_COURSE", "1");
+    for (const auto& [name, value] : settings)
+        environment.insert(name, value);
+    client.setProcessEnvironment(environment);
+    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.start(program, {});
+    return client.waitForStarted(5000);
+}
+
+// Top-level window titles as the X server holds them.
+QStringList WindowTitles(const QString& display) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-display", display, "-root", "-children"});
+    if (!xwininfo.waitForFinished(5000))
+        return {};
+    static const QRegularExpression named(R"re(^\s*0x[0-9a-f]+ "(.*)": \()re");
+    QStringList titles;
+    for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split('\n')) {
+        const auto match = named.match(line);
+        if (match.hasMatch())
+            titles << match.captured(1);
+    }
+    return titles;
+}
+
 TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -54,26 +101,8 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     const int namePort = StartSimulator(simulator, record);
     ASSERT_GT(namePort, 0) << "the simulator did not report its ports";
 
-    // The program reads its configuration beside itself: run a copy in the temporary folder.
-    const QString program = folder.filePath("quorvane");
-    ASSERT_TRUE(QFile::copy(QUORVANE_EXE, program));
-    QFile ini(folder.filePath("config_teacher.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(namePort) + "\n");
-    ini.close();
-
     QProcess client;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LD_PRELOAD", LOGIN_DRIVER);
-    environment.insert("QUORVANE_DRIVER_FIRST", "Ann");
-    environment.insert("QUORVANE_DRIVER_LAST", "Lee");
-    environment.insert("QUORVANE_DRIVER_PASSWORD", "");
-    environment.insert("QUORVANE_DRIVER_COURSE", "1");
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::ForwardedChannels);
-    client.start(program, {});
-    ASSERT_TRUE(client.waitForStarted(5000));
+    ASSERT_TRUE(StartClient(client, folder, namePort, {{"QT_QPA_PLATFORM", "offscreen"}}));
 
     // Credentials as typed (blank password replaced), the second course, then the
     // identification on the communication server.
@@ -102,6 +131,85 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     // The client stays up while the class goes on.
     QThread::msleep(2000);
     EXPECT_EQ(client.state(), QProcess::Running);
+    client.terminate();
+    client.waitForFinished(10000);
+    simulator.terminate();
+    simulator.waitForFinished(5000);
+}
+
+} // namespace
+
+namespace {
+
+// A virtual X server of the test's own, on the first free display number.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        for (int number = 90; number < 120 && name_.isEmpty(); ++number) {
+            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+                continue;
+            server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1024x768x24",
+                                   "-nolisten", "tcp"});
+            if (!server_.waitForStarted(5000))
+                return;
+            const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+            if (WaitFor(
+                    [&] { return QFile::exists(socket) || server_.state() != QProcess::Running; },
+                    10000) &&
+                server_.state() == QProcess::Running)
+                name_ = QString(":%1").arg(number);
+        }
+    }
+    ~VirtualDisplay() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    QString Name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+TEST(EndToEnd, WindowTitlesOnX11AreExactlyTheCaptions) {
+    // Qt appends the application display name to every window title on X11 and Wayland; only a
+    // real X server shows whether the program's captions reach the window system unchanged.
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xwininfo").isEmpty())
+        GTEST_SKIP() << "Xvfb or xwininfo is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess simulator;
+    const int namePort = StartSimulator(simulator, folder.filePath("received.bin"));
+    ASSERT_GT(namePort, 0) << "the simulator did not report its ports";
+    QProcess client;
+    // The dialogs stay up long enough to be looked at.
+    ASSERT_TRUE(StartClient(client, folder, namePort,
+                            {{"QT_QPA_PLATFORM", "xcb"},
+                             {"DISPLAY", display.Name()},
+                             {"QUORVANE_DRIVER_DELAY_MS", "2500"}}));
+
+    QStringList seen;
+    WaitFor(
+        [&] {
+            for (const QString& title : WindowTitles(display.Name()))
+                if (!seen.contains(title))
+                    seen << title;
+            return seen.contains("Select:") && client.state() == QProcess::Running &&
+                   seen.contains("Quorvane Version 4.0");
+        },
+        60000);
+    EXPECT_TRUE(seen.contains("Quorvane Version 4.0")) << seen.join(" | ").toStdString();
+    EXPECT_TRUE(seen.contains("Select:")) << seen.join(" | ").toStdString();
+    // Windows without a caption of their own (helper windows of the toolkit) carry the bare
+    // program name; no caption carries anything appended.
+    for (const QString& title : seen)
+        EXPECT_TRUE(!title.contains("Quorvane") || title == "Quorvane" ||
+                    title == "Quorvane Version 4.0")
+            << title.toStdString() << " among " << seen.join(" | ").toStdString();
     client.terminate();
     client.waitForFinished(10000);
     simulator.terminate();

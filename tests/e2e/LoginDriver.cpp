@@ -43,11 +43,15 @@ public:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const QString name = widget->objectName();
-            // Act once the dialog's own event loop runs.
+            // Act once the dialog's own event loop runs, or later when a test wants to look at
+            // the dialog first.
+            bool set = false;
+            const int delay = Setting("QUORVANE_DRIVER_DELAY_MS").toInt(&set);
+            const int ms = set ? delay : 200;
             if (name == QLatin1String("Form_Login"))
-                QTimer::singleShot(200, widget, [widget] { FillLogin(widget); });
+                QTimer::singleShot(ms, widget, [widget] { FillLogin(widget); });
             else if (name == QLatin1String("Form_Select"))
-                QTimer::singleShot(200, widget, [widget] { ChooseCourse(widget); });
+                QTimer::singleShot(ms, widget, [widget] { ChooseCourse(widget); });
         }
         return false;
     }

@@ -22,6 +22,10 @@ TEST(ReadNameServerConfig, ReadsHostAndPortWithDefaults) {
         {"[NameServer]\nPort=\n", "127.0.0.1", 22},
         {"[Other]\nHost=elsewhere\nPort=1\n", "127.0.0.1", 22},
         {"[NameServer]\nPort=5400\n", "127.0.0.1", 5400},
+        // Blanks before a key mean nothing; the first of repeated keys counts.
+        {"[NameServer]\nHost=school.example\n  Port=5400\n", "school.example", 5400},
+        {"  [NameServer]\n\tHost=a.example\n\tPort=1\nHost=b.example\nPort=2\n", "a.example", 1},
+        {"[NameServer]\nHost=\n  Port=5400\n", "", 5400},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;

@@ -127,6 +127,18 @@ void ScriptedServer::CloseClient() {
     changed_.wait_for(lock, std::chrono::seconds(5), [&] { return clientFd_ < 0; });
 }
 
+void ScriptedServer::ResetClient() {
+    std::unique_lock lock(mutex_);
+    if (clientFd_ < 0)
+        return;
+    // With lingering off, the close that the server thread makes sends a reset instead of an
+    // orderly end; shutting down only the reading side wakes that thread without sending one.
+    const linger abort{1, 0};
+    ::setsockopt(clientFd_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::shutdown(clientFd_, SHUT_RD);
+    changed_.wait_for(lock, std::chrono::seconds(5), [&] { return clientFd_ < 0; });
+}
+
 QByteArray ScriptedServer::Received() const {
     std::lock_guard lock(mutex_);
     return received_;

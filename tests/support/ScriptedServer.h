@@ -30,6 +30,8 @@ public:
     void SendFramed(const QByteArray& body);
     // Closes the connection to the client; the server keeps listening for the next one.
     void CloseClient();
+    // Drops the connection with a reset, as a crashed or restarted peer does.
+    void ResetClient();
 
     QByteArray Received() const;
     // Waits until the received bytes satisfy the predicate; false after the time-out.

@@ -2,8 +2,6 @@
 
 #include "ui/Application.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -12,6 +10,5 @@ int main(int argc, char** argv) {
     PrepareBrowserEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,10 @@
 // The small widgets and dialogs the main window is built from.
 
 #include "common/Errors.h"
+#include "ui/CenterForm.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
+#include "ui/Services.h"
 #include "ui/StatusBar.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Select.h"
@@ -10,15 +12,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -115,6 +122,42 @@ TEST(BoardImage, ReportsTheMouseInPicturePixels) {
     EXPECT_EQ(up[0][2].toPoint(), QPoint(31, 41));
 }
 
+// Opens a real dialog of the dialog service and hands what it shows to `look` before closing it.
+template <typename Dialog>
+void WhileShown(const std::function<void()>& open, const std::function<void(Dialog&)>& look) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        look(*dialog);
+        dialog->reject();
+    });
+    open();
+    EXPECT_TRUE(seen);
+}
+
+TEST(DialogService, BoxesShowTheirTextsAsPlainText) {
+    // A server's notice "a<b and c>d" or a field "<p>" must read exactly so, not as markup.
+    const QString text = "Scores: a<b and c>d <p>x</p>";
+    QtDialogService dialogs;
+    const auto plain = [&](QMessageBox& box) {
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.text(), text);
+    };
+    WhileShown<QMessageBox>([&] { dialogs.MessageBox("Error", text, BoxIcon::Error); }, plain);
+    WhileShown<QMessageBox>([&] { dialogs.Confirm("Confirm", text); }, plain);
+    WhileShown<QMessageBox>([&] { dialogs.YesNoCancel("Confirm", text); }, plain);
+    WhileShown<QInputDialog>([&] { dialogs.InputBox("Input Box:", text, QString()); },
+                             [&](QInputDialog& dialog) {
+                                 EXPECT_EQ(dialog.labelText(), text);
+                                 const auto labels = dialog.findChildren<QLabel*>();
+                                 ASSERT_FALSE(labels.isEmpty());
+                                 for (const QLabel* label : labels)
+                                     EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                             });
+}
+
 TEST(LoginDialog, MasksThePasswordAndAcceptsOnEnter) {
     TForm_Login login;
     EXPECT_EQ(login.objectName(), QStringLiteral("Form_Login"));
@@ -145,6 +188,14 @@ TEST(SelectDialog, OffersAFixedListAndAcceptsOnOk) {
     select.show();
     select.BitBtn1->click();
     EXPECT_EQ(select.result(), QDialog::Accepted);
+}
+
+TEST(CenterForm, TruncatesTowardZero) {
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).left, 112);
+    EXPECT_EQ(CenteredPosition(1024, 768, 800, 600).top, 84);
+    EXPECT_EQ(CenteredPosition(1025, 769, 800, 600).left, 112);
+    // A window larger than the screen: (-3) / 2 is -1, not -2.
+    EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
 }
 
 } // namespace

@@ -181,11 +181,16 @@ TEST(DrawAction, TextUsesTheCanvasBrushAndAShapeLeavesItsStyleBehind) {
     EXPECT_EQ(canvas.Brush.Style, bsClear);
     EXPECT_EQ(canvas.Brush.Color, 0xFFFFFF);
 
-    // A clear brush leaves the picture around the letters as it was.
-    QImage over = Patterned();
-    TextAction({10, 10}, "Hi").Draw(canvas, over);
-    EXPECT_EQ(over.pixel(10, 10), Patterned().pixel(10, 10));
-    EXPECT_NE(over, Patterned());
+    // Only a solid brush lays a box under the letters; a clear or hatched one leaves the
+    // picture around them as it was.
+    for (TBrushStyle style : {bsClear, bsDiagCross}) {
+        canvas.Brush.Style = style;
+        canvas.Brush.Color = 0x0000FF;
+        QImage over = Patterned();
+        TextAction({10, 10}, "Hi").Draw(canvas, over);
+        EXPECT_EQ(over.pixel(10, 10), Patterned().pixel(10, 10)) << style;
+        EXPECT_NE(over, Patterned()) << style;
+    }
 }
 
 } // namespace

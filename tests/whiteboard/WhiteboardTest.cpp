@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -220,6 +221,20 @@ TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
         EXPECT_EQ(form->BoardCanvas.Pen.Color, 0);
         EXPECT_EQ(form->BoardCanvas.Brush.Color, 0xFFFFFF);
     }
+}
+
+TEST_F(WhiteboardTest, AFreshBoardTakesTheWidthItsPanelNowGives) {
+    LayOutPage(form->ts_ChatingRoom);
+    EXPECT_EQ(form->Image->size(), QSize(264, 265));
+    form->Splitter_minor->setSizes({300, 500});
+    LayOutPage(form->ts_ChatingRoom);
+    const QSize widened = form->Image->size();
+    EXPECT_GT(widened.width(), 264);
+    EXPECT_EQ(widened.height(), 265);
+    EXPECT_EQ(Board().size(), QSize(264, 265)); // the old picture stays until a fresh board
+    form->Action_ClearDrawing->trigger();
+    EXPECT_EQ(Board().size(), widened);
+    EXPECT_EQ(Board(), WhiteBoard());
 }
 
 class WhiteboardLinkTest : public WhiteboardTest {

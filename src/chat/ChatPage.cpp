@@ -1,0 +1,104 @@
+// The instant-message group of the "Chatting Room" page.
+
+#include "ui/PageBuilders.h"
+
+#include "ui/DropDownComboBox.h"
+#include "ui/LayoutKit.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace LayoutKit;
+
+namespace {
+constexpr int ComposeHeight = 145;
+}
+
+QGroupBox* BuildInstantMessageGroup(TForm_Main& f) {
+    f.GroupBox5 = Named(new QGroupBox(QStringLiteral("Instant Message")), "GroupBox5");
+    auto* column = new QVBoxLayout(f.GroupBox5);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(4);
+
+    f.Memo_msg = Named(new QTextEdit, "Memo_msg");
+    f.Memo_msg->setReadOnly(true);
+    f.Memo_msg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    f.Memo_msg->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column->addWidget(f.Memo_msg, 1);
+
+    auto* compose = Named(new QWidget, "Panel_Compose");
+    compose->setFixedHeight(ComposeHeight);
+    auto* grid = new QGridLayout(compose);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+
+    f.ComboBox_Online = Named(new TDropDownComboBox, "ComboBox_Online");
+    f.ComboBox_Online->setEditable(false);
+    f.ComboBox_Online->addItem(QStringLiteral("ALL"));
+    f.ComboBox_Online->setCurrentIndex(0);
+    f.ComboBox_Online->setMinimumWidth(120);
+    f.ColorBox = Named(new QComboBox, "ColorBox");
+    f.ColorBox->setMinimumWidth(100);
+    f.Color = Named(new QLabel(QStringLiteral("Color:")), "Color");
+    f.Color->setBuddy(f.ColorBox);
+    f.chb_Audio = Named(new QCheckBox(QStringLiteral("Audio")), "chb_Audio");
+
+    auto* options = new QHBoxLayout;
+    options->setSpacing(4);
+    options->addWidget(Caption(QStringLiteral("TO:"), f.ComboBox_Online));
+    options->addWidget(f.ComboBox_Online, 3);
+    options->addSpacing(6);
+    options->addWidget(f.Color);
+    options->addWidget(f.ColorBox, 2);
+    options->addSpacing(6);
+    options->addWidget(f.chb_Audio);
+    grid->addLayout(options, 0, 0, 1, 2);
+
+    f.Memo_SendMsg = Named(new QTextEdit, "Memo_SendMsg");
+    f.Memo_SendMsg->setLineWrapMode(QTextEdit::WidgetWidth);
+    f.Memo_SendMsg->setTabChangesFocus(true);
+    grid->addWidget(f.Memo_SendMsg, 1, 0);
+
+    f.SpeedButton2 = FlatButton("SpeedButton2", "clear");
+    BindToAction(f.SpeedButton2, f.Action_ClearMsg);
+    f.SpeedButton3 = FlatButton("SpeedButton3", "send");
+    BindToAction(f.SpeedButton3, f.Action_SendMsg, QStringLiteral("Send (Ctrl+S)"));
+    f.SpeedButton5 = FlatButton("SpeedButton5", "save");
+    BindToAction(f.SpeedButton5, f.Action_Record);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (QToolButton* button : {f.SpeedButton2, f.SpeedButton3, f.SpeedButton5}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        buttons->addWidget(button);
+    }
+    grid->addLayout(buttons, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    column->addWidget(compose);
+    return f.GroupBox5;
+}

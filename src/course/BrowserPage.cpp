@@ -1,0 +1,57 @@
+// The "Web Browser" page: the hidden address bar and the embedded browser.
+
+#include "ui/PageBuilders.h"
+
+#include "ui/DropDownComboBox.h"
+#include "ui/LayoutKit.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace LayoutKit;
+
+void BuildWebBrowser(TForm_Main& f) {
+    auto* layout = new QVBoxLayout(f.ts_WebBrowser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The address bar is kept, hidden: the course push still writes the address into it.
+    f.CoolBar1 = Named(new QFrame, "CoolBar1");
+    f.CoolBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* bar = new QHBoxLayout(f.CoolBar1);
+    bar->setContentsMargins(6, 3, 6, 3);
+    f.URLs = Named(new QComboBox, "URLs");
+    f.URLs->setEditable(true);
+    f.URLs->setToolTip(QStringLiteral("URL"));
+    bar->addWidget(Caption(QStringLiteral("Address"), f.URLs));
+    bar->addWidget(f.URLs, 1);
+    f.CoolBar1->hide();
+    layout->addWidget(f.CoolBar1);
+
+    f.WebBrowser1 = Named(new QWebEngineView, "WebBrowser1");
+    layout->addWidget(f.WebBrowser1, 1);
+}

@@ -1,0 +1,91 @@
+// The "Skype" page: the banner, the message board and Check Status.
+
+#include "ui/PageBuilders.h"
+
+#include "ui/ImageList.h"
+#include "ui/LayoutKit.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace LayoutKit;
+
+void BuildMessengerPage(TForm_Main& f) {
+    auto* layout = new QVBoxLayout(f.ts_Skype);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    f.pnlSkype = Named(new QFrame, "pnlSkype");
+    f.pnlSkype->setAutoFillBackground(true);
+    QPalette palette = f.pnlSkype->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    f.pnlSkype->setPalette(palette);
+    layout->addWidget(f.pnlSkype);
+
+    auto* column = new QVBoxLayout(f.pnlSkype);
+    column->setContentsMargins(12, 10, 12, 12);
+    column->setSpacing(10);
+
+    constexpr int BannerHeight = 105;
+    const QImage banner = RenderSvg(QStringLiteral(":/artwork/banner.svg"),
+                                    QSize(BannerHeight * 560 / 105, BannerHeight));
+    f.imgSkype = Named(new QLabel, "imgSkype");
+    f.imgSkype->setPixmap(QPixmap::fromImage(banner));
+    f.imgSkype->setAlignment(Qt::AlignCenter);
+    f.imgSkype->setFixedHeight(BannerHeight);
+    column->addWidget(f.imgSkype);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    f.gbxSkype = Named(new QGroupBox(QStringLiteral("Message Board")), "gbxSkype");
+    f.gbxSkype->setPalette(palette); // its caption stands on the coloured panel
+    auto* board = new QVBoxLayout(f.gbxSkype);
+    board->setContentsMargins(8, 6, 8, 8);
+    f.memo_message = Named(new QPlainTextEdit, "memo_message");
+    QFont font = f.memo_message->font();
+    font.setPixelSize(16);
+    f.memo_message->setFont(font);
+    f.memo_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    f.memo_message->setPlainText(QStringLiteral("Please sign in Skype first!"));
+    board->addWidget(f.memo_message);
+    row->addWidget(f.gbxSkype, 1);
+
+    f.pnlSkypeBtn = Named(new QFrame, "pnlSkypeBtn");
+    f.pnlSkypeBtn->setFixedWidth(173);
+    auto* buttonColumn = new QVBoxLayout(f.pnlSkypeBtn);
+    buttonColumn->setContentsMargins(0, 12, 0, 0);
+    f.spdbtnCheck = Named(new QToolButton, "spdbtnCheck");
+    f.spdbtnCheck->setIcon(ArtworkIcon(QStringLiteral("check_status"), 64));
+    f.spdbtnCheck->setIconSize(QSize(64, 64));
+    f.spdbtnCheck->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    f.spdbtnCheck->setFixedSize(153, 121);
+    BindToAction(f.spdbtnCheck, f.Action_CheckStatus);
+    buttonColumn->addWidget(f.spdbtnCheck, 0, Qt::AlignHCenter | Qt::AlignTop);
+    buttonColumn->addStretch();
+    row->addWidget(f.pnlSkypeBtn);
+    column->addLayout(row, 1);
+}

@@ -1,0 +1,189 @@
+// The whiteboard group of the "Chatting Room" page: the board, Send, Clear and Back, and the
+// tool panel with the drawing tools, line style and brush style.
+
+#include "ui/PageBuilders.h"
+
+#include "ui/LayoutKit.h"
+#include "ui/TForm_Main.h"
+#include "whiteboard/BoardImage.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace LayoutKit;
+
+namespace {
+
+constexpr int DrawToolPanelWidth = 85;
+
+// The pen width's up-down does not react to the arrow keys, so the keys only move the caret.
+class ArrowKeysOff : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
+    f.GroupBox_DrawTools = Named(new QGroupBox(QStringLiteral("DrawTools")), "GroupBox_DrawTools");
+    f.DrawToolGroup = Named(new QButtonGroup(&f), "DrawToolGroup");
+    f.DrawToolGroup->setExclusive(true);
+    // Ids are the drawing kinds the whiteboard records: line 0, rectangle 1, ellipse 2,
+    // round rectangle 3, text 4.
+    f.LineButton = ToggleButton("LineButton", "line", QStringLiteral("Line"), f.DrawToolGroup, 0);
+    f.EllipseButton =
+        ToggleButton("EllipseButton", "ellipse", QStringLiteral("Ellipse"), f.DrawToolGroup, 2);
+    f.RectangleButton = ToggleButton("RectangleButton", "rectangle", QStringLiteral("Rectangle"),
+                                     f.DrawToolGroup, 1);
+    f.RoundRectButton = ToggleButton("RoundRectButton", "roundrect",
+                                     QStringLiteral("Rounded rectangle"), f.DrawToolGroup, 3);
+    f.SpeedButton6 =
+        ToggleButton("SpeedButton6", "text", QStringLiteral("Text"), f.DrawToolGroup, 4);
+    f.SpeedButton6->setText(QStringLiteral("Text"));
+    f.LineButton->setChecked(true);
+
+    auto* grid = new QGridLayout(f.GroupBox_DrawTools);
+    grid->setContentsMargins(3, 2, 3, 4);
+    grid->setSpacing(1);
+    QToolButton* const order[] = {f.LineButton, f.EllipseButton, f.RectangleButton,
+                                  f.RoundRectButton, f.SpeedButton6};
+    for (int i = 0; i < 5; ++i)
+        grid->addWidget(order[i], i / 3, i % 3);
+    return f.GroupBox_DrawTools;
+}
+
+QGroupBox* BuildLineStyleGroup(TForm_Main& f) {
+    f.GroupBox_LineStyle = Named(new QGroupBox(QStringLiteral("LineStyle")), "GroupBox_LineStyle");
+    f.PenStyleGroup = Named(new QButtonGroup(&f), "PenStyleGroup");
+    f.PenStyleGroup->setExclusive(true);
+    // Ids are the pen style ordinals: solid 0, dot 2.
+    f.SolidPen =
+        ToggleButton("SolidPen", "pen_solid", QStringLiteral("Solid line"), f.PenStyleGroup, 0);
+    f.DotPen = ToggleButton("DotPen", "pen_dot", QStringLiteral("Dotted line"), f.PenStyleGroup, 2);
+    f.SolidPen->setChecked(true);
+
+    f.PenWidth = Named(new QSpinBox, "PenWidth");
+    f.PenWidth->setRange(0, 100);
+    f.PenWidth->setSingleStep(1);
+    f.PenWidth->setValue(1);
+    f.PenWidth->setToolTip(QStringLiteral("Pen width"));
+    f.PenWidth->installEventFilter(new ArrowKeysOff(f.PenWidth));
+    f.PenSize = f.PenWidth->findChild<QLineEdit*>();
+    f.PenSize->setObjectName(QStringLiteral("PenSize"));
+
+    f.PenColor = ColourButton("PenColor", "pen_color", QStringLiteral("Pen colour"));
+    f.Panel_LineColor = ColourSwatch("Panel_LineColor", Qt::black);
+
+    auto* grid = new QGridLayout(f.GroupBox_LineStyle);
+    grid->setContentsMargins(3, 2, 3, 4);
+    grid->setSpacing(2);
+    grid->addWidget(f.SolidPen, 0, 0);
+    grid->addWidget(f.DotPen, 0, 1);
+    grid->addWidget(f.PenWidth, 1, 0, 1, 3);
+    grid->addWidget(f.PenColor, 2, 0);
+    grid->addWidget(f.Panel_LineColor, 2, 1, 1, 2);
+    return f.GroupBox_LineStyle;
+}
+
+QGroupBox* BuildBrushStyleGroup(TForm_Main& f) {
+    f.GroupBox_BrushStyle =
+        Named(new QGroupBox(QStringLiteral("BrushStyle")), "GroupBox_BrushStyle");
+    f.BrushStyleGroup = Named(new QButtonGroup(&f), "BrushStyleGroup");
+    f.BrushStyleGroup->setExclusive(true);
+    // Ids are the brush style ordinals: solid 0, clear 1, diagonal cross 7.
+    f.SolidBrush = ToggleButton("SolidBrush", "brush_solid", QStringLiteral("Solid fill"),
+                                f.BrushStyleGroup, 0);
+    f.ClearBrush =
+        ToggleButton("ClearBrush", "brush_clear", QStringLiteral("No fill"), f.BrushStyleGroup, 1);
+    f.DiagCrossBrush = ToggleButton("DiagCrossBrush", "brush_diagcross",
+                                    QStringLiteral("Cross-hatched fill"), f.BrushStyleGroup, 7);
+    f.SolidBrush->setChecked(true);
+
+    f.BrushColor = ColourButton("BrushColor", "brush_color", QStringLiteral("Fill colour"));
+    f.Panel_BrushColor = ColourSwatch("Panel_BrushColor", Qt::white);
+
+    auto* grid = new QGridLayout(f.GroupBox_BrushStyle);
+    grid->setContentsMargins(3, 2, 3, 4);
+    grid->setSpacing(2);
+    grid->addWidget(f.SolidBrush, 0, 0);
+    grid->addWidget(f.ClearBrush, 0, 1);
+    grid->addWidget(f.DiagCrossBrush, 0, 2);
+    grid->addWidget(f.BrushColor, 1, 0);
+    grid->addWidget(f.Panel_BrushColor, 1, 1, 1, 2);
+    return f.GroupBox_BrushStyle;
+}
+
+} // namespace
+
+QGroupBox* BuildWhiteboardGroup(TForm_Main& f) {
+    f.GroupBox10 = Named(new QGroupBox(QStringLiteral("WhiteBoard Tool ")), "GroupBox10");
+    auto* row = new QHBoxLayout(f.GroupBox10);
+    // The group's own frame already leaves a few pixels; any more and the board and the tool
+    // panel no longer fit side by side in the group's width.
+    row->setContentsMargins(0, 2, 0, 4);
+    row->setSpacing(0);
+
+    auto* board = new QVBoxLayout;
+    board->setSpacing(6);
+    f.Image = Named(new TBoardImage, "Image");
+    f.Image->SetPicture(WhitePicture(BoardWidth, BoardHeight));
+    // The board's width follows its column (a wider Splitter_minor gives a wider fresh board).
+    f.Image->FollowLayoutWidth();
+    board->addWidget(f.Image);
+    f.BitBtn6 = GlyphButton("BitBtn6", "send");
+    BindToAction(f.BitBtn6, f.Action_SendDrawing);
+    f.BitBtn5 = GlyphButton("BitBtn5", "clear");
+    BindToAction(f.BitBtn5, f.Action_ClearDrawing);
+    f.BitBtn7 = GlyphButton("BitBtn7", "back");
+    BindToAction(f.BitBtn7, f.Action_Drawingback);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    for (QPushButton* button : {f.BitBtn6, f.BitBtn5, f.BitBtn7})
+        buttons->addWidget(button);
+    board->addLayout(buttons);
+    board->addStretch();
+    row->addLayout(board);
+
+    f.Panel_DrawTool = Named(new QFrame, "Panel_DrawTool");
+    f.Panel_DrawTool->setFixedWidth(DrawToolPanelWidth);
+    auto* tools = new QVBoxLayout(f.Panel_DrawTool);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(4);
+    tools->addWidget(BuildDrawToolsGroup(f));
+    tools->addWidget(BuildLineStyleGroup(f));
+    tools->addWidget(BuildBrushStyleGroup(f));
+    tools->addStretch();
+    row->addWidget(f.Panel_DrawTool);
+    return f.GroupBox10;
+}
