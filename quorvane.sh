@@ -2,6 +2,8 @@
 # Quorvane's two commands:
 #   ./quorvane.sh run    build and start the client against the local classroom simulator
 #   ./quorvane.sh test   build and run every test
+#   ./quorvane.sh package   build the Debian package and check it (lintian, desktop entry,
+#                           AppStream metadata)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -16,9 +18,12 @@ packages=(
   dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
 )
 
+# What building and checking the Debian package needs besides.
+package_tools=(dpkg-dev lintian desktop-file-utils appstream)
+
 install_packages() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   ((${#missing[@]})) || return 0
@@ -76,8 +81,13 @@ test)
   fi
   exec ctest --output-on-failure -j2
   ;;
+package)
+  install_packages "${package_tools[@]}"
+  build_tree Release
+  exec "$root/packaging/build-package.sh" "$build"
+  ;;
 *)
-  echo "usage: $0 run|test" >&2
+  echo "usage: $0 run|test|package" >&2
   exit 2
   ;;
 esac

@@ -1,13 +1,37 @@
+#include "common/Trace.h"
+#include "session/CommandLine.h"
 #include "ui/Application.h"
 #include "ui/TForm_Main.h"
 
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    AnswerInformationOptions(argc, argv);
+    UseTimeStampedMessages();
     PrepareBrowserEnvironment();
     TApplication app(argc, argv);
+    const std::optional<CommandLineOptions> options = ReadCommandLine(app.arguments());
+    if (!options)
+        return EXIT_FAILURE;
+    if (!options->TraceFile.isEmpty() && !TraceToFile(options->TraceFile)) {
+        std::fprintf(stderr, "Cannot write the trace to %s\n", qPrintable(options->TraceFile));
+        return EXIT_FAILURE;
+    }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // Task bars match the window to the installed desktop entry and show its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvane.Quorvane"),
+                                                 QIcon(QStringLiteral(":/artwork/quorvane.svg"))));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    TForm_Main form;
+    Services services;
+    services.configFile = options->ConfigFile;
+    TForm_Main form(services);
     app.ShowError = [&form](const QString& text) { form.ShowException(text); };
     form.show();
     const int result = QApplication::exec();

@@ -1,6 +1,7 @@
 #include "common/TcpClient.h"
 
 #include "common/Errors.h"
+#include "common/Trace.h"
 
 #include <QSocketNotifier>
 #include <QString>
@@ -64,6 +65,8 @@ void TcpClient::CloseSocket() {
 }
 
 void TcpClient::Disconnect() {
+    if (Trace && fd_ >= 0)
+        TraceEvent(*Trace, QStringLiteral("closed"));
     // Whatever the kernel still takes goes out; the rest of the queue has nowhere to go.
     if (fd_ >= 0 && PendingOutput() > 0) {
         try {
@@ -133,11 +136,15 @@ int TcpClient::ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
 }
 
 void TcpClient::FailClosed() {
+    if (Trace && fd_ >= 0)
+        TraceEvent(*Trace, QStringLiteral("closed by the server"));
     CloseSocket();
     throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
 }
 
 void TcpClient::FailSocket(int error) {
+    if (Trace)
+        TraceEvent(*Trace, SocketErrorText(error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     CloseSocket();
     throw ConnectionError(SocketErrorText(error));
 }
@@ -155,11 +162,19 @@ void TcpClient::Connect(int timeoutMs) {
             QStringLiteral("Host not found: %1 (%2)")
                 .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(gai_strerror(status))));
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, ::freeaddrinfo);
+    if (Trace)
+        TraceEvent(*Trace,
+                   QStringLiteral("connecting to %1 port %2").arg(TraceText(Host)).arg(Port));
     int error = ECONNREFUSED;
     for (addrinfo* a = found; a && fd_ < 0; a = a->ai_next)
         fd_ = ConnectOne(*a, timeoutMs, error);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        if (Trace)
+            TraceEvent(*Trace, QStringLiteral("cannot connect: %1").arg(std::strerror(error)));
         throw ConnectionError(SocketErrorText(error));
+    }
+    if (Trace)
+        TraceEvent(*Trace, QStringLiteral("connected"));
 }
 
 bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
@@ -213,6 +228,8 @@ std::optional<QByteArray> TcpClient::TakeLine(qsizetype& scanned) {
     scanned = 0;
     if (line.endsWith('\r'))
         line.chop(1);
+    if (Trace)
+        TraceReceived(*Trace, line);
     return line;
 }
 
@@ -245,6 +262,10 @@ QByteArray TcpClient::ReadLine(int timeoutMs) {
             if (lf > MaxLineBytes || (lf < 0 && buffer_.size() > MaxLineBytes)) {
                 discarding_ = true;
                 overlongNotice_ = true;
+                if (Trace)
+                    TraceEvent(
+                        *Trace,
+                        QStringLiteral("dropping a line longer than %1 bytes").arg(MaxLineBytes));
                 continue;
             }
             if (std::optional<QByteArray> line = TakeLine(scanned))
@@ -261,6 +282,8 @@ QByteArray TcpClient::ReadExact(qsizetype count, int idleTimeoutMs) {
             throw ConnectionTimeout(SocketErrorText(ETIMEDOUT));
     QByteArray bytes = buffer_.left(count);
     buffer_.remove(0, count);
+    if (Trace)
+        TraceReceivedBlock(*Trace, bytes);
     return bytes;
 }
 
@@ -277,11 +300,19 @@ std::optional<QByteArray> TcpClient::ReadLineWithin(qsizetype maxLength, int idl
     }
 }
 
-void TcpClient::WriteLine(const QByteArray& text) {
-    WriteRaw(text + "\r\n");
+void TcpClient::WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs) {
+    if (Trace)
+        TraceSent(*Trace, tracedAs.value_or(text));
+    Send(text + "\r\n");
 }
 
 void TcpClient::WriteRaw(const QByteArray& bytes) {
+    if (Trace)
+        TraceSentBlock(*Trace, bytes);
+    Send(bytes);
+}
+
+void TcpClient::Send(const QByteArray& bytes) {
     RaiseDeferredError();
     if (fd_ < 0)
         FailClosed();

@@ -12,6 +12,7 @@
 #include "common/WaitWithEvents.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     int WriteStallLimitMs = DefaultWriteStallLimitMs;
     // While set, waits longer than a poll run the event loop through it (see WaitHost).
     WaitHost* Waiting = nullptr;
+    // Where the support trace of this link goes (see common/Trace.h); none when null.
+    const QLoggingCategory* Trace = nullptr;
 
     // Resolves Host (a name or a dotted address) and connects to Port. Closes any earlier
     // connection first.
@@ -52,8 +55,9 @@ public:
     bool Connected() const { return fd_ >= 0; }
     void Disconnect();
 
-    // Sends the text followed by CR LF, as one unit.
-    void WriteLine(const QByteArray& text);
+    // Sends the text followed by CR LF, as one unit. A line that carries a password names the
+    // copy the trace shows instead.
+    void WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs = {});
     // Sends the bytes as they are, after everything written before. Returns at once; bytes the
     // peer is not ready for wait in the outbound queue.
     void WriteRaw(const QByteArray& bytes);
@@ -105,6 +109,8 @@ private:
     void CheckWriteStall();
     // Raises the error a flush from the event loop ran into.
     void RaiseDeferredError();
+    // Queues the bytes behind earlier output and sends what the kernel takes now.
+    void Send(const QByteArray& bytes);
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
     void CloseSocket();

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
+#include "common/Trace.h"
 #include "ui/BusyWait.h"
 #include "ui/TForm_Main.h"
 
@@ -25,7 +26,10 @@ void TForm_Main::Timer1Timer() {
 
     switch (message->code) {
     case NameServerCode::CredentialsRequest:
-        TCPClient_NameServer.WriteLine(CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword));
+        // The trace shows the line with the password masked.
+        TCPClient_NameServer.WriteLine(
+            CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword),
+            CredentialsReplyLine(LoginFirst, LoginLast, TracePasswordMask));
         break;
     case NameServerCode::CourseList:
         CourseList.append(ParseCourseList(message->rest));

@@ -4,6 +4,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "session/Config.h"
+#include "session/Locations.h"
 #include "ui/Application.h"
 #include "ui/CenterForm.h"
 #include "ui/PictureBox.h"
@@ -32,13 +33,21 @@ void TForm_Main::FormCreate() {
         services_.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : services_.appPath;
     if (!AppPath.endsWith(QLatin1Char('/')))
         AppPath += QLatin1Char('/');
+    // A folder given by the caller is used as a portable folder whether or not it holds a
+    // configuration yet.
+    const Locations where = !services_.configFile.isEmpty() ? LocationsBeside(services_.configFile)
+                            : !services_.appPath.isEmpty()
+                                ? LocationsBeside(AppPath + QLatin1String(ConfigFileName))
+                                : FindLocations(AppPath);
+    ConfigPath = where.ConfigFile;
     CourseList.clear();
     OwnRecord = TStudent{};
     QImage classroom(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight, QImage::Format_RGB32);
     classroom.fill(Qt::white);
     imgClassroom->SetPicture(classroom);
-    ImageStorePath = AppPath + QStringLiteral("imagestore/");
-    TmpImageStorePath = AppPath + QStringLiteral("tmpimagestore/");
+    ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
+    TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
+    // An installed copy's data folder may not exist yet, so the whole path is made.
     QDir().mkpath(ImageStorePath);
 
     // The links measure their write stalls by the same clock as every other wait.
@@ -54,6 +63,10 @@ void TForm_Main::FormShow() {
     CenterForm(*this);
     SetVersionTitle();
     dtsDate->setDate(QDate::currentDate());
+    if (!QDir(ImageStorePath).exists())
+        ShowErrorBox(QStringLiteral("The folder for face pictures, %1, cannot be created. The "
+                                    "lesson goes on without face pictures.")
+                         .arg(QDir::toNativeSeparators(ImageStorePath)));
     if (RunLoginDialog(LoginFirst, LoginLast, LoginPassword))
         LoadConfigAndConnect();
     else
@@ -97,7 +110,7 @@ int TForm_Main::RunCourseDialog() {
 }
 
 void TForm_Main::LoadConfigAndConnect() {
-    const NameServerConfig config = ReadNameServerConfig(AppPath + QLatin1String(ConfigFileName));
+    const NameServerConfig config = ReadNameServerConfig(ConfigPath);
     TCPClient_NameServer.Host = config.Host;
     TCPClient_NameServer.Port = config.Port;
     try {

@@ -1,5 +1,6 @@
 #include "skype/SkypeControl.h"
 
+#include "common/Trace.h"
 #include "skype/DesktopMessages.h"
 
 TSkypeControl::TSkypeControl(QObject* owner, const QString& busAddress)
@@ -23,6 +24,7 @@ QString TSkypeControl::ApplicationWindow() const {
 
 qint64 TSkypeControl::Attach(int protocol) {
     protocolVersion_ = protocol;
+    TraceEvent(TraceMessenger(), QStringLiteral("discover, protocol %1").arg(protocol));
     return window_->BroadcastMessage(discoverMessage_, window_->Handle(), 0);
 }
 
@@ -32,6 +34,7 @@ bool TSkypeControl::SendCommand(const QByteArray& command) {
     // Cutting a command short could make it mean something else, so it is not sent at all.
     if (command.size() >= SkypeCommandBufferSize)
         return false;
+    TraceSent(TraceMessenger(), command);
     QByteArray buffer = command;
     buffer.append('\0');
     // The copy-data identifier is 0.
@@ -56,6 +59,7 @@ bool TSkypeControl::MainWindowHook(const WindowMessage& message, qint64& result)
     // Copy-data counts only from the messenger we are attached to; before that nobody's does.
     if (message.msg == WM_COPYDATA && !skypeWindow_.isEmpty() && message.wparam == skypeWindow_) {
         const QByteArray text = DecodeCopyData(message.data);
+        TraceReceived(TraceMessenger(), text);
         if (OnCopyData)
             OnCopyData(text);
         DispatchReply(text);
@@ -64,6 +68,7 @@ bool TSkypeControl::MainWindowHook(const WindowMessage& message, qint64& result)
     }
     if (message.msg != attachMessage_)
         return false;
+    TraceEvent(TraceMessenger(), QStringLiteral("attach status %1").arg(message.lparam));
     switch (message.lparam) {
     case SkypeAttachStatus::Success:
         skypeWindow_ = message.wparam;

@@ -72,8 +72,10 @@ struct Services {
     std::shared_ptr<SpeechEngineFactory> speech;
     TickSource ticks;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
-    // folder of the executable.
+    // folder of the executable, or the user's folders when no configuration stands beside it.
     QString appPath;
+    // A configuration file named on the command line; the face-image store then lives beside it.
+    QString configFile;
     // Address of the D-Bus bus on which the messenger link runs; empty means the session bus.
     QString desktopBusAddress;
 

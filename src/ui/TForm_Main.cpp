@@ -1,6 +1,7 @@
 #include "ui/TForm_Main.h"
 
 #include "common/Errors.h"
+#include "common/Trace.h"
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
 #include "ui/Application.h"
@@ -30,6 +31,9 @@
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(services.WithDefaults()) {
     setObjectName(QStringLiteral("Form_Main"));
+    TCPClient_NameServer.Trace = &TraceNameServer();
+    TCPClient_VCServer.Trace = &TraceCommServer();
+    TCPClient_imgServer.Trace = &TraceImageServer();
     CreateActions();
     CreateControls();
     FormCreate();

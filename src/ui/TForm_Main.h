@@ -75,6 +75,7 @@ public:
     QString AppPath; // folder of the program, with a trailing '/'
     QString ImageStorePath;
     QString TmpImageStorePath;
+    QString ConfigPath; // the config_teacher.ini that is read (see session/Locations.h)
     QByteArray ServerHost;
     int CommPort = 0;
     int ImagePort = 0;

@@ -137,6 +137,38 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     simulator.waitForFinished(5000);
 }
 
+// What a terminal shows: --help and --version need no display; a wrong option is refused.
+TEST(CommandLine, AnswersHelpAndVersionAndRefusesWrongOptions) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray inOutput;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, "quorvane 4.0\n"},
+        {{"--help"}, 0, "--config <FILE>"},
+        {{"--help"}, 0, "--trace <FILE>"},
+        {{"--bogus"}, 1, "Unknown option 'bogus'"},
+        {{"--config"}, 1, "Missing value after '--config'"},
+        {{"stray"}, 1, "Unexpected argument: stray"},
+    };
+    for (const Case& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        // Wrong options are found after the toolkit starts, which needs some platform.
+        environment.insert("QT_QPA_PLATFORM", c.exitCode == 0 ? "xcb" : "offscreen");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QUORVANE_EXE, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QByteArray output = program.readAll();
+        EXPECT_EQ(program.exitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(output.contains(c.inOutput)) << output.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "TraceCapture.h"
 #include "ui/TForm_Select.h"
 
 #include <QComboBox>
@@ -213,6 +214,19 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
     Poll1();
     EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+}
+
+TEST_F(NameServerTest, TheTraceShowsTheCredentialsWithoutThePassword) {
+    form->LoginPassword = "s3cret$$$x";
+    TraceCapture trace;
+    Say("0");
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$s3cret$$$x"));
+    EXPECT_TRUE(trace.lines.contains("quorvane.net.name: received \\xC2\\xC3\\xC4$$$0"))
+        << trace.lines.join('\n').toStdString();
+    EXPECT_TRUE(
+        trace.lines.contains("quorvane.net.name: sent \\xC2\\xC3\\xC4$$$2$$$Ann$$$Lee$$$***"))
+        << trace.lines.join('\n').toStdString();
+    EXPECT_FALSE(trace.lines.join('\n').contains("s3cret"));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -147,6 +149,56 @@ TEST_F(StartUpTest, ErrorsEscapingAnEventReachTheApplicationHandler) {
     QCoreApplication::processEvents();
     app.ShowError = nullptr;
     EXPECT_EQ(shown, QStringList({"'q' is not a valid boolean value"}));
+}
+
+TEST_F(StartUpTest, AConfigurationNamedOnTheCommandLineIsReadAndKeepsTheStoreBesideIt) {
+    ScriptedServer nameServer;
+    WriteConfig(UnusedPort()); // beside the program: not read
+    QTemporaryDir elsewhere;
+    QFile named(elsewhere.filePath("class.ini"));
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+    named.write("[nameserver]\nport=" + QByteArray::number(nameServer.Port()) + "\n");
+    named.close();
+
+    Services withConfig = services;
+    withConfig.configFile = named.fileName();
+    TForm_Main other(withConfig);
+    other.Timer1->stop();
+    EXPECT_EQ(other.ImageStorePath, elsewhere.path() + "/imagestore/");
+    EXPECT_EQ(other.TmpImageStorePath, elsewhere.path() + "/tmpimagestore/");
+    EXPECT_TRUE(QDir(elsewhere.filePath("imagestore")).exists());
+    ScriptLogin("Ann", "Lee", "");
+    other.FormShow();
+    EXPECT_TRUE(nameServer.WaitForClient());
+    EXPECT_EQ(ender->calls, 0);
+}
+
+TEST_F(StartUpTest, AStoreThatCannotBeMadeIsNamedAndTheLoginGoesOn) {
+    // A file where the store folder should be: the folder cannot be created, even by root.
+    QTemporaryDir blocked;
+    QFile file(blocked.filePath("imagestore"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ScriptedServer nameServer;
+    QFile config(blocked.filePath("config_teacher.ini"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(nameServer.Port()) +
+                 "\n");
+    config.close();
+
+    Services inBlocked = services;
+    inBlocked.appPath = blocked.path();
+    TForm_Main other(inBlocked);
+    other.Timer1->stop();
+    ScriptLogin("Ann", "Lee", "");
+    other.FormShow();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].caption, "Error");
+    EXPECT_TRUE(dialogs->boxes[0].text.contains(blocked.path() + "/imagestore/"))
+        << dialogs->boxes[0].text.toStdString();
+    EXPECT_TRUE(nameServer.WaitForClient());
+    EXPECT_EQ(ender->calls, 0);
+    EXPECT_TRUE(QFileInfo(blocked.filePath("imagestore")).isFile()); // nothing lost
 }
 
 } // namespace

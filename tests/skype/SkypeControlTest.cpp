@@ -2,6 +2,7 @@
 #include "PrivateBus.h"
 #include "QtPrinters.h"
 #include "SkypeEventLog.h"
+#include "TraceCapture.h"
 
 #include "skype/DesktopMessages.h"
 #include "skype/SkypeControl.h"
@@ -206,6 +207,20 @@ TEST_F(SkypeControlTest, AReplyArrivingWhileSendCommandWaitsIsHandledAtOnce) {
     EXPECT_EQ(nestedResult, 1);
     EXPECT_EQ(raw, QByteArrayList({"USER ann ONLINESTATUS AWAY"}));
     EXPECT_EQ(log->lines, QStringList({"UserInfo(ann,18,AWAY)"}));
+}
+
+TEST_F(SkypeControlTest, TheSupportTraceShowsTheTalkWithTheMessenger) {
+    TraceCapture trace;
+    control->Attach(4);
+    ASSERT_EQ(AttachStatus(messenger, 0), 1);
+    EXPECT_TRUE(control->SendCommand("PING"));
+    Reply(messenger, "PONG");
+    EXPECT_EQ(trace.lines,
+              QStringList({"quorvane.messenger: discover, protocol 4",
+                           "quorvane.messenger: attach status 0",
+                           "quorvane.messenger: sent NAME Tamrel App.",
+                           "quorvane.messenger: sent PROTOCOL 4", "quorvane.messenger: sent PING",
+                           "quorvane.messenger: received PONG"}));
 }
 
 } // namespace
