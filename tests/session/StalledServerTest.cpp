@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -176,6 +177,12 @@ TEST_F(StalledServerTest, AServerThatNeverReadsAgainIsALostLinkAfterTheStallLimi
     form->Timer2->start();
 
     form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(4 << 20, 'x')));
+    // The kernel may still move a little into the server's buffers; the stall starts once the
+    // queue no longer shrinks.
+    qsizetype pending = -1;
+    EXPECT_TRUE(RunEventsUntil([&] {
+        return std::exchange(pending, form->TCPClient_VCServer.PendingOutput()) == pending;
+    }));
     now += 1999;
     form->Guarded([this] { form->Timer2Timer(); });
     EXPECT_TRUE(dialogs->boxes.empty()); // not yet
