@@ -130,6 +130,17 @@ double WorstGap(const std::function<void()>& action, const std::function<bool()>
     return worst;
 }
 
+// The worst gap while one handler of the window runs, from its start until it returns.
+double GapOfHandler(TForm_Main& form, void (TForm_Main::*handler)()) {
+    bool finished = false;
+    return WorstGap(
+        [&] {
+            form.Guarded([&] { (form.*handler)(); });
+            finished = true;
+        },
+        [&] { return finished; });
+}
+
 QByteArray FaceJpeg(int seed) {
     QImage face(64, 64, QImage::Format_RGB888);
     face.fill(QColor(seed % 256, 120, 200));
@@ -171,13 +182,7 @@ double StalledSync() {
         std::this_thread::sleep_for(std::chrono::milliseconds(StallMs));
     });
     ConnectImageServer(*window.form, server.Port());
-    bool finished = false;
-    return WorstGap(
-        [&] {
-            window.form->Guarded([&] { window.form->BitBtnDownloadAllClick(); });
-            finished = true;
-        },
-        [&] { return finished; });
+    return GapOfHandler(*window.form, &TForm_Main::BitBtnDownloadAllClick);
 }
 
 // The communication server stops reading for three seconds while 4 MB go out.
@@ -212,13 +217,7 @@ double Sync1200() {
     ScriptedServer server;
     server.SendInBackground(answer);
     ConnectImageServer(*window.form, server.Port());
-    bool finished = false;
-    return WorstGap(
-        [&] {
-            window.form->Guarded([&] { window.form->BitBtnDownloadAllClick(); });
-            finished = true;
-        },
-        [&] { return finished; });
+    return GapOfHandler(*window.form, &TForm_Main::BitBtnDownloadAllClick);
 }
 
 // The name server's class list of 3,000 students with the classroom page open: the roster is
@@ -251,13 +250,7 @@ double Redraw3000() {
     form.PageControl_Main->setCurrentWidget(form.ts_Classroom);
     FillRoster(form, 3000);
     QApplication::processEvents();
-    bool finished = false;
-    return WorstGap(
-        [&] {
-            form.Guarded([&] { form.DrawClassroom(); });
-            finished = true;
-        },
-        [&] { return finished; });
+    return GapOfHandler(form, &TForm_Main::DrawClassroom);
 }
 
 } // namespace
