@@ -6,7 +6,6 @@
 #include "classroom/SeatText.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
-#include "common/WaitWithEvents.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
 #include "ui/ImageList.h"
@@ -146,14 +145,14 @@ void TForm_Main::BlinkPicture(int x, int y, const QImage& bitmap) {
             painter.drawImage(x, y, bitmap);
         }
         imgClassroom->Changed();
-        WaitWithEvents(BlinkHalfPeriodMs, services_.ticks);
+        services_.wait(BlinkHalfPeriodMs);
         {
             // A nested redraw may have replaced the picture meanwhile: paint on the current one.
             QPainter painter(&imgClassroom->Picture());
             painter.fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(), Qt::white);
         }
         imgClassroom->Changed();
-        WaitWithEvents(BlinkHalfPeriodMs, services_.ticks);
+        services_.wait(BlinkHalfPeriodMs);
     }
 }
 

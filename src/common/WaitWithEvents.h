@@ -16,6 +16,11 @@ inline std::uint32_t TicksElapsed(std::uint32_t from, std::uint32_t to) {
     return to - from;
 }
 
+// Lets `milliseconds` pass while processing user-interface events. Whoever owns the clock
+// decides how that time passes: the real wait is WaitWithEvents on the system's ticks; a test
+// passes it faster.
+using EventWait = std::function<void(int milliseconds)>;
+
 // Returns after at least `milliseconds` by `ticks`, processing user-interface events meanwhile.
 // Events are processed at least once, even for a duration of zero or less. The wait sleeps in
 // a nested event loop between events, so it costs no processor time while idle.

@@ -26,7 +26,7 @@ void TForm_Main::Timer1Timer() {
 
     switch (message->code) {
     case NameServerCode::CredentialsRequest:
-        // The trace shows the line with the password masked.
+        // The trace shows the reply with the password masked.
         TCPClient_NameServer.WriteLine(
             CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword),
             CredentialsReplyLine(LoginFirst, LoginLast, TracePasswordMask));

@@ -24,6 +24,8 @@ Services Services::WithDefaults() const {
         s.speech = std::make_shared<FliteSpeechFactory>();
     if (!s.ticks)
         s.ticks = SystemTicks;
+    if (!s.wait)
+        s.wait = [ticks = s.ticks](int milliseconds) { WaitWithEvents(milliseconds, ticks); };
     return s;
 }
 

@@ -71,6 +71,8 @@ struct Services {
     std::shared_ptr<ShellService> shell;
     std::shared_ptr<SpeechEngineFactory> speech;
     TickSource ticks;
+    // How a wait of the window (a seat's flash) passes; empty means WaitWithEvents on `ticks`.
+    EventWait wait;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable, or the user's folders when no configuration stands beside it.
     QString appPath;

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextToSpeech>
 
 namespace {
 
@@ -22,10 +23,10 @@ struct Line {
     QColor colour;
 };
 
-class ChatPageTest : public FormTest {
+class ChatPageTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        CommLinkTest::SetUp();
         const std::tuple<const char*, const char*, int> people[] = {
             {"Tom", "Reed", 1}, {"Mia", "Stone", 0}, {"Van", "der Berg", 3}};
         for (const auto& [first, last, status] : people) {
@@ -34,13 +35,7 @@ protected:
             s.LastName = last;
             s.Status = static_cast<std::uint8_t>(status);
         }
-        ConnectCommServer(server);
         LayOutPage(form->ts_ChatingRoom);
-    }
-
-    void Say(const QByteArray& body) {
-        server.SendFramed(body);
-        Poll2();
     }
 
     std::vector<Line> Transcript() const {
@@ -72,8 +67,6 @@ protected:
         form->ColorBox->setCurrentIndex(index);
     }
     QByteArray Sent(const QByteArray& expected) { return server.WaitForBytes(expected.size()); }
-
-    ScriptedServer server;
 };
 
 TEST_F(ChatPageTest, SendingBuildsTheBodyThenResetsAudioAndClearsTheBox) {
@@ -119,7 +112,7 @@ TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
     EXPECT_EQ(dialogs->boxes[0].text, "Can not Send Empty message!");
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
-    EXPECT_EQ(server.WaitForBytes(1, 200), QByteArray());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 
     // A send that fails keeps the text and the flag for another try.
     server.CloseClient();
@@ -295,7 +288,9 @@ TEST_F(ChatPageTest, WithoutAnEngineTheHintComesOnceAndMessagesAreStillShown) {
     EXPECT_TRUE(speech->spoken->empty());
 }
 
-TEST(FliteSpeech, TheRealFactoryCreatesAnEngineOnThisMachine) {
+TEST(FliteSpeech, TheRealFactoryCreatesAnEngineWhereFliteIsInstalled) {
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        GTEST_SKIP() << "the flite speech engine is not installed on this machine";
     EXPECT_NE(FliteSpeechFactory().Create(), nullptr);
 }
 

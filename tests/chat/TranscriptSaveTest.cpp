@@ -101,17 +101,11 @@ std::vector<std::vector<TextRun>> ReadWithUnrtf(const QString& path) {
     return lines;
 }
 
-class TranscriptSaveTest : public FormTest {
+class TranscriptSaveTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
-        ConnectCommServer(server);
+        CommLinkTest::SetUp();
         path = folder.filePath("lesson.rtf");
-    }
-
-    void Say(const QByteArray& body) {
-        server.SendFramed(body);
-        Poll2();
     }
 
     QByteArray FileContents() const {
@@ -119,7 +113,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    ScriptedServer server;
     QString path;
 };
 

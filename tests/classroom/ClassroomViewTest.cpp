@@ -14,17 +14,17 @@ namespace {
 
 using namespace SeatLayout;
 
-// A clock that runs `factor` times faster than the real one, so a flash of three seconds
-// takes a fraction of that in the test while the event loop still runs between blinks.
-TickSource FastClock(std::uint32_t factor) {
-    const std::uint32_t start = SystemTicks();
-    return [=] { return (SystemTicks() - start) * factor; };
+// Waits that pass `factor` times faster than the real ones, so a flash of three seconds takes
+// a fraction of that in the test while the event loop still runs between blinks.
+EventWait FastWait(int factor) {
+    return [factor](int milliseconds) { WaitWithEvents(milliseconds / factor); };
 }
 
 class ClassroomViewTest : public FormTest {
 protected:
     void SetUp() override {
-        services.ticks = FastClock(50);
+        if (!realClock)
+            services.wait = FastWait(100);
         FormTest::SetUp();
         form->LoginFirst = form->OwnRecord.FirstName = "Ann";
         form->OwnRecord.LastName = "Lee";
@@ -39,6 +39,8 @@ protected:
     }
 
     const QImage& Map() const { return form->imgClassroom->Picture(); }
+
+    bool realClock = false; // a fixture may keep the real waits
 
     // The 32 x 32 area of a seat's small picture, as drawn.
     QImage SeatPicture(int seat, int size = SmallPicture) const {
@@ -243,6 +245,21 @@ TEST_F(StatusMessagesTest, AFlashBlinksTheLargePictureThreeTimes) {
     EXPECT_GT(shown, 0);
     EXPECT_GT(blank, 0);
     EXPECT_EQ(SeatPicture(2), Icon(2)); // redrawn small afterwards
+}
+
+// One flash as the program runs it, on the real clock.
+class RealClockStatusTest : public StatusMessagesTest {
+protected:
+    void SetUp() override {
+        realClock = true;
+        StatusMessagesTest::SetUp();
+    }
+};
+
+TEST_F(RealClockStatusTest, AFlashOnTheRealClockEndsWithTheSeatRedrawn) {
+    Say("Mia$$$Reed$$$4$$$0$$$5");
+    EXPECT_EQ(form->Roster.Item(1).Status, 5);
+    EXPECT_EQ(SeatPicture(2), Icon(5));
 }
 
 TEST_F(StatusMessagesTest, ASecondReportDuringAFlashIsHandledInsideIt) {

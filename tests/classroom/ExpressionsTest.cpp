@@ -8,12 +8,9 @@
 
 namespace {
 
-class ExpressionsTest : public FormTest {
+class ExpressionsTest : public CommLinkTest {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        ConnectCommServer(server);
-    }
+    void SetUp() override { CommLinkTest::SetUp(); }
 
     // Presses a mouse button on an expression button, as the teacher's hand does.
     void Press(QToolButton* button, Qt::MouseButton mouse) {
@@ -22,8 +19,6 @@ protected:
     }
 
     QByteArray Sent(qsizetype lines) { return server.WaitForBytes(lines).left(lines); }
-
-    ScriptedServer server;
 };
 
 TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
@@ -78,7 +73,7 @@ TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
     EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size()), Framed("7$$$0$$$3"));
     // Releasing away from the button cancels no message.
     QTest::mouseRelease(form->SpeedButton8, Qt::LeftButton, {}, QPoint(-50, -50));
-    EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size() + 1, 200), Framed("7$$$0$$$3"));
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, Framed("7$$$0$$$3").size());
 }
 
 TEST_F(ExpressionsTest, ALostLinkShowsTheErrorAndKeepsTheChoice) {

@@ -6,10 +6,10 @@
 
 namespace {
 
-class PermissionsTest : public FormTest {
+class PermissionsTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        CommLinkTest::SetUp();
         const std::pair<const char*, const char*> names[] = {
             {"Ann", "Lee"}, {"Tom", "Reed"}, {"Mia", "Stone"}, {"Van", "der Berg"}};
         for (const auto& [first, last] : names) {
@@ -19,7 +19,6 @@ protected:
             s.Status = 1;
             s.CanPush = s.CanManageImages = true;
         }
-        ConnectCommServer(server);
     }
 
     static QStringList Items(const QListWidget* list) {
@@ -36,8 +35,6 @@ protected:
     }
 
     QByteArray SentSoFar(qsizetype atLeast) { return server.WaitForBytes(atLeast, 1000); }
-
-    ScriptedServer server;
 };
 
 TEST_F(PermissionsTest, RefreshListsOnlineStudentsAndThoseWithTheRight) {
@@ -76,7 +73,7 @@ TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
                                     "Confirm|Do you want to grant Push Permission to Ann Lee?"}));
     EXPECT_EQ(dialogs->boxes.back().text, "Ann Lee already has push permission!");
     EXPECT_EQ(dialogs->boxes.back().caption, form->ApplicationTitle());
-    EXPECT_EQ(SentSoFar(1).size(), 0);
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
@@ -131,7 +128,7 @@ TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
     EXPECT_FALSE(Items(form->ListBox_Push).contains("Van der Berg"));
     EXPECT_FALSE(form->Roster.Item(3).CanPush);
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(SentSoFar(1).size(), 0);
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {

@@ -22,19 +22,13 @@ public:
     }
 };
 
-class CourseTest : public FormTest {
+class CourseTest : public CommLinkTest {
 protected:
     void SetUp() override {
         services.shell = shell;
-        FormTest::SetUp();
-        ConnectCommServer(server);
-    }
-    void Say(const QByteArray& body) {
-        server.SendFramed(body);
-        Poll2();
+        CommLinkTest::SetUp();
     }
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
-    ScriptedServer server;
 };
 
 TEST_F(CourseTest, PushSendsTheBoxesAsTheyStand) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-class CommunicationLinkTest : public FormTest {
+class CommunicationLinkTest : public CommLinkTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
+        CommLinkTest::SetUp();
         form->LoginFirst = "Ann";
         form->LoginLast = "Lee";
         form->CourseName = "Biology";
@@ -25,17 +25,9 @@ protected:
             s.FirstName = name;
             s.LastName = "Reed";
         }
-        ConnectCommServer(server);
-    }
-
-    void Say(const QByteArray& body) {
-        server.SendFramed(body);
-        Poll2();
     }
 
     QString LastSender() const { return form->StatusText(2); }
-
-    ScriptedServer server;
 };
 
 TEST_F(CommunicationLinkTest, AnswersEveryIdentificationRequest) {
@@ -90,7 +82,7 @@ TEST_F(CommunicationLinkTest, LinesThatAreDroppedOrOnlyShowTheSender) {
     }
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(form->Roster.Item(0).Status, 0);
-    EXPECT_EQ(server.WaitForBytes(1, 200), QByteArray());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
 }
 
 TEST_F(CommunicationLinkTest, SendersOfChatAndPushAreMarkedOnline) {
@@ -206,7 +198,9 @@ TEST_F(CommunicationLinkTest, TheTimerKeepsPollingWhileABoxIsOpen) {
     };
     form->Timer2->setInterval(10);
     form->Timer2->start();
-    WaitWithEvents(1000);
+    // Until both boxes have been shown and closed again, and no longer.
+    for (int waited = 0; waited < 5000 && (dialogs->boxes.size() < 2 || depth > 0); waited += 10)
+        WaitWithEvents(10);
     form->Timer2->stop();
     EXPECT_EQ(dialogs->Texts(), QStringList({"first", "second"}));
     EXPECT_EQ(deepest, 2);

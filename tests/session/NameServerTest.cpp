@@ -115,7 +115,7 @@ TEST_F(NameServerTest, BadPortStopsAtThatFieldWithoutAReply) {
     EXPECT_EQ(form->CommPort, 5401);
     EXPECT_EQ(dialogs->boxes.back().text, "'x1' is not a valid integer value.");
     EXPECT_TRUE(form->OwnRecord.FirstName.isEmpty());
-    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray()); // nothing was answered
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0); // nothing was answered
 }
 
 TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
@@ -136,7 +136,7 @@ TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
     nameServer.Send(QByteArray("\xC2\xC3\xC4$$$\x00\xFF$$$0\r\n", 13));
     Poll1();
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(nameServer.WaitForBytes(1, 200), QByteArray());
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0);
     EXPECT_TRUE(form->TCPClient_NameServer.Connected());
 }
 
@@ -146,8 +146,8 @@ TEST_F(NameServerTest, TwoLinesInOnePacketTakeTwoPolls) {
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
-    Poll1();
-    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+    IdlePoll1();
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, FatalNoticeAndAClosedServer) {
@@ -212,8 +212,8 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     };
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
-    Poll1();
-    EXPECT_EQ(nameServer.WaitForBytes(seen + 1, 200).size(), seen);
+    IdlePoll1();
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, TheTraceShowsTheCredentialsWithoutThePassword) {

@@ -16,6 +16,11 @@
 
 #include <memory>
 
+// A framed line as the servers send and read it, CR LF included.
+inline QByteArray Framed(const QByteArray& body) {
+    return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
+}
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,6 +67,18 @@ protected:
         form->Guarded([this] { form->Timer2Timer(); });
     }
     static constexpr int PollSettleMs = 1000;
+    // A poll where nothing is waiting to be read, so it does not pause to let bytes settle.
+    void IdlePoll1() {
+        form->Guarded([this] { form->Timer1Timer(); });
+    }
+
+    // Shows without a pause that the client wrote nothing to `server` beyond its first `seen`
+    // bytes: a known line written on `link` now must be the very next thing the server reads.
+    static void ExpectNothingMoreSent(ScriptedServer& server, TcpClient& link, qsizetype seen) {
+        const QByteArray sentinel = Framed("sentinel");
+        link.WriteLine(sentinel.chopped(2));
+        EXPECT_EQ(server.WaitForBytes(seen + sentinel.size()).mid(seen), sentinel);
+    }
 
     QTemporaryDir folder;
     Services services; // a fixture may set the clock before SetUp
@@ -71,6 +88,19 @@ protected:
     std::unique_ptr<TForm_Main> form;
 };
 
-inline QByteArray Framed(const QByteArray& body) {
-    return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
-}
+// A window connected to a scripted communication server, as most page tests need it.
+class CommLinkTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ConnectCommServer(server);
+    }
+
+    // The server sends one framed line; the client handles it in one poll.
+    void Say(const QByteArray& body) {
+        server.SendFramed(body);
+        Poll2();
+    }
+
+    ScriptedServer server;
+};

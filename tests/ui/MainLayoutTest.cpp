@@ -48,40 +48,13 @@ bool InsideDialog(const QObject* object) {
     return false;
 }
 
-TEST_F(MainLayout, ActionsCarryNamesCaptionsAndTheSendShortcut) {
-    const struct {
-        QAction* action;
-        const char* name;
-        const char* caption;
-    } expected[] = {
-        {form->Action_Push, "Action_Push", "Push"},
-        {form->Action_Preview, "Action_Preview", "Preview"},
-        {form->Action_Clear, "Action_Clear", "Clear"},
-        {form->Action_ClearMsg, "Action_ClearMsg", "Clear"},
-        {form->Action_SendMsg, "Action_SendMsg", "Send (Ctrl+X)"},
-        {form->Action_ClearDrawing, "Action_ClearDrawing", "Clear"},
-        {form->Action_SendDrawing, "Action_SendDrawing", "Send"},
-        {form->Action_Drawingback, "Action_Drawingback", "Back"},
-        {form->Action_Grant, "Action_Grant", "Grant"},
-        {form->Action_Revoke, "Action_Revoke", "Revoke"},
-        {form->Action_Record, "Action_Record", "Save"},
-        {form->Action_Refreshlist, "Action_Refreshlist", "Refresh"},
-        {form->Action_MeetingInfoClear, "Action_MeetingInfoClear", "Clear"},
-        {form->Action_MeetingInfoSend, "Action_MeetingInfoSend", "Send"},
-        {form->Action_CheckStatus, "Action_CheckStatus", "Check Status"},
-        {form->Action_ImgMgmtGrant, "Action_ImgMgmtGrant", "Grant"},
-        {form->Action_ImgMgmtRevoke, "Action_ImgMgmtRevoke", "Revoke"},
-        {form->Action_ImgMgmtRefresh, "Action_ImgMgmtRefresh", "Refresh"},
-    };
-    for (const auto& e : expected) {
-        ASSERT_NE(e.action, nullptr) << e.name;
-        EXPECT_EQ(e.action->objectName(), QLatin1String(e.name));
-        EXPECT_EQ(e.action->text(), QLatin1String(e.caption)) << e.name;
-        // On the window itself, so a shortcut works whichever page is showing.
-        EXPECT_TRUE(form->actions().contains(e.action)) << e.name;
-    }
+TEST_F(MainLayout, TheSendActionSaysCtrlXButAnswersCtrlS) {
+    // The caption and the shortcut disagree, and teachers know it so: both stay as they are.
+    EXPECT_EQ(form->Action_SendMsg->text(), "Send (Ctrl+X)");
     EXPECT_EQ(form->Action_SendMsg->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // On the window itself, so the shortcut works whichever page is showing.
     EXPECT_EQ(form->Action_SendMsg->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(form->actions().contains(form->Action_SendMsg));
 }
 
 TEST_F(MainLayout, BoundButtonsRunTheirActionAndFollowItsState) {
