@@ -6,7 +6,6 @@
 
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
-#include "skype/SkypeProtocol.h"
 #include "ui/Services.h"
 #include "whiteboard/DrawAction.h"
 
@@ -52,6 +51,9 @@ class TPictureBox;
 class TStatusBar;
 class ClearUrlBusObject;
 class StoreListing;
+// Only named in a handler's signature: editing the messenger's word tables recompiles the
+// messenger page, not every file of the window.
+enum class TSkypeUserProperty : int;
 
 // Where an open or save dialog starts: its filter and default extension.
 struct FileDialogSettings {
