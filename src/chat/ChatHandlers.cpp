@@ -82,7 +82,8 @@ void TForm_Main::Action_SendMsgExecute() {
     SendToServer(ChatMessageBody(TextToWire(ComboBox_Online->currentText()), SelectedChatColor(),
                                  chb_Audio->isChecked(),
                                  PackLines(DisplayedLines(*Memo_SendMsg->document()))));
-    // Reached only when the line went out; a failed send keeps the text for another try.
+    // Reached once the line is on its way (queued behind any earlier output); a failed send
+    // keeps the text for another try.
     chb_Audio->setChecked(false);
     Memo_SendMsg->clear();
 }

@@ -44,7 +44,8 @@ void DrawName(QPainter& painter, int left, int top, const QString& text, const Q
 
 QImage TForm_Main::LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter,
                                   int faceSet, int status, const StoreListing* store) {
-    if (faceSet == 1) {
+    // A store being replaced is half built: icons until the synchronisation is over.
+    if (faceSet == 1 && !storeBusy_) {
         const QString name = FaceFileName(first, last, status, letter);
         const QString path = store ? store->Find(name) : StoreListing(ImageStorePath).Find(name);
         if (!path.isEmpty()) {
@@ -106,9 +107,8 @@ void TForm_Main::FitClassroomPicture(int perRow) {
     const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
     const int height = std::max(PictureMinHeight, needed);
     if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
-        QImage resized(PictureWidth, height, QImage::Format_RGB32);
-        resized.fill(Qt::white);
-        imgClassroom->SetPicture(resized);
+        // Not filled here: every redraw paints the whole picture white first.
+        imgClassroom->SetPicture(UninitialisedMapPicture(PictureWidth, height));
     }
     imgClassroom->setFixedHeight(needed);
 }

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Trace.h"
 
+#include <QSocketNotifier>
 #include <QString>
 
 #include <arpa/inet.h>
@@ -17,11 +18,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // Milliseconds left until the deadline, for poll(); -1 stands for no deadline.
+// Longer waits than this run the event loop when a host is set; the polls stay below it.
+constexpr int LongestPlainWaitMs = 50;
+
 int Remaining(Clock::time_point deadline, bool unlimited) {
     if (unlimited)
         return -1;
@@ -36,7 +43,66 @@ QString SocketErrorText(int error) {
         .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
-int ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
+} // namespace
+
+TcpClient::TcpClient() = default;
+
+TcpClient::~TcpClient() {
+    CloseSocket();
+}
+
+void TcpClient::CloseSocket() {
+    if (writable_) {
+        // The notifier may be the one whose signal is running: let the event loop delete it.
+        writable_->setEnabled(false);
+        writable_.release()->deleteLater();
+    }
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    outbound_.clear();
+    outboundSent_ = 0;
+}
+
+void TcpClient::Disconnect() {
+    if (Trace && fd_ >= 0)
+        TraceEvent(*Trace, QStringLiteral("closed"));
+    // Whatever the kernel still takes goes out; the rest of the queue has nowhere to go.
+    if (fd_ >= 0 && PendingOutput() > 0) {
+        try {
+            Flush();
+        } catch (const ConnectionError&) {
+        }
+    }
+    CloseSocket();
+    buffer_.clear();
+    discarding_ = false;
+    overlongNotice_ = false;
+    deferredError_.clear();
+}
+
+bool TcpClient::WaitReady(int fd, bool forWrite, int timeoutMs) {
+    if (Waiting && (timeoutMs < 0 || timeoutMs > LongestPlainWaitMs)) {
+        switch (WaitForSocketWithEvents(fd, forWrite, timeoutMs, *Waiting, Ticks)) {
+        case SocketWait::Ready:
+            return true;
+        case SocketWait::TimedOut:
+            return false;
+        case SocketWait::Cancelled:
+            throw ConnectionCancelled(QStringLiteral("Cancelled."));
+        }
+    }
+    pollfd p{fd, static_cast<short>(forWrite ? POLLOUT : POLLIN), 0};
+    int ready;
+    do
+        ready = ::poll(&p, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    if (ready < 0)
+        FailSocket(errno);
+    return ready > 0;
+}
+
+int TcpClient::ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
     const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                             address.ai_protocol);
     if (fd < 0) {
@@ -48,18 +114,16 @@ int ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
         ::close(fd);
         return -1;
     }
-    pollfd p{fd, POLLOUT, 0};
-    int ready;
-    do
-        ready = ::poll(&p, 1, timeoutMs);
-    while (ready < 0 && errno == EINTR);
     int soError = 0;
+    try {
+        if (!WaitReady(fd, true, timeoutMs))
+            soError = ETIMEDOUT;
+    } catch (const ConnectionError&) {
+        ::close(fd);
+        throw;
+    }
     socklen_t length = sizeof soError;
-    if (ready == 0)
-        soError = ETIMEDOUT;
-    else if (ready < 0)
-        soError = errno;
-    else
+    if (soError == 0)
         ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length);
     if (soError != 0) {
         error = soError;
@@ -69,25 +133,6 @@ int ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return fd;
-}
-
-} // namespace
-
-TcpClient::~TcpClient() {
-    CloseSocket();
-}
-
-void TcpClient::CloseSocket() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-}
-
-void TcpClient::Disconnect() {
-    if (Trace && fd_ >= 0)
-        TraceEvent(*Trace, QStringLiteral("closed"));
-    CloseSocket();
-    buffer_.clear();
 }
 
 void TcpClient::FailClosed() {
@@ -116,13 +161,13 @@ void TcpClient::Connect(int timeoutMs) {
         throw ConnectionError(
             QStringLiteral("Host not found: %1 (%2)")
                 .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(gai_strerror(status))));
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, ::freeaddrinfo);
     if (Trace)
         TraceEvent(*Trace,
                    QStringLiteral("connecting to %1 port %2").arg(TraceText(Host)).arg(Port));
     int error = ECONNREFUSED;
     for (addrinfo* a = found; a && fd_ < 0; a = a->ai_next)
         fd_ = ConnectOne(*a, timeoutMs, error);
-    ::freeaddrinfo(found);
     if (fd_ < 0) {
         if (Trace)
             TraceEvent(*Trace, QStringLiteral("cannot connect: %1").arg(std::strerror(error)));
@@ -133,20 +178,19 @@ void TcpClient::Connect(int timeoutMs) {
 }
 
 bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
+    RaiseDeferredError();
     if (fd_ < 0)
         FailClosed();
+    if (PendingOutput() > 0)
+        Flush();
     const bool unlimited = timeoutMs < 0;
     const auto deadline = Clock::now() + std::chrono::milliseconds(unlimited ? 0 : timeoutMs);
     for (;;) {
-        pollfd p{fd_, POLLIN, 0};
-        const int ready = ::poll(&p, 1, Remaining(deadline, unlimited));
-        if (ready < 0) {
-            if (errno == EINTR)
-                continue;
-            FailSocket(errno);
-        }
-        if (ready == 0)
+        // A long wait measures its time-out by Ticks itself; a poll by the steady clock.
+        if (!WaitReady(fd_, false, Remaining(deadline, unlimited)))
             return false;
+        if (fd_ < 0) // a nested handler closed the connection meanwhile
+            FailClosed();
         char chunk[65536];
         const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
         if (got > 0) {
@@ -189,12 +233,44 @@ std::optional<QByteArray> TcpClient::TakeLine(qsizetype& scanned) {
     return line;
 }
 
+bool TcpClient::DiscardOverlong() {
+    const qsizetype lf = buffer_.indexOf('\n');
+    if (lf < 0) {
+        buffer_.clear();
+        return false;
+    }
+    buffer_.remove(0, lf + 1);
+    discarding_ = false;
+    return true;
+}
+
+bool TcpClient::TakeOverlongNotice() {
+    return std::exchange(overlongNotice_, false);
+}
+
 QByteArray TcpClient::ReadLine(int timeoutMs) {
+    RaiseDeferredError();
+    CheckWriteStall();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     qsizetype scanned = 0;
     for (;;) {
-        if (std::optional<QByteArray> line = TakeLine(scanned))
-            return *line;
+        if (discarding_) {
+            if (DiscardOverlong())
+                return {}; // the dropped line was this read's line
+        } else {
+            const qsizetype lf = buffer_.indexOf('\n', scanned);
+            if (lf > MaxLineBytes || (lf < 0 && buffer_.size() > MaxLineBytes)) {
+                discarding_ = true;
+                overlongNotice_ = true;
+                if (Trace)
+                    TraceEvent(
+                        *Trace,
+                        QStringLiteral("dropping a line longer than %1 bytes").arg(MaxLineBytes));
+                continue;
+            }
+            if (std::optional<QByteArray> line = TakeLine(scanned))
+                return *line;
+        }
         if (!Receive(Remaining(deadline, false)))
             return {};
     }
@@ -237,36 +313,82 @@ void TcpClient::WriteRaw(const QByteArray& bytes) {
 }
 
 void TcpClient::Send(const QByteArray& bytes) {
+    RaiseDeferredError();
     if (fd_ < 0)
         FailClosed();
-    // The kernel accepts the first write after the peer has gone; take in what has arrived so
-    // that a close already announced fails this write instead of vanishing silently. A reset
-    // found here is the same lost peer that the send below reports as a close.
-    while (Receive(0, true)) {
-    }
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd_, bytes.constData() + sent,
-                                 static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+    // The kernel accepts the first write after the peer has gone. When the peer has announced
+    // its close, take in what it sent before (so those lines are still read) and fail this
+    // write instead of letting it vanish silently.
+    pollfd p{fd_, POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+        // A reset found here is the same lost peer that a send reports as a close.
+        while (Receive(0, true)) {
+        }
+    if (PendingOutput() == 0)
+        lastProgress_ = Ticks();
+    outbound_.append(bytes);
+    Flush();
+}
+
+void TcpClient::Flush() {
+    while (outboundSent_ < outbound_.size()) {
+        const ssize_t n = ::send(fd_, outbound_.constData() + outboundSent_,
+                                 static_cast<size_t>(outbound_.size() - outboundSent_),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n >= 0) {
-            sent += n;
+            outboundSent_ += n;
+            lastProgress_ = Ticks();
             continue;
         }
         if (errno == EINTR)
             continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            pollfd p{fd_, POLLOUT, 0};
-            int ready;
-            do
-                ready = ::poll(&p, 1, WriteIdleTimeoutMs);
-            while (ready < 0 && errno == EINTR);
-            if (ready == 0)
-                FailSocket(ETIMEDOUT);
-            continue;
-        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            break;
         // A peer that has gone away is reported like an orderly close.
         if (errno == EPIPE || errno == ECONNRESET)
             FailClosed();
         FailSocket(errno);
     }
+    if (outboundSent_ == outbound_.size()) {
+        outbound_.clear();
+        outboundSent_ = 0;
+        if (writable_)
+            writable_->setEnabled(false);
+        return;
+    }
+    // Keep the queue from holding on to what has gone out already.
+    if (outboundSent_ > (1 << 20) && outboundSent_ > outbound_.size() / 2) {
+        outbound_.remove(0, outboundSent_);
+        outboundSent_ = 0;
+    }
+    if (!writable_) {
+        writable_ =
+            std::make_unique<QSocketNotifier>(static_cast<qintptr>(fd_), QSocketNotifier::Write);
+        QObject::connect(writable_.get(), &QSocketNotifier::activated, writable_.get(),
+                         [this] { FlushLater(); });
+    }
+    writable_->setEnabled(true);
+}
+
+void TcpClient::FlushLater() {
+    try {
+        Flush();
+    } catch (const ConnectionError& error) {
+        // Raised from the event loop nobody would hear it: the next read or write reports it.
+        deferredError_ = error.Text();
+    }
+}
+
+void TcpClient::RaiseDeferredError() {
+    if (!deferredError_.isEmpty())
+        throw ConnectionError(std::exchange(deferredError_, QString()));
+}
+
+void TcpClient::CheckWriteStall() {
+    if (fd_ < 0 || PendingOutput() == 0)
+        return;
+    Flush();
+    if (PendingOutput() > 0 &&
+        TicksElapsed(lastProgress_, Ticks()) >= static_cast<std::uint32_t>(WriteStallLimitMs))
+        FailSocket(ETIMEDOUT);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 // One TCP client connection carrying protocol lines and, for the image transfers, raw bytes.
-// Every call blocks the calling (user-interface) thread for at most its time-out; nothing here
-// runs an event loop. Failures raise ConnectionError with the texts the error handler shows:
-// "Connection Closed Gracefully." and "Socket Error # <n>" + line break + the system's text.
+// Reads block the calling (user-interface) thread for at most their time-out, which the polls
+// keep at a few milliseconds; longer waits (a connect, the image server's answer) run the event
+// loop when a WaitHost is set. Writes never wait: what the kernel does not take at once is
+// queued and goes out, in order, as the peer reads, driven by the event loop. Failures raise
+// ConnectionError with the texts the error handler shows: "Connection Closed Gracefully." and
+// "Socket Error # <n>" + line break + the system's text.
 
 #include "common/Errors.h"
+#include "common/WaitWithEvents.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
 
+#include <memory>
 #include <optional>
+
+class QSocketNotifier;
 
 // The peer sent nothing for as long as the reader was willing to wait.
 class ConnectionTimeout : public ConnectionError {
@@ -18,18 +25,27 @@ public:
     using ConnectionError::ConnectionError;
 };
 
+// The teacher cancelled a wait, or the program is ending during one.
+class ConnectionCancelled : public ConnectionError {
+public:
+    using ConnectionError::ConnectionError;
+};
+
 class TcpClient {
 public:
-    TcpClient() = default;
+    TcpClient();
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
     ~TcpClient();
 
     QByteArray Host;
     int Port = 0;
-    // A write fails with a time-out when the peer takes no byte for this long: a server that
-    // has stopped reading must not hold the program forever.
-    int WriteIdleTimeoutMs = DefaultWriteIdleTimeoutMs;
+    // The clock of the write-stall limit and of the waits that run the event loop.
+    TickSource Ticks = SystemTicks;
+    // A peer that takes no byte of pending output for this long counts as gone.
+    int WriteStallLimitMs = DefaultWriteStallLimitMs;
+    // While set, waits longer than a poll run the event loop through it (see WaitHost).
+    WaitHost* Waiting = nullptr;
     // Where the support trace of this link goes (see common/Trace.h); none when null.
     const QLoggingCategory* Trace = nullptr;
 
@@ -42,13 +58,20 @@ public:
     // Sends the text followed by CR LF, as one unit. A line that carries a password names the
     // copy the trace shows instead.
     void WriteLine(const QByteArray& text, const std::optional<QByteArray>& tracedAs = {});
-    // Sends the bytes as they are, waiting while the peer's buffers are full (see
-    // WriteIdleTimeoutMs).
+    // Sends the bytes as they are, after everything written before. Returns at once; bytes the
+    // peer is not ready for wait in the outbound queue.
     void WriteRaw(const QByteArray& bytes);
+    qsizetype PendingOutput() const { return outbound_.size() - outboundSent_; }
 
     // The next line without its LF (and without a CR before it), or an empty result when no
     // complete line arrived within the time-out. Bytes of an incomplete line stay buffered.
+    // A line longer than MaxLineBytes is thrown away as it arrives, up to its LF; the read
+    // that finds that LF gives an empty result. Also raises when pending output has made no
+    // progress for WriteStallLimitMs.
     QByteArray ReadLine(int timeoutMs);
+    // True once since ReadLine started throwing an over-long line away.
+    bool TakeOverlongNotice();
+    qsizetype BufferedInput() const { return buffer_.size(); }
     // Exactly `count` bytes; waits as long as it takes unless a time-out (>= 0) is given, which
     // bounds each wait for more bytes: ConnectionTimeout when none arrive for that long.
     QByteArray ReadExact(qsizetype count, int idleTimeoutMs = -1);
@@ -62,7 +85,8 @@ public:
     bool WaitForData(int timeoutMs) const;
 
     static constexpr int DefaultConnectTimeoutMs = 10000;
-    static constexpr int DefaultWriteIdleTimeoutMs = 10000;
+    static constexpr int DefaultWriteStallLimitMs = 30000;
+    static constexpr qsizetype MaxLineBytes = 16 * 1024 * 1024;
 
 private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when
@@ -72,6 +96,20 @@ private:
     // Takes the first complete line out of the buffer, searching from `scanned` on (bytes
     // before it are known to hold no LF); nullopt when there is none yet.
     std::optional<QByteArray> TakeLine(qsizetype& scanned);
+    // Drops the bytes of an over-long line up to and including its LF; true once that LF came.
+    bool DiscardOverlong();
+    // Waits for the socket as `timeoutMs` allows: poll() for short waits or without a host,
+    // the event loop otherwise. False when the time ran out; raises when cancelled.
+    bool WaitReady(int fd, bool forWrite, int timeoutMs);
+    int ConnectOne(const struct addrinfo& address, int timeoutMs, int& error);
+    // Sends what the kernel takes of the outbound queue without waiting.
+    void Flush();
+    // The flush of the event loop's write notifier: its errors wait for the next call.
+    void FlushLater();
+    void CheckWriteStall();
+    // Raises the error a flush from the event loop ran into.
+    void RaiseDeferredError();
+    // Queues the bytes behind earlier output and sends what the kernel takes now.
     void Send(const QByteArray& bytes);
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
@@ -79,4 +117,11 @@ private:
 
     int fd_ = -1;
     QByteArray buffer_;
+    bool discarding_ = false;
+    bool overlongNotice_ = false;
+    QByteArray outbound_;
+    qsizetype outboundSent_ = 0;
+    std::uint32_t lastProgress_ = 0;
+    std::unique_ptr<QSocketNotifier> writable_;
+    QString deferredError_;
 };

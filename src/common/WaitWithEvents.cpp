@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
+#include <poll.h>
 #include <chrono>
 
 std::uint32_t SystemTicks() {
@@ -28,5 +30,37 @@ void WaitWithEvents(int milliseconds, const TickSource& ticks) {
         QTimer::singleShot(std::chrono::milliseconds(wanted - elapsed), Qt::PreciseTimer, &loop,
                            &QEventLoop::quit);
         loop.exec(QEventLoop::AllEvents);
+    }
+}
+
+SocketWait WaitForSocketWithEvents(int fd, bool forWrite, int timeoutMs, WaitHost& host,
+                                   const TickSource& ticks) {
+    // A socket that is ready already needs no wait, whatever the host would say.
+    pollfd now{fd, static_cast<short>(forWrite ? POLLOUT : POLLIN), 0};
+    if (::poll(&now, 1, 0) > 0)
+        return SocketWait::Ready;
+    const std::uint32_t start = ticks();
+    QSocketNotifier notifier(static_cast<qintptr>(fd),
+                             forWrite ? QSocketNotifier::Write : QSocketNotifier::Read);
+    QEventLoop loop;
+    bool ready = false;
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
+        ready = true;
+        loop.quit();
+    });
+    QTimer wake;
+    QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+    wake.start(WaitWakeMs);
+    for (;;) {
+        if (ready)
+            return SocketWait::Ready;
+        if (host.Cancelled())
+            return SocketWait::Cancelled;
+        if (timeoutMs >= 0 && TicksElapsed(start, ticks()) >= static_cast<std::uint32_t>(timeoutMs))
+            return SocketWait::TimedOut;
+        // A loop refuses to run once the application has been told to quit: the program is
+        // ending, and waiting on would only spin.
+        if (loop.exec(host.Events()) < 0)
+            return SocketWait::Cancelled;
     }
 }

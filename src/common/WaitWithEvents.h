@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEventLoop>
+
 #include <cstdint>
 #include <functional>
 
@@ -23,3 +25,24 @@ using EventWait = std::function<void(int milliseconds)>;
 // Events are processed at least once, even for a duration of zero or less. The wait sleeps in
 // a nested event loop between events, so it costs no processor time while idle.
 void WaitWithEvents(int milliseconds, const TickSource& ticks = SystemTicks);
+
+// The window's side of a wait for a peer that may take long (a connect, the image server's
+// answer): which events run meanwhile, and whether the wait is to end early. Asked whenever
+// the wait wakes up, at least every WaitWakeMs.
+class WaitHost {
+public:
+    virtual ~WaitHost() = default;
+    // True ends the wait as cancelled (the teacher pressed Cancel, the program is ending).
+    virtual bool Cancelled() = 0;
+    // The events the nested loop handles now (for example no input before a dialog shows).
+    virtual QEventLoop::ProcessEventsFlags Events() = 0;
+};
+
+inline constexpr int WaitWakeMs = 20;
+
+enum class SocketWait { Ready, TimedOut, Cancelled };
+
+// Waits until the socket can be read (or written, for `forWrite`), `timeoutMs` has passed by
+// `ticks`, or the host cancels, running the event loop meanwhile without spinning.
+SocketWait WaitForSocketWithEvents(int fd, bool forWrite, int timeoutMs, WaitHost& host,
+                                   const TickSource& ticks);

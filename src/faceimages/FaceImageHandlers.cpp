@@ -5,6 +5,7 @@
 #include "common/Codec.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/ImageTransfer.h"
+#include "ui/BusyWait.h"
 #include "ui/TForm_Main.h"
 
 #include <QCheckBox>
@@ -137,14 +138,40 @@ void TForm_Main::BitBtnDeleteClick() {
 }
 
 void TForm_Main::BitBtnDownloadAllClick() {
-    SyncFaceImages();
-    ShowInformation(QStringLiteral("Local face images are now consistent with server."));
+    if (SyncFaceImages())
+        ShowInformation(QStringLiteral("Local face images are now consistent with server."));
 }
 
-void TForm_Main::SyncFaceImages() {
-    // A connection dropped by an earlier broken-off exchange is opened again.
-    if (!TCPClient_imgServer.Connected() && TCPClient_imgServer.Port != 0)
-        TCPClient_imgServer.Connect();
-    ReplaceStoreFromServer(TCPClient_imgServer, ImageStorePath, TmpImageStorePath);
-    DrawClassroom();
+bool TForm_Main::SyncFaceImages() {
+    // The wait below runs the event loop; a request arriving meanwhile has nothing to add.
+    if (storeBusy_)
+        return false;
+    TBusyWait busy(this, TCPClient_imgServer, QStringLiteral("Receiving face pictures..."),
+                   services_.ticks, [this] { return Leaving(); });
+    // Until the exchange ends, the store is half built or half restored: the seat map draws
+    // the icons meanwhile and the pictures once it is over.
+    storeBusy_ = true;
+    const auto finished = [this] {
+        storeBusy_ = false;
+        DrawClassroom();
+    };
+    try {
+        // A connection dropped by an earlier broken-off exchange is opened again.
+        if (!TCPClient_imgServer.Connected() && TCPClient_imgServer.Port != 0)
+            TCPClient_imgServer.Connect();
+        ReplaceStoreFromServer(
+            TCPClient_imgServer, ImageStorePath, TmpImageStorePath, ImageServerIdleTimeoutMs,
+            [&busy](qint32 done, qint32 total) {
+                busy.Progress(
+                    QStringLiteral("Receiving face pictures: %1 of %2").arg(done).arg(total));
+            });
+    } catch (const ConnectionCancelled&) {
+        finished();
+        return false; // the store is as it was; the teacher asked for this, nothing to report
+    } catch (...) {
+        finished();
+        throw;
+    }
+    finished();
+    return true;
 }

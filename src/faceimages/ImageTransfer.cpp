@@ -24,13 +24,18 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, error));
 }
 
-void ReceiveAll(TcpClient& server, const QString& store, int idleTimeoutMs) {
+void ReceiveAll(TcpClient& server, const QString& store, int idleTimeoutMs,
+                const TransferProgress& progress) {
     server.WriteLine(ImageListRequestLine());
     const qint32 count = ReadImageCount(server, idleTimeoutMs);
     for (qint32 i = 0; i < count; ++i) {
+        if (progress)
+            progress(i, count);
         const ImageEntryHeader entry = ReadImageEntryHeader(server, idleTimeoutMs);
         ReceiveFaceImage(server, store, entry.name, entry.length, idleTimeoutMs);
     }
+    if (progress)
+        progress(count, count);
 }
 
 } // namespace
@@ -73,7 +78,7 @@ void ReceiveFaceImage(TcpClient& server, const QString& store, const QByteArray&
 }
 
 void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
-                            int idleTimeoutMs) {
+                            int idleTimeoutMs, const TransferProgress& progress) {
     if (!server.Connected())
         throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
     RemoveFolder(backup); // left over from a run that ended in the middle
@@ -92,7 +97,7 @@ void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QStri
     try {
         if (!QDir().mkdir(FolderPath(store)))
             throw PictureError(QStringLiteral("Cannot create %1").arg(store));
-        ReceiveAll(server, store, idleTimeoutMs);
+        ReceiveAll(server, store, idleTimeoutMs, progress);
     } catch (const ConnectionTimeout&) {
         restore();
         throw ConnectionError(QStringLiteral(

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class TcpClient;
 
 // Longest file name the store accepts, in bytes as received.
@@ -30,6 +32,9 @@ void ReceiveFaceImage(TcpClient& server, const QString& store, const QByteArray&
 // store is set aside as `backup` meanwhile; if the exchange breaks off (closed connection,
 // socket error, silence, a length that cannot be trusted, a file that cannot be written) the
 // partial store is removed, the backup is put back unchanged, the connection is closed since
-// its stream is out of step, and the error is raised again.
+// its stream is out of step, and the error is raised again. `progress` hears of every picture
+// (pictures done, pictures announced); whatever it raises breaks the exchange off the same way.
+using TransferProgress = std::function<void(qint32 done, qint32 total)>;
 void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
-                            int idleTimeoutMs = ImageServerIdleTimeoutMs);
+                            int idleTimeoutMs = ImageServerIdleTimeoutMs,
+                            const TransferProgress& progress = {});

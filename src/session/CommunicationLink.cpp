@@ -19,7 +19,7 @@ void TForm_Main::Timer2Timer() {
         return;
     QByteArray line;
     try {
-        line = TCPClient_VCServer.ReadLine(PollTimeoutMs);
+        line = PollLine(TCPClient_VCServer);
     } catch (const ConnectionError&) {
         // Stop polling first: the box below keeps the event loop running.
         commLinkLost_ = true;
@@ -84,6 +84,13 @@ void TForm_Main::Timer2Timer() {
     default:
         break;
     }
+}
+
+QByteArray TForm_Main::PollLine(TcpClient& link) {
+    const QByteArray line = link.ReadLine(PollTimeoutMs);
+    if (link.TakeOverlongNotice())
+        SetStatusText(EventPanel, QStringLiteral("Dropped an over-long message from the server."));
+    return line;
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {

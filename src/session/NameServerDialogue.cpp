@@ -6,6 +6,7 @@
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
 #include "common/Trace.h"
+#include "ui/BusyWait.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
@@ -13,14 +14,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-namespace {
-constexpr int PollTimeoutMs = 5;
-}
-
 void TForm_Main::Timer1Timer() {
     if (!TCPClient_NameServer.Connected())
         return;
-    const QByteArray line = TCPClient_NameServer.ReadLine(PollTimeoutMs);
+    const QByteArray line = PollLine(TCPClient_NameServer);
     if (line.isEmpty())
         return;
     const std::optional<NameServerLine> message = ParseNameServerLine(line);
@@ -89,7 +86,8 @@ void TForm_Main::ConnectServers() {
     TCPClient_VCServer.Host = ServerHost;
     TCPClient_VCServer.Port = CommPort;
     try {
-        TCPClient_VCServer.Connect();
+        ConnectWithProgress(TCPClient_VCServer,
+                            QStringLiteral("Connecting to the communication server..."));
     } catch (const ConnectionError&) {
         ShowMessage(QStringLiteral("No Communication Server found. Please contact Administrator."));
         EndProgram();
@@ -98,7 +96,8 @@ void TForm_Main::ConnectServers() {
     TCPClient_imgServer.Host = ServerHost;
     TCPClient_imgServer.Port = ImagePort;
     try {
-        TCPClient_imgServer.Connect();
+        ConnectWithProgress(TCPClient_imgServer,
+                            QStringLiteral("Connecting to the image server..."));
     } catch (const ConnectionError&) {
         ShowMessage(QStringLiteral("No Image Server found. Please contact Administrator."));
         EndProgram();
@@ -106,4 +105,9 @@ void TForm_Main::ConnectServers() {
     }
     Timer2->start();
     SyncFaceImages();
+}
+
+void TForm_Main::ConnectWithProgress(TcpClient& client, const QString& text) {
+    TBusyWait busy(this, client, text, services_.ticks, [this] { return Leaving(); });
+    client.Connect();
 }

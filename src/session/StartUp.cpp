@@ -50,6 +50,10 @@ void TForm_Main::FormCreate() {
     // An installed copy's data folder may not exist yet, so the whole path is made.
     QDir().mkpath(ImageStorePath);
 
+    // The links measure their write stalls by the same clock as every other wait.
+    for (TcpClient* link : {&TCPClient_NameServer, &TCPClient_VCServer, &TCPClient_imgServer})
+        link->Ticks = services_.ticks;
+
     Form_Login = new TForm_Login(this);
     Form_Select = new TForm_Select(this);
     Timer1->start();
@@ -110,7 +114,8 @@ void TForm_Main::LoadConfigAndConnect() {
     TCPClient_NameServer.Host = config.Host;
     TCPClient_NameServer.Port = config.Port;
     try {
-        TCPClient_NameServer.Connect();
+        ConnectWithProgress(TCPClient_NameServer,
+                            QStringLiteral("Connecting to the name server..."));
     } catch (const ConnectionError&) {
         ShowMessage(QStringLiteral(
             "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));

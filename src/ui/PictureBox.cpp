@@ -39,3 +39,9 @@ void TPictureBox::paintEvent(QPaintEvent* event) {
     if (!exposed.isEmpty())
         painter.drawImage(exposed.topLeft(), picture_, exposed);
 }
+
+QImage UninitialisedMapPicture(int width, int height) {
+    constexpr qint64 Largest32BitPicture = 64 * 1024 * 1024;
+    const bool huge = qint64(width) * height * 4 > Largest32BitPicture;
+    return QImage(width, height, huge ? QImage::Format_RGB16 : QImage::Format_RGB32);
+}

@@ -33,3 +33,9 @@ private:
     QImage picture_;
     bool followLayoutWidth_ = false;
 };
+
+// A picture of the given size with undefined contents, for a picture the caller paints over
+// completely. Up to 64 MB it has 32-bit pixels; a larger one (a class map of over a thousand
+// seats) has 16-bit pixels: touching that much memory for the first time costs more than the
+// redraw itself, and halving it keeps the window from stalling when a huge class list arrives.
+QImage UninitialisedMapPicture(int width, int height);

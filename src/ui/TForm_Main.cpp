@@ -226,10 +226,15 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
         Guarded([&] { FormCloseQuery(canClose); });
     if (canClose && !ending_)
         Guarded([this] { SaveAttendanceAtEnd(); });
-    if (canClose)
+    if (canClose) {
+        closed_ = true; // a wait for a server still running below this ends as cancelled
         event->accept();
-    else
+    } else
         event->ignore();
+}
+
+bool TForm_Main::Leaving() const {
+    return ending_ || closed_;
 }
 
 void TForm_Main::EndProgram() {

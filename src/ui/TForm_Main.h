@@ -268,14 +268,22 @@ public:
     void FormDestroy();
     // Ends the program: stops both polls and tells the event loop to stop after this handler.
     void EndProgram();
+    // The program is ending or the window was closed: long waits stop.
+    bool Leaving() const;
 
     // ---- Name-server dialogue (session/NameServerDialogue.cpp) -----------------------------
     void Timer1Timer();
     void ResetSessionView();
     void ConnectServers();
+    // Connects with a busy cursor, and a dialog with Cancel once it takes a while; Cancel
+    // fails the connect like a refused one.
+    void ConnectWithProgress(TcpClient& client, const QString& text);
 
     // ---- Communication-server link (session/CommunicationLink.cpp) -------------------------
     void Timer2Timer();
+    // One poll's read of a link: at most one line. Tells the teacher in the status bar when
+    // the server sent a line too long to keep.
+    QByteArray PollLine(TcpClient& link);
     void ShowLastSender(const QByteArray& first, const QByteArray& last);
     void MarkSenderOnline(const QByteArray& first, const QByteArray& last);
     void SetOwnStatus(int status);
@@ -291,7 +299,9 @@ public:
     void HandleStudentStatus(const QByteArray& first, const QByteArray& last, QByteArray rest);
     void HandleOwnStatus(QByteArray rest);
     void HandleClassStatus(QByteArray rest);
-    void SyncFaceImages();
+    // Replaces the store by the image server's set; false when it was cancelled (or another
+    // one is running), which leaves the store as it was.
+    bool SyncFaceImages();
 
     // ---- Classroom page (classroom/) --------------------------------------------------------
     void DrawClassroom();
@@ -510,7 +520,9 @@ private:
 
     Services services_;
     bool ending_ = false;
+    bool closed_ = false; // the teacher closed the window
     bool shown_ = false;
     bool commLinkLost_ = false; // reported once; polls nested in that box must not report again
+    bool storeBusy_ = false;    // a synchronisation is replacing the face-image store
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -77,11 +78,18 @@ TEST_F(TcpClientTest, ReportsThePeerClosingAfterTheLastCompleteLine) {
     EXPECT_EQ(FailureOf([&] { Line(); }), "Connection Closed Gracefully.");
 }
 
-TEST_F(TcpClientTest, AWriteThePeerStopsTakingTimesOutInsteadOfHanging) {
+TEST_F(TcpClientTest, AWriteThePeerStopsTakingFailsAfterTheStallLimitInsteadOfHanging) {
     server.StopReadingAt(1000);
-    client.WriteIdleTimeoutMs = 200;
-    // Far more than the socket buffers of both ends hold.
-    EXPECT_EQ(FailureOf([&] { client.WriteRaw(QByteArray(64 << 20, 'x')); }),
+    std::uint32_t now = 0;
+    client.Ticks = [&now] { return now; };
+    client.WriteStallLimitMs = 200;
+    // Far more than the socket buffers of both ends hold: the write returns, the rest waits.
+    client.WriteRaw(QByteArray(64 << 20, 'x'));
+    EXPECT_GT(client.PendingOutput(), 0);
+    now += 199;
+    EXPECT_EQ(FailureOf([&] { client.ReadLine(5); }), QString());
+    now += 1;
+    EXPECT_EQ(FailureOf([&] { client.ReadLine(5); }),
               QStringLiteral("Socket Error # 110\nConnection timed out"));
     EXPECT_FALSE(client.Connected());
 }

@@ -1,0 +1,372 @@
+// Servers that stop reading, stop answering, send lines without end or never take the
+// connection: the window keeps handling events, nothing sent is lost or reordered, and every
+// wait ends (by Cancel, by the clock, or as a lost link). The clock is the test's own, so no
+// test waits for the real 10 s or 30 s.
+
+#include "FormFixture.h"
+#include "common/Codec.h"
+#include "common/CommMessages.h"
+#include "faceimages/FaceStore.h"
+#include "ui/ImageList.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace {
+
+// A server on 127.0.0.1 that never sends anything. It reads only while `reading` is set, with
+// a small receive buffer, so a client writing much more than that is held up for real. Each
+// new client replaces the previous one.
+class DeafServer {
+public:
+    explicit DeafServer(bool readingAtFirst) : reading(readingAtFirst) {
+        listen_ = ListenOnLoopback(port_);
+        const int small = 4096;
+        ::setsockopt(listen_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~DeafServer() {
+        stop_ = true;
+        thread_.join();
+        if (client_ >= 0)
+            ::close(client_);
+        ::close(listen_);
+    }
+    int Port() const { return port_; }
+    QByteArray Received() const {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+    std::atomic<bool> reading;
+
+private:
+    void Run() {
+        while (!stop_) {
+            pollfd p[2] = {{listen_, POLLIN, 0}, {client_, POLLIN, 0}};
+            const int watched = client_ >= 0 && reading ? 2 : 1;
+            if (::poll(p, watched, 10) <= 0)
+                continue;
+            if (p[0].revents & POLLIN) {
+                if (client_ >= 0)
+                    ::close(client_);
+                client_ = ::accept(listen_, nullptr, nullptr);
+                continue;
+            }
+            char chunk[65536];
+            const ssize_t got = ::recv(client_, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                std::lock_guard lock(mutex_);
+                received_.append(chunk, got);
+            }
+        }
+    }
+
+    int listen_ = -1;
+    int port_ = 0;
+    int client_ = -1;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    QByteArray received_;
+    std::thread thread_;
+};
+
+// Runs the event loop until `done` holds; false when it has not within five seconds.
+bool RunEventsUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+class StalledServerTest : public FormTest {
+protected:
+    void SetUp() override {
+        services.ticks = [this] { return now; };
+        FormTest::SetUp();
+        form->LoginFirst = "Ann";
+        form->LoginLast = "Lee";
+        form->CourseName = "Biology";
+    }
+
+    // The busy dialog of the current wait, once it shows.
+    QDialog* BusyDialog() const {
+        auto* dialog = form->findChild<QDialog*>(QStringLiteral("BusyDialog"));
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+
+    // Calls `step` every 10 ms of real time while the code under test waits, with the clock
+    // moved on by `advanceMs` each time; counts the calls.
+    void DriveWhileWaiting(int advanceMs, std::function<void()> step) {
+        driver.setInterval(10);
+        QObject::connect(&driver, &QTimer::timeout, [this, advanceMs, step] {
+            ++driverTicks;
+            now += static_cast<std::uint32_t>(advanceMs);
+            step();
+        });
+        driver.start();
+    }
+
+    std::uint32_t now = 0xFFFFF000u; // close to the wrap of the 32-bit counter
+    QTimer driver;
+    int driverTicks = 0;
+};
+
+TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReadsAgain) {
+    DeafServer server(false);
+    form->TCPClient_VCServer.Host = "127.0.0.1";
+    form->TCPClient_VCServer.Port = server.Port();
+    form->TCPClient_VCServer.Connect();
+
+    // 4 MB of text that tells every position apart, then a chat line typed after it.
+    QByteArray text;
+    for (int i = 0; text.size() < 4 * 1024 * 1024; ++i)
+        text += QByteArray::number(i, 36) + '.';
+    const QByteArray first = ChatMessageBody(EveryoneTarget, 0, false, text);
+    form->SendToServer(first); // returns although the server takes almost none of it
+    EXPECT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+    form->Memo_SendMsg->setPlainText(QStringLiteral("after"));
+    form->Action_SendMsgExecute();
+    EXPECT_TRUE(form->Memo_SendMsg->toPlainText().isEmpty());
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(5);
+    EXPECT_TRUE(RunEventsUntil([&] { return ticks >= 5; })); // the window is not held
+    EXPECT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+
+    server.reading = true;
+    const QByteArray expected =
+        Framed(first) +
+        Framed(ChatMessageBody(TextToWire(form->ComboBox_Online->currentText()),
+                               form->SelectedChatColor(), false, QByteArrayLiteral("after")));
+    EXPECT_TRUE(RunEventsUntil([&] { return server.Received().size() >= expected.size(); }));
+    EXPECT_TRUE(server.Received() == expected); // every byte, in order, nothing twice
+    EXPECT_EQ(form->TCPClient_VCServer.PendingOutput(), 0);
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(StalledServerTest, AServerThatNeverReadsAgainIsALostLinkAfterTheStallLimit) {
+    DeafServer server(false);
+    form->TCPClient_VCServer.Host = "127.0.0.1";
+    form->TCPClient_VCServer.Port = server.Port();
+    form->TCPClient_VCServer.Connect();
+    form->TCPClient_VCServer.WriteStallLimitMs = 2000;
+    form->Timer2->start();
+
+    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(4 << 20, 'x')));
+    // The kernel may still move a little into the server's buffers; the stall starts once the
+    // queue no longer shrinks.
+    qsizetype pending = -1;
+    EXPECT_TRUE(RunEventsUntil([&] {
+        return std::exchange(pending, form->TCPClient_VCServer.PendingOutput()) == pending;
+    }));
+    now += 1999;
+    form->Guarded([this] { form->Timer2Timer(); });
+    EXPECT_TRUE(dialogs->boxes.empty()); // not yet
+    now += 1;
+    form->Guarded([this] { form->Timer2Timer(); });
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].caption, "System Error");
+    EXPECT_EQ(dialogs->boxes[0].text,
+              "Lost Network Connection! Please check your network and restart the tool.");
+    EXPECT_EQ(ender->calls, 1);
+    EXPECT_FALSE(form->Timer2->isActive());
+}
+
+TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestoresTheStore) {
+    // The store before: one picture pair and a file of odd bytes, to be found unchanged.
+    const QByteArray odd("\x00\xFFodd\r\n", 7);
+    const auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeFile(form->ImageStorePath + "AnnLee1L.jpg", "large");
+    writeFile(form->ImageStorePath + "AnnLee1S.jpg", "small");
+    writeFile(form->ImageStorePath + "notes.bin", odd);
+    const auto storeNow = [this] {
+        QStringList entries;
+        QDir store(form->ImageStorePath);
+        for (const QString& name : store.entryList(QDir::Files, QDir::Name)) {
+            QFile file(store.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            entries << name + '=' + QString::fromLatin1(file.readAll().toHex());
+        }
+        return entries;
+    };
+    const QStringList before = storeNow();
+
+    DeafServer images(true); // takes the request and never answers
+    form->TCPClient_imgServer.Host = "127.0.0.1";
+    form->TCPClient_imgServer.Port = images.Port();
+    ScriptedServer comm;
+    ConnectCommServer(comm);
+    form->Timer2->setInterval(10);
+    form->Timer2->start();
+
+    struct Case {
+        const char* name;
+        bool cancel; // press Cancel; otherwise let 10 s of silence pass on the clock
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {"cancel", true, {}},
+        {"silence",
+         false,
+         {"The image server stopped answering. The local face images were left as they were."}},
+    };
+    for (const Case& c : cases) {
+        dialogs->boxes.clear();
+        driverTicks = 0;
+        const QByteArray identification = Framed("2$$$Ann$$$Lee$$$Biology");
+        const qsizetype answered = comm.Received().size() + identification.size();
+        comm.SendFramed("Server$$$Admin$$$0"); // arrives while the synchronisation waits
+        QString shownText;
+        bool answeredMeanwhile = false;
+        DriveWhileWaiting(c.cancel ? 100 : 500, [&] {
+            if (comm.Received().size() >= answered)
+                answeredMeanwhile = true;
+            if (QDialog* dialog = BusyDialog()) {
+                shownText = dialog->findChild<QLabel*>("BusyText")->text();
+                if (c.cancel && answeredMeanwhile)
+                    dialog->findChild<QPushButton*>("BusyCancel")->click();
+            }
+        });
+        form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+        driver.stop();
+        driver.disconnect();
+
+        EXPECT_TRUE(answeredMeanwhile) << c.name; // the session went on during the wait
+        EXPECT_GT(driverTicks, 2) << c.name;      // and so did the event loop
+        EXPECT_EQ(shownText, "Receiving face pictures...") << c.name;
+        EXPECT_EQ(dialogs->Texts(), c.boxes) << c.name; // no success message either way
+        EXPECT_EQ(storeNow(), before) << c.name;
+        EXPECT_FALSE(QDir(form->TmpImageStorePath).exists()) << c.name;
+        EXPECT_EQ(BusyDialog(), nullptr) << c.name;
+        EXPECT_EQ(comm.Received().right(identification.size()), identification) << c.name;
+    }
+    EXPECT_EQ(images.Received(), Framed("18") + Framed("18"));
+}
+
+TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesAfter) {
+    // The server sends the teacher's picture and then pauses before the next one: a redraw
+    // in that pause (a status report polled meanwhile) must not read the half-built store.
+    ScriptedServer comm, images;
+    ConnectCommServer(comm);
+    form->TCPClient_imgServer.Host = "127.0.0.1";
+    form->TCPClient_imgServer.Port = images.Port();
+    const QImage icon = form->ImageList->Image(1);
+    const auto teacherFromStore = [this, icon] {
+        return form->LoadFaceBitmap("Ann", "Lee", 's', 1, 1) != icon;
+    };
+    const auto entry = [](const QByteArray& name, QColor colour) {
+        QImage face(64, 64, QImage::Format_RGB32);
+        face.fill(colour);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        face.save(&buffer, "JPEG");
+        return name + "\n" + BigEndian32(static_cast<qint32>(jpeg.size())) + jpeg;
+    };
+    images.SendInBackground(BigEndian32(2) + entry("AnnLee1L.jpg", Qt::darkGreen));
+    std::optional<bool> fromStoreMeanwhile;
+    DriveWhileWaiting(0, [&] {
+        if (!fromStoreMeanwhile && QFile::exists(form->ImageStorePath + "AnnLee1S.jpg")) {
+            fromStoreMeanwhile = teacherFromStore();
+            images.SendInBackground(entry("BobRay1L.jpg", Qt::darkBlue));
+        }
+    });
+    form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+    driver.stop();
+    ASSERT_TRUE(fromStoreMeanwhile.has_value());
+    EXPECT_FALSE(*fromStoreMeanwhile); // the icon while the synchronisation runs
+    EXPECT_TRUE(teacherFromStore());   // the picture once it is over
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+}
+
+TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLineIsHandled) {
+    ScriptedServer comm;
+    ConnectCommServer(comm);
+    const qsizetype limit = TcpClient::MaxLineBytes;
+    comm.SendInBackground(QByteArray(limit + 3 * 1024 * 1024, 'x') + "\r\n" +
+                          Framed("Tom$$$Reed$$$2$$$255$$$0$$$Hello"));
+    qsizetype largest = 0;
+    QString dropped;
+    for (int i = 0; i < 2000 && form->Memo_msg->toPlainText().isEmpty(); ++i) {
+        Poll2();
+        largest = std::max(largest, form->TCPClient_VCServer.BufferedInput());
+        if (dropped.isEmpty())
+            dropped = form->StatusText(2);
+    }
+    EXPECT_EQ(dropped, "Dropped an over-long message from the server.");
+    EXPECT_LE(largest, limit + 64 * 1024); // one receive beyond the limit at most
+    EXPECT_TRUE(form->Memo_msg->toPlainText().contains("Hello"));
+    EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(StalledServerTest, CancellingAConnectThatIsNeverAnsweredFailsItLikeARefusal) {
+    // A listener whose backlog is full: the kernel drops further connection attempts, so a
+    // connect to it neither succeeds nor fails.
+    int port = 0;
+    const int listener = ListenOnLoopback(port);
+    ::listen(listener, 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers.push_back(fd);
+    }
+    QFile config(folder.filePath("config_teacher.ini"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n");
+    config.close();
+
+    bool shown = false;
+    DriveWhileWaiting(50, [&] {
+        if (QDialog* dialog = BusyDialog()) {
+            shown = true;
+            dialog->findChild<QPushButton*>("BusyCancel")->click();
+        }
+    });
+    form->Guarded([this] { form->LoadConfigAndConnect(); });
+    driver.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs->Texts(),
+              QStringList({"Error:No Name Server found. Please use Configuration Tool to specify a "
+                           "Name Server!"}));
+    EXPECT_EQ(ender->calls, 1);
+    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    for (const int fd : fillers)
+        ::close(fd);
+    ::close(listener);
+}
+
+} // namespace
