@@ -1,3 +1,4 @@
+#include "common/DesktopEntry.h"
 #include "common/Trace.h"
 #include "session/CommandLine.h"
 #include "ui/Application.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Task bars match the window to the installed desktop entry and show its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quorvane.Quorvane"),
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryName));
+    QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(DesktopEntryName),
                                                  QIcon(QStringLiteral(":/artwork/quorvane.svg"))));
     QApplication::setStyle(QStringLiteral("Fusion"));
 

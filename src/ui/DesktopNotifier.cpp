@@ -1,6 +1,7 @@
 #include "ui/DesktopNotifier.h"
 
 #include "common/Codec.h"
+#include "common/DesktopEntry.h"
 #include "roster/StudentList.h"
 #include "skype/DesktopMessages.h"
 
@@ -53,7 +54,7 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body) {
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QString desktopEntry = QStringLiteral("quorvane");
+    const QString desktopEntry = QLatin1String(DesktopEntryName);
     call << QStringLiteral("Quorvane") << quint32(0) << desktopEntry << summary << body
          << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), desktopEntry}}
          << qint32(-1);

@@ -58,8 +58,8 @@ TEST_F(NotificationTest, PrivateMessageWhileAwayGivesANotice) {
     EXPECT_EQ(notice.summary, "[Tom Reed in private]");
     // Lines as lines; what would be markup to the service is escaped.
     EXPECT_EQ(notice.body, "are you there?\nsee &lt;b&gt;me&lt;/b&gt; &amp; Jo");
-    EXPECT_EQ(notice.icon, "quorvane");
-    EXPECT_EQ(notice.hints.value("desktop-entry").toString(), "quorvane");
+    EXPECT_EQ(notice.icon, "org.quorvane.Quorvane");
+    EXPECT_EQ(notice.hints.value("desktop-entry").toString(), "org.quorvane.Quorvane");
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
