@@ -88,9 +88,14 @@ TEST_F(TcpClientTest, AWriteThePeerStopsTakingFailsAfterTheStallLimitInsteadOfHa
     EXPECT_GT(client.PendingOutput(), 0);
     now += 199;
     EXPECT_EQ(FailureOf([&] { client.ReadLine(5); }), QString());
-    now += 1;
-    EXPECT_EQ(FailureOf([&] { client.ReadLine(5); }),
-              QStringLiteral("Socket Error # 110\nConnection timed out"));
+    // The kernel may still move bytes into the peer's growing buffers for a while, and every
+    // such step counts as progress; once they are full, the limit runs out.
+    QString failure;
+    for (int step = 0; step < 500 && failure.isEmpty(); ++step) {
+        now += 200;
+        failure = FailureOf([&] { client.ReadLine(5); });
+    }
+    EXPECT_EQ(failure, QStringLiteral("Socket Error # 110\nConnection timed out"));
     EXPECT_FALSE(client.Connected());
 }
 
