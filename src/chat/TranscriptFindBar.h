@@ -38,9 +38,6 @@ public:
     void Next();
     void Previous();
 
-    int MatchCount() const { return static_cast<int>(matches_.size()); }
-    int CurrentMatch() const { return current_; } // -1 when there is none
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
