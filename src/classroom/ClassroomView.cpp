@@ -17,6 +17,11 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
 
 using namespace SeatLayout;
 
@@ -64,11 +69,13 @@ QImage TForm_Main::LoadFaceBitmap(const QByteArray& first, const QByteArray& las
 void TForm_Main::DrawClassroom() {
     const int panelWidth = Panel_Class->width();
     const int perRow = SeatsPerRow(panelWidth);
-    FitClassroomPicture(perRow);
+    const int top = FitClassroomPicture(perRow);
 
     QImage& picture = imgClassroom->Picture();
     QPainter painter(&picture);
-    painter.fillRect(picture.rect(), Qt::white);
+    // Everything is placed in map coordinates; the picture holds the rows from `top` down.
+    painter.translate(0, -top);
+    painter.fillRect(QRect(QPoint(0, top), picture.size()), Qt::white);
     painter.setFont(NameFont(painter.font()));
     const StoreListing store(ImageStorePath);
 
@@ -81,7 +88,8 @@ void TForm_Main::DrawClassroom() {
     DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
              TeacherNameTop, teacherText, OnlineColor);
 
-    for (int i = 0; i < Roster.Count(); ++i) {
+    const PositionRange shown = StudentsWithin(top, picture.height(), perRow, Roster.Count());
+    for (int i = shown.first; i < shown.end; ++i) {
         const TStudent& student = Roster.Item(i);
         const QPoint center = StudentCenter(i, perRow);
         painter.drawImage(PictureCorner(center, SmallPicture),
@@ -99,18 +107,23 @@ void TForm_Main::DrawClassroom() {
     imgClassroom->Changed();
 }
 
-void TForm_Main::FitClassroomPicture(int perRow) {
-    // The picture is never smaller than 1280 x 1024; a class with more rows than that makes it
-    // taller. Only the part down to the last row is shown, so the page scrolls exactly as far
-    // as there are seats.
+int TForm_Main::FitClassroomPicture(int perRow) {
+    // The map is as tall as its rows (never less than 1024), so the page scrolls exactly as far
+    // as there are seats. Its picture holds only a screen's height of it from the scroll
+    // position down, the most the panel can show: a picture of a whole large class would take
+    // longer to allocate and clear than the seats take to draw, and scrolling draws the rest.
     const int rows = (Roster.Count() + perRow - 1) / perRow;
     const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
-    const int height = std::max(PictureMinHeight, needed);
+    const QScreen* screen = imgClassroom->screen();
+    const int height = std::max(PictureMinHeight, screen ? screen->size().height() : 0);
     if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
         // Not filled here: every redraw paints the whole picture white first.
-        imgClassroom->SetPicture(UninitialisedMapPicture(PictureWidth, height));
+        imgClassroom->SetPicture(QImage(PictureWidth, height, QImage::Format_RGB32));
     }
     imgClassroom->setFixedHeight(needed);
+    const int top = ScrollBox_Class->verticalScrollBar()->value();
+    imgClassroom->SetPictureTop(top);
+    return top;
 }
 
 QString TForm_Main::SeatToolTip(QPoint position) const {
@@ -139,18 +152,19 @@ void TForm_Main::FlashSeat(int seat) {
 }
 
 void TForm_Main::BlinkPicture(int x, int y, const QImage& bitmap) {
+    // A nested redraw (a report, a scroll) may have replaced or moved the picture meanwhile:
+    // each step paints on the current one, in map coordinates.
+    const auto mapPainter = [this] {
+        auto painter = std::make_unique<QPainter>(&imgClassroom->Picture());
+        painter->translate(0, -imgClassroom->PictureTop());
+        return painter;
+    };
     for (int blink = 0; blink < BlinkCount; ++blink) {
-        {
-            QPainter painter(&imgClassroom->Picture());
-            painter.drawImage(x, y, bitmap);
-        }
+        mapPainter()->drawImage(x, y, bitmap);
         imgClassroom->Changed();
         services_.wait(BlinkHalfPeriodMs);
-        {
-            // A nested redraw may have replaced the picture meanwhile: paint on the current one.
-            QPainter painter(&imgClassroom->Picture());
-            painter.fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(), Qt::white);
-        }
+        mapPainter()->fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(),
+                               Qt::white);
         imgClassroom->Changed();
         services_.wait(BlinkHalfPeriodMs);
     }

@@ -7,6 +7,8 @@
 
 #include <QPoint>
 
+#include <algorithm>
+
 namespace SeatLayout {
 
 constexpr int PictureWidth = 1280;
@@ -44,6 +46,20 @@ constexpr int StudentNameTop(int index, int perRow) {
 // Centre of seat k: 0 the teacher, k >= 1 roster position k - 1.
 constexpr QPoint SeatCenter(int seat, int panelWidth) {
     return seat == 0 ? TeacherCenter(panelWidth) : StudentCenter(seat - 1, SeatsPerRow(panelWidth));
+}
+
+// The roster positions [first, end) whose seats reach into the map's rows from `top` down to
+// `top + height`. A seat's picture, its flash and its name stay within its cell but for the
+// name's last pixels, so one row more on either side is taken.
+struct PositionRange {
+    int first;
+    int end;
+};
+constexpr PositionRange StudentsWithin(int top, int height, int perRow, int students) {
+    const int firstCellTop = FirstRowCenterY - CellHeight / 2;
+    const int firstRow = std::max(0, (top - firstCellTop) / CellHeight - 1);
+    const int lastRow = std::max(0, top + height - firstCellTop) / CellHeight + 1;
+    return {std::min(students, firstRow * perRow), std::min(students, (lastRow + 1) * perRow)};
 }
 
 // Top-left corner of a square picture of the given size centred on `center`.

@@ -34,14 +34,7 @@ void TPictureBox::TakePictureSize() {
 
 void TPictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Only the exposed part: the classroom picture is far larger than what is ever visible.
-    const QRect exposed = event->rect() & picture_.rect();
+    const QRect exposed = event->rect() & picture_.rect().translated(0, pictureTop_);
     if (!exposed.isEmpty())
-        painter.drawImage(exposed.topLeft(), picture_, exposed);
-}
-
-QImage UninitialisedMapPicture(int width, int height) {
-    constexpr qint64 Largest32BitPicture = 64 * 1024 * 1024;
-    const bool huge = qint64(width) * height * 4 > Largest32BitPicture;
-    return QImage(width, height, huge ? QImage::Format_RGB16 : QImage::Format_RGB32);
+        painter.drawImage(exposed.topLeft(), picture_, exposed.translated(0, -pictureTop_));
 }

@@ -5,7 +5,9 @@
 
 // Shows a picture at its own size from the top-left corner; the widget is exactly as large as
 // the picture, or, once FollowLayoutWidth() is called, as high as the picture and as wide as its
-// layout makes it. Callers may paint into Picture() directly and then call Changed().
+// layout makes it. Callers may paint into Picture() directly and then call Changed(). A widget
+// made taller than its picture (setFixedHeight) may keep only a band of itself in the picture:
+// SetPictureTop() says which row of the widget the picture's first row shows.
 class TPictureBox : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     void Changed() { update(); }
     // The width follows the layout from now on; the height stays that of the picture.
     void FollowLayoutWidth();
+    void SetPictureTop(int top) { pictureTop_ = top; }
+    int PictureTop() const { return pictureTop_; }
 
     QSize sizeHint() const override { return picture_.size(); }
 
@@ -32,10 +36,5 @@ private:
 
     QImage picture_;
     bool followLayoutWidth_ = false;
+    int pictureTop_ = 0;
 };
-
-// A picture of the given size with undefined contents, for a picture the caller paints over
-// completely. Up to 64 MB it has 32-bit pixels; a larger one (a class map of over a thousand
-// seats) has 16-bit pixels: touching that much memory for the first time costs more than the
-// redraw itself, and halving it keeps the window from stalling when a huge class list arrives.
-QImage UninitialisedMapPicture(int width, int height);

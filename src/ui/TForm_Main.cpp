@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -123,6 +125,9 @@ void TForm_Main::WireEvents() {
     }
     Panel_Class->installEventFilter(this);
     imgClassroom->installEventFilter(this);
+    // The map's picture holds only the rows in view: a scroll draws the ones it brings in.
+    ConnectHandler(ScrollBox_Class->verticalScrollBar(), &QScrollBar::valueChanged,
+                   &TForm_Main::DrawClassroom);
 
     // Chat
     ConnectHandler(ColorBox, &QComboBox::currentIndexChanged, &TForm_Main::ColorBoxChange);

@@ -504,7 +504,9 @@ private:
     void GrantPermission(const PermissionPage& page);
     void RevokePermission(const PermissionPage& page);
     void SendPermission(const PermissionPage& page, const QString& name, bool granted);
-    void FitClassroomPicture(int perRow);
+    // Sizes the map for the class and its picture for the part in view; the map row the
+    // picture starts at.
+    int FitClassroomPicture(int perRow);
 
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp

@@ -39,13 +39,18 @@ protected:
     }
 
     const QImage& Map() const { return form->imgClassroom->Picture(); }
+    // An area of the map in its own coordinates, from the part its picture holds.
+    QImage MapArea(QRect area) const {
+        return Map()
+            .copy(area.translated(0, -form->imgClassroom->PictureTop()))
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     bool realClock = false; // a fixture may keep the real waits
 
     // The 32 x 32 area of a seat's small picture, as drawn.
     QImage SeatPicture(int seat, int size = SmallPicture) const {
-        const QPoint corner = PictureCorner(SeatCenter(seat, 780), size);
-        return Map().copy(QRect(corner, QSize(size, size))).convertToFormat(QImage::Format_RGB32);
+        return MapArea(QRect(PictureCorner(SeatCenter(seat, 780), size), QSize(size, size)));
     }
 
     static QImage OnWhite(const QImage& picture) {
@@ -61,10 +66,11 @@ protected:
     std::pair<int, int> NameColours(int seat) const {
         const QPoint center = SeatCenter(seat, 780);
         const int top = seat == 0 ? TeacherNameTop : StudentNameTop(seat - 1, 6);
+        const QImage line = MapArea(QRect(center.x() - 55, top, 110, 14));
         int red = 0, dark = 0;
-        for (int y = top; y < top + 14; ++y)
-            for (int x = center.x() - 55; x < center.x() + 55; ++x) {
-                const QColor c = Map().pixelColor(x, y);
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x) {
+                const QColor c = line.pixelColor(x, y);
                 red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
                 dark += c.red() < 110 && c.green() < 110 && c.blue() < 110;
             }
@@ -155,19 +161,44 @@ TEST_F(ClassroomViewTest, DamagedPictureFallsBackToTheIconWithoutAnError) {
     EXPECT_EQ(SeatPicture(2), Icon(4)); // the seats after it are drawn too
 }
 
-TEST_F(ClassroomViewTest, LargeClassesMakeTheMapTallerAndScrollable) {
-    for (int i = form->Roster.Count(); i < 200; ++i)
-        form->Roster.Add().FirstName = "S" + QByteArray::number(i);
-    form->Roster.Item(199).Status = 6;
+TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
+    for (int i = form->Roster.Count(); i < 3000; ++i) {
+        TStudent& s = form->Roster.Add();
+        s.FirstName = "S" + QByteArray::number(i);
+        s.LastName = "Reed";
+    }
+    form->Roster.Item(2990).Status = 6;
+    form->Roster.Item(2991).Status = 3;
     form->DrawClassroom();
-    const QPoint last = SeatCenter(200, 780);
-    EXPECT_EQ(last, QPoint(180, 33 * 90 + 180)); // position 199: row 33, column 1
-    ASSERT_GE(Map().height(), StudentNameTop(199, 6) + 14);
-    EXPECT_EQ(Map().width(), 1280);
-    EXPECT_EQ(SeatPicture(200), Icon(6));
+    const QPoint seat = SeatCenter(2991, 780); // position 2990: row 498, column 2
+    EXPECT_EQ(seat, QPoint(300, 498 * 90 + 180));
+    EXPECT_EQ(form->imgClassroom->height(), 500 * 90 + 180 + 45); // as far as the last row
+    EXPECT_EQ(form->imgClassroom->width(), 1280);
+
     LayOutPage(form->ts_Classroom); // lets the scroll area take the new height
-    form->ScrollBox_Class->ensureVisible(last.x(), last.y());
-    EXPECT_GT(form->ScrollBox_Class->verticalScrollBar()->value(), 0);
+    form->ScrollBox_Class->ensureVisible(seat.x(), seat.y());
+    ASSERT_GT(form->ScrollBox_Class->verticalScrollBar()->value(), 40000);
+    EXPECT_EQ(SeatPicture(2991), Icon(6));
+    EXPECT_EQ(SeatPicture(2992), Icon(3));
+    EXPECT_EQ(SeatPicture(2985), Icon(0)); // the row above, drawn as well
+    const auto [red, dark] = NameColours(2991);
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(dark, 0);
+    EXPECT_EQ(form->SeatToolTip(seat), "S2990 Reed, online, no");
+    EXPECT_EQ(form->SeatToolTip(seat + QPoint(CellWidth, 0)), "S2991 Reed, online, winking");
+
+    // What the window shows there is the seat as drawn.
+    const QPoint shown = form->imgClassroom->mapTo(form->ScrollBox_Class->viewport(),
+                                                   PictureCorner(seat, SmallPicture));
+    const QImage screen = form->ScrollBox_Class->viewport()->grab().toImage();
+    EXPECT_EQ(screen.copy(QRect(shown, QSize(SmallPicture, SmallPicture)))
+                  .convertToFormat(QImage::Format_RGB32),
+              Icon(6));
+
+    // Back at the top, the first seats are drawn again.
+    form->ScrollBox_Class->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(SeatPicture(0), Icon(0));
+    EXPECT_EQ(SeatPicture(1), Icon(0));
 }
 
 class StatusMessagesTest : public ClassroomViewTest {
