@@ -4,13 +4,17 @@
 //
 //   build/bench/quorvane_gaps [scenario ...]
 //
-// Scenarios: stalled-sync, stalled-write, sync-1200, roster-3000, redraw-3000 (all by default).
+// Scenarios: stalled-sync, stalled-write, sync-1200, roster-200, roster-3000, redraw-3000 (all
+// by default). Before them, browser-start: the first page the embedded browser loads starts
+// its engine, once per run of the program, when the first session begins; the scenarios after
+// it find the engine running, as every session after the first does.
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/ImageServerStream.h"
+#include "common/WaitWithEvents.h"
 #include "faceimages/JpegCodec.h"
 #include "ui/TForm_Main.h"
 
@@ -96,7 +100,9 @@ struct Window {
         form = std::make_unique<TForm_Main>(services);
         form->resize(1280, 900);
         form->show();
-        QApplication::processEvents();
+        // A new window lays itself out and paints everything once, which takes a while on a
+        // busy machine; the scenarios measure what comes after, as in a window in use.
+        WaitWithEvents(300);
     }
 };
 
@@ -220,17 +226,17 @@ double Sync1200() {
     return GapOfHandler(*window.form, &TForm_Main::BitBtnDownloadAllClick);
 }
 
-// The name server's class list of 3,000 students with the classroom page open: the roster is
-// built and drawn, the other two servers are connected and an empty store is synchronised.
-double Roster3000() {
+// The name server's class list with the classroom page open: the roster is built and drawn,
+// the other two servers are connected and an empty store is synchronised.
+double RosterLoad(int students) {
     Window window;
     TForm_Main& form = *window.form;
     form.PageControl_Main->setCurrentWidget(form.ts_Classroom);
-    QApplication::processEvents();
+    WaitWithEvents(300);
     ScriptedServer names, comm, images;
     images.SendInBackground(BigEndian32(0));
     QByteArray roster = "3";
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < students; ++i)
         roster += "$$$First" + QByteArray::number(i) + "$$$Last" + QByteArray::number(i);
     form.TCPClient_NameServer.Host = "127.0.0.1";
     form.TCPClient_NameServer.Port = names.Port();
@@ -240,7 +246,14 @@ double Roster3000() {
                      QByteArray::number(images.Port()));
     names.SendFramed(roster);
     form.Timer1->start();
-    return WorstGap([] {}, [&] { return form.Roster.Count() == 3000 && form.Timer2->isActive(); });
+    return WorstGap([] {},
+                    [&] { return form.Roster.Count() == students && form.Timer2->isActive(); });
+}
+
+// The embedded browser's first page (an empty one), which starts the browser engine.
+double BrowserStart() {
+    Window window;
+    return GapOfHandler(*window.form, &TForm_Main::NavigateToUrlBox);
 }
 
 // Redrawing the classroom page for 3,000 students.
@@ -249,7 +262,7 @@ double Redraw3000() {
     TForm_Main& form = *window.form;
     form.PageControl_Main->setCurrentWidget(form.ts_Classroom);
     FillRoster(form, 3000);
-    QApplication::processEvents();
+    WaitWithEvents(300);
     return GapOfHandler(form, &TForm_Main::DrawClassroom);
 }
 
@@ -258,11 +271,16 @@ double Redraw3000() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::vector<std::pair<const char*, double (*)()>> scenarios = {
-        {"stalled-sync", StalledSync}, {"stalled-write", StalledWrite}, {"sync-1200", Sync1200},
-        {"roster-3000", Roster3000},   {"redraw-3000", Redraw3000},
+        {"stalled-sync", StalledSync},
+        {"stalled-write", StalledWrite},
+        {"sync-1200", Sync1200},
+        {"roster-200", [] { return RosterLoad(200); }},
+        {"roster-3000", [] { return RosterLoad(3000); }},
+        {"redraw-3000", Redraw3000},
     };
     const QStringList wanted = app.arguments().mid(1);
     std::printf("%-14s %s\n", "scenario", "worst event-loop gap (ms)");
+    std::printf("%-14s %8.1f\n", "browser-start", BrowserStart());
     for (const auto& [name, run] : scenarios) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(name)))
             continue;
