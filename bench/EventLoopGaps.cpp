@@ -89,7 +89,9 @@ struct Window {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     std::unique_ptr<TForm_Main> form;
 
-    Window() {
+    // With `browserStarted`, the embedded browser has shown its first (empty) page, as in a
+    // window where a session has begun.
+    explicit Window(bool browserStarted = true) {
         Services services;
         services.dialogs = dialogs;
         services.ender = std::make_shared<RecordingEnder>();
@@ -100,6 +102,8 @@ struct Window {
         form = std::make_unique<TForm_Main>(services);
         form->resize(1280, 900);
         form->show();
+        if (browserStarted)
+            form->NavigateToUrlBox();
         // A new window lays itself out and paints everything once, which takes a while on a
         // busy machine; the scenarios measure what comes after, as in a window in use.
         WaitWithEvents(300);
@@ -252,7 +256,7 @@ double RosterLoad(int students) {
 
 // The embedded browser's first page (an empty one), which starts the browser engine.
 double BrowserStart() {
-    Window window;
+    Window window(false);
     return GapOfHandler(*window.form, &TForm_Main::NavigateToUrlBox);
 }
 
