@@ -106,7 +106,7 @@ void TForm_Main::FitClassroomPicture(int perRow) {
     const int rows = (Roster.Count() + perRow - 1) / perRow;
     const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
     const int height = std::max(PictureMinHeight, needed);
-    if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
+    if (imgClassroom->PictureSize() != QSize(PictureWidth, height)) {
         // Not filled here: every redraw paints the whole picture white first.
         imgClassroom->SetPicture(UninitialisedMapPicture(PictureWidth, height));
     }
