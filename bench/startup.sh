@@ -3,6 +3,7 @@
 # libraries that shows a three-field dialog, measured side by side in one run.
 # Usage: bench/startup.sh [runs]   (default 15; after a build with QUORVANE_BUILD_BENCH=ON)
 #   QUORVANE_BUILD=folder   the build to measure (default build/)
+#   QUORVANE_CLIENT=program another build of the client, e.g. to compare before and after a change
 #   QT_QPA_PLATFORM         offscreen unless set (xcb measures on the display in DISPLAY)
 # Each run starts one program with a small probe preloaded (bench/StartupProbe.cpp). The time is
 # from just before the program is started to the end of the dialog's first paint; the memory is
@@ -13,7 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${QUORVANE_BUILD:-$root/build}
 runs=${1:-15}
 probe="$build/bench/libquorvane_startup_probe.so"
-client="$build/quorvane"
+client=${QUORVANE_CLIENT:-$build/quorvane}
 bare="$build/bench/quorvane_bare_login"
 for f in "$probe" "$client" "$bare"; do
   [[ -x $f || -f $f ]] || { echo "missing $f: build with -DQUORVANE_BUILD_BENCH=ON" >&2; exit 1; }
