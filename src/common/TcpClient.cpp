@@ -149,18 +149,56 @@ void TcpClient::FailSocket(int error) {
     throw ConnectionError(SocketErrorText(error));
 }
 
-void TcpClient::Connect(int timeoutMs) {
-    Disconnect();
+// The addresses of a host. A dotted address is read at once; a name may wait on a slow name
+// server, so while a WaitHost is set its lookup runs on a thread of its own and the window keeps
+// going, bounded by the connect time-out and open to Cancel.
+addrinfo* TcpClient::Resolve(int timeoutMs) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
     const QByteArray service = QByteArray::number(Port);
-    const int status = ::getaddrinfo(Host.constData(), service.constData(), &hints, &found);
+    const auto notFound = [this](const char* reason) {
+        return ConnectionError(QStringLiteral("Host not found: %1 (%2)")
+                                   .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(reason)));
+    };
+    addrinfo* found = nullptr;
+    hints.ai_flags = AI_NUMERICHOST;
+    int status = ::getaddrinfo(Host.constData(), service.constData(), &hints, &found);
+    if (status == EAI_NONAME && Waiting && !Host.isEmpty()) {
+        struct Lookup {
+            addrinfo* found = nullptr;
+            int status = EAI_FAIL;
+            ~Lookup() {
+                if (found)
+                    ::freeaddrinfo(found);
+            }
+        };
+        const auto lookup = std::make_shared<Lookup>();
+        hints.ai_flags = 0;
+        const SocketWait wait = RunWithEvents(
+            [lookup, hints, host = Host, service] {
+                lookup->status =
+                    ::getaddrinfo(host.constData(), service.constData(), &hints, &lookup->found);
+            },
+            timeoutMs, *Waiting, Ticks);
+        if (wait == SocketWait::Cancelled)
+            throw ConnectionCancelled(QStringLiteral("Cancelled."));
+        if (wait == SocketWait::TimedOut)
+            throw notFound("the lookup took too long");
+        status = lookup->status;
+        found = std::exchange(lookup->found, nullptr);
+    } else if (status == EAI_NONAME) {
+        hints.ai_flags = 0;
+        status = ::getaddrinfo(Host.constData(), service.constData(), &hints, &found);
+    }
     if (status != 0)
-        throw ConnectionError(
-            QStringLiteral("Host not found: %1 (%2)")
-                .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(gai_strerror(status))));
+        throw notFound(gai_strerror(status));
+    return found;
+}
+
+void TcpClient::Connect(int timeoutMs) {
+    Disconnect();
+    addrinfo* const found = Resolve(timeoutMs);
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, ::freeaddrinfo);
     if (Trace)
         TraceEvent(*Trace,

@@ -101,6 +101,7 @@ private:
     // Waits for the socket as `timeoutMs` allows: poll() for short waits or without a host,
     // the event loop otherwise. False when the time ran out; raises when cancelled.
     bool WaitReady(int fd, bool forWrite, int timeoutMs);
+    struct addrinfo* Resolve(int timeoutMs);
     int ConnectOne(const struct addrinfo& address, int timeoutMs, int& error);
     // Sends what the kernel takes of the outbound queue without waiting.
     void Flush();

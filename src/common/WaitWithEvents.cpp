@@ -6,8 +6,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <poll.h>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <thread>
+#include <unistd.h>
 
 std::uint32_t SystemTicks() {
     using namespace std::chrono;
@@ -62,5 +67,36 @@ SocketWait WaitForSocketWithEvents(int fd, bool forWrite, int timeoutMs, WaitHos
         // ending, and waiting on would only spin.
         if (loop.exec(host.Events()) < 0)
             return SocketWait::Cancelled;
+    }
+}
+
+SocketWait RunWithEvents(std::function<void()> task, int timeoutMs, WaitHost& host,
+                         const TickSource& ticks) {
+    // The thread signals an eventfd, which the wait watches like any socket. Either side may be
+    // the last to let go of it.
+    struct Signal {
+        int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        std::atomic<bool> done{false};
+        ~Signal() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    };
+    const auto signal = std::make_shared<Signal>();
+    if (signal->fd < 0) { // no descriptor to spare: do the work here rather than not at all
+        task();
+        return SocketWait::Ready;
+    }
+    std::thread([signal, task = std::move(task)] {
+        task();
+        signal->done.store(true, std::memory_order_release);
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(signal->fd, &one, sizeof one);
+    }).detach();
+    for (;;) {
+        const SocketWait result =
+            WaitForSocketWithEvents(signal->fd, false, timeoutMs, host, ticks);
+        if (result != SocketWait::Ready || signal->done.load(std::memory_order_acquire))
+            return result;
     }
 }

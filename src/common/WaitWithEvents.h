@@ -46,3 +46,10 @@ enum class SocketWait { Ready, TimedOut, Cancelled };
 // `ticks`, or the host cancels, running the event loop meanwhile without spinning.
 SocketWait WaitForSocketWithEvents(int fd, bool forWrite, int timeoutMs, WaitHost& host,
                                    const TickSource& ticks);
+
+// Runs `task` on a thread of its own and waits for it the way WaitForSocketWithEvents waits for
+// a socket. For work the system may take long over and cannot be asked to do without blocking
+// (a host-name lookup). After a time-out or a cancel the task still finishes on its thread, so
+// anything it touches must be owned by the task itself (share it).
+SocketWait RunWithEvents(std::function<void()> task, int timeoutMs, WaitHost& host,
+                         const TickSource& ticks);

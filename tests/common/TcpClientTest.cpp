@@ -10,6 +10,13 @@
 
 namespace {
 
+// A wait host that lets every wait run to its end.
+class NeverCancel : public WaitHost {
+public:
+    bool Cancelled() override { return false; }
+    QEventLoop::ProcessEventsFlags Events() override { return QEventLoop::AllEvents; }
+};
+
 class TcpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -156,9 +163,26 @@ TEST(TcpClientConnect, RefusedAndUnknownHostsFailWithAText) {
     } catch (const ConnectionError& error) {
         EXPECT_TRUE(error.Text().startsWith("Socket Error # 111\n")) << error.Text().toStdString();
     }
-    client.Host = "no-such-host.invalid";
-    EXPECT_THROW(client.Connect(), ConnectionError);
-    EXPECT_FALSE(client.Connected());
+    // Names are looked up aside while a wait host keeps the window going, with the same result.
+    NeverCancel host;
+    for (WaitHost* waiting : {static_cast<WaitHost*>(nullptr), static_cast<WaitHost*>(&host)}) {
+        client.Waiting = waiting;
+        client.Host = "no-such-host.invalid";
+        try {
+            client.Connect();
+            ADD_FAILURE() << "connected to an unknown host";
+        } catch (const ConnectionError& error) {
+            EXPECT_TRUE(error.Text().startsWith("Host not found: no-such-host.invalid ("))
+                << error.Text().toStdString();
+        }
+        EXPECT_FALSE(client.Connected());
+        ScriptedServer server;
+        client.Host = "localhost";
+        client.Port = server.Port();
+        client.Connect();
+        EXPECT_TRUE(server.WaitForClient());
+        client.Disconnect();
+    }
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 namespace {
 
 // The system's clock shifted so that it wraps past 2^32 shortly after the wait begins.
@@ -48,6 +53,50 @@ TEST(WaitWithEvents, SleepsInsteadOfSpinning) {
         return SystemTicks();
     });
     EXPECT_LT(readings, 50);
+}
+
+// A wait host that cancels once asked to.
+class TestHost : public WaitHost {
+public:
+    bool cancel = false;
+    bool Cancelled() override { return cancel; }
+    QEventLoop::ProcessEventsFlags Events() override { return QEventLoop::AllEvents; }
+};
+
+TEST(RunWithEvents, ABlockingTaskRunsAsideWhileEventsGoOnAndEndsByCancelOrTimeOut) {
+    using namespace std::chrono_literals;
+    TestHost host;
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+
+    // A task that blocks for 300 ms: the loop keeps turning meanwhile and sees its result.
+    auto result = std::make_shared<std::atomic<int>>(0);
+    EXPECT_EQ(RunWithEvents(
+                  [result] {
+                      std::this_thread::sleep_for(300ms);
+                      *result = 42;
+                  },
+                  5000, host, SystemTicks),
+              SocketWait::Ready);
+    EXPECT_EQ(*result, 42);
+    EXPECT_GE(ticks, 10);
+
+    // Cancel and a time-out return without the task; it finishes later on its own.
+    auto late = std::make_shared<std::atomic<int>>(0);
+    const auto slow = [late] {
+        std::this_thread::sleep_for(200ms);
+        ++*late;
+    };
+    QTimer::singleShot(30, [&] { host.cancel = true; });
+    EXPECT_EQ(RunWithEvents(slow, 5000, host, SystemTicks), SocketWait::Cancelled);
+    host.cancel = false;
+    EXPECT_EQ(RunWithEvents(slow, 50, host, SystemTicks), SocketWait::TimedOut);
+    EXPECT_EQ(*late, 0);
+    for (int i = 0; i < 100 && *late < 2; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(*late, 2);
 }
 
 } // namespace

@@ -404,6 +404,51 @@ TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStor
     }
 }
 
+// A reset from the image server, before it has read the request or in the middle of its answer:
+// the error is shown, the store stays as it was, and the next synchronisation works.
+TEST_F(BrokenSyncTest, ResetBeforeTheRequestOrMidAnswerShowsTheErrorAndRestoresTheStore) {
+    const QByteArray answer =
+        Answer({{"TomReed1L.jpg", Face(Qt::red)}, {"MiaStone2L.jpg", Face(Qt::green)}});
+    const QString resetText = QStringLiteral("Socket Error # 104\nConnection reset by peer.");
+    for (const qsizetype sent : {qsizetype(-1), qsizetype(0), qsizetype(3), answer.size() / 2}) {
+        const std::string what = "reset after " + std::to_string(sent) + " bytes";
+        dialogs->boxes.clear();
+        if (!form->TCPClient_imgServer.Connected()) {
+            form->TCPClient_imgServer.Connect();
+            ASSERT_TRUE(image.WaitForClient()) << what;
+        }
+        std::thread server;
+        if (sent < 0) {
+            image.ResetClient(); // gone before the request is written
+        } else {
+            const qsizetype before = image.Received().count(ListRequest);
+            server = std::thread([&, before, sent] {
+                if (image.WaitFor(
+                        [&](const QByteArray& r) { return r.count(ListRequest) > before; }))
+                    image.Send(answer.left(sent));
+                image.ResetClient();
+            });
+        }
+        DownloadAll();
+        if (server.joinable())
+            server.join();
+        ASSERT_EQ(dialogs->boxes.size(), 1u) << what;
+        // A write meeting a reset may also be reported as the close it amounts to.
+        EXPECT_TRUE(dialogs->boxes[0].text == resetText ||
+                    (sent < 0 && dialogs->boxes[0].text == "Connection Closed Gracefully."))
+            << what << ": " << dialogs->boxes[0].text.toStdString();
+        EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::Error) << what;
+        ExpectStoreAsBefore(what.c_str());
+    }
+    // The session goes on: a full answer after all those still replaces the store.
+    dialogs->boxes.clear();
+    std::thread server = AnswerNextRequest(answer, false);
+    DownloadAll();
+    server.join();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+    EXPECT_EQ(StoreNames().size(), 4);
+}
+
 TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
     const QByteArray face = Face(Qt::red);
     const QByteArray partials[] = {
