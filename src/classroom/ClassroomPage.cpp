@@ -65,9 +65,8 @@ void BuildClassroom(TForm_Main& f) {
     f.ScrollBox_Class->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.ScrollBox_Class->setBackgroundRole(QPalette::Base);
     panelLayout->addWidget(f.ScrollBox_Class);
-    f.imgClassroom =
-        Named(new TPictureBox(WhitePicture(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight)),
-              "imgClassroom");
+    f.imgClassroom = Named(new TPictureBox, "imgClassroom");
+    f.imgClassroom->SetWhitePicture(QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
     f.ScrollBox_Class->setWidget(f.imgClassroom);
 
     f.grbExpression = Named(new QGroupBox(f.Panel_Class), "grbExpression");

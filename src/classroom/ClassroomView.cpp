@@ -116,7 +116,7 @@ int TForm_Main::FitClassroomPicture(int perRow) {
     const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
     const QScreen* screen = imgClassroom->screen();
     const int height = std::max(PictureMinHeight, screen ? screen->size().height() : 0);
-    if (imgClassroom->Picture().size() != QSize(PictureWidth, height)) {
+    if (imgClassroom->PictureSize() != QSize(PictureWidth, height)) {
         // Not filled here: every redraw paints the whole picture white first.
         imgClassroom->SetPicture(QImage(PictureWidth, height, QImage::Format_RGB32));
     }

@@ -1,5 +1,6 @@
 // The embedded browser and the page changes of the main window.
 
+#include "course/LazyBrowser.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
@@ -10,8 +11,8 @@
 void TForm_Main::NavigateToUrlBox() {
     const QString address = URLs->currentText();
     // The empty address shows an empty page instead of an error page.
-    WebBrowser1->load(address.isEmpty() ? QUrl(QStringLiteral("about:blank"))
-                                        : QUrl::fromUserInput(address));
+    WebBrowser1->View()->load(address.isEmpty() ? QUrl(QStringLiteral("about:blank"))
+                                                : QUrl::fromUserInput(address));
 }
 
 void TForm_Main::PageControl_MainChange() {

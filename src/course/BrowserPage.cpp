@@ -2,35 +2,15 @@
 
 #include "ui/PageBuilders.h"
 
-#include "ui/DropDownComboBox.h"
+#include "course/LazyBrowser.h"
 #include "ui/LayoutKit.h"
 #include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 using namespace LayoutKit;
 
@@ -52,6 +32,7 @@ void BuildWebBrowser(TForm_Main& f) {
     f.CoolBar1->hide();
     layout->addWidget(f.CoolBar1);
 
-    f.WebBrowser1 = Named(new QWebEngineView, "WebBrowser1");
+    // The view itself is made when the page first shows (see course/LazyBrowser.h).
+    f.WebBrowser1 = Named(new TLazyBrowser, "WebBrowser1");
     layout->addWidget(f.WebBrowser1, 1);
 }

@@ -42,9 +42,7 @@ void TForm_Main::FormCreate() {
     ConfigPath = where.ConfigFile;
     CourseList.clear();
     OwnRecord = TStudent{};
-    QImage classroom(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight, QImage::Format_RGB32);
-    classroom.fill(Qt::white);
-    imgClassroom->SetPicture(classroom);
+    imgClassroom->SetWhitePicture(QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
     ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
     TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
     // An installed copy's data folder may not exist yet, so the whole path is made.

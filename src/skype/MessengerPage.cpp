@@ -7,32 +7,43 @@
 #include "ui/TForm_Main.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
+
+#include <utility>
 
 using namespace LayoutKit;
+
+namespace {
+
+// The banner is drawn when the page is first shown, not while the window is built; until then
+// it takes the room the picture will take.
+class BannerLabel final : public QLabel {
+public:
+    BannerLabel(QString resource, QSize size) : resource_(std::move(resource)), size_(size) {}
+    QSize sizeHint() const override { return pixmap().isNull() ? size_ : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return pixmap().isNull() ? size_ : QLabel::minimumSizeHint();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pixmap().isNull())
+            setPixmap(QPixmap::fromImage(RenderSvg(resource_, size_)));
+        QLabel::showEvent(event);
+    }
+
+private:
+    QString resource_;
+    QSize size_;
+};
+
+} // namespace
 
 void BuildMessengerPage(TForm_Main& f) {
     auto* layout = new QVBoxLayout(f.ts_Skype);
@@ -51,10 +62,9 @@ void BuildMessengerPage(TForm_Main& f) {
     column->setSpacing(10);
 
     constexpr int BannerHeight = 105;
-    const QImage banner = RenderSvg(QStringLiteral(":/artwork/banner.svg"),
-                                    QSize(BannerHeight * 560 / 105, BannerHeight));
-    f.imgSkype = Named(new QLabel, "imgSkype");
-    f.imgSkype->setPixmap(QPixmap::fromImage(banner));
+    f.imgSkype = Named(new BannerLabel(QStringLiteral(":/artwork/banner.svg"),
+                                       QSize(BannerHeight * 560 / 105, BannerHeight)),
+                       "imgSkype");
     f.imgSkype->setAlignment(Qt::AlignCenter);
     f.imgSkype->setFixedHeight(BannerHeight);
     column->addWidget(f.imgSkype);
@@ -79,7 +89,7 @@ void BuildMessengerPage(TForm_Main& f) {
     auto* buttonColumn = new QVBoxLayout(f.pnlSkypeBtn);
     buttonColumn->setContentsMargins(0, 12, 0, 0);
     f.spdbtnCheck = Named(new QToolButton, "spdbtnCheck");
-    f.spdbtnCheck->setIcon(ArtworkIcon(QStringLiteral("check_status"), 64));
+    f.spdbtnCheck->setIcon(ArtworkIcon(QStringLiteral("check_status")));
     f.spdbtnCheck->setIconSize(QSize(64, 64));
     f.spdbtnCheck->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     f.spdbtnCheck->setFixedSize(153, 121);

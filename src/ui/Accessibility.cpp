@@ -5,6 +5,7 @@
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatText.h"
+#include "course/LazyBrowser.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
@@ -28,7 +29,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QWebEngineView>
 
 void TForm_Main::SetUpKeyboardAccess() {
     // Controls without a caption or a label of their own.

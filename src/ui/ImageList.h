@@ -13,12 +13,12 @@
 #include <vector>
 
 // A fixed set of square pictures of one size, each rendered once from an SVG resource onto a
-// transparent background.
+// transparent background, the first time it is needed.
 class TImageList : public QObject {
     Q_OBJECT
 
 public:
-    // Raises AppError when a resource is missing or is not a valid SVG picture.
+    // Raises AppError when a resource is missing (and Image when it is not a valid SVG picture).
     TImageList(int size, const QStringList& resources, QObject* parent = nullptr);
 
     int Width() const { return size_; }
@@ -26,11 +26,13 @@ public:
     int Count() const { return static_cast<int>(images_.size()); }
     // Raises std::out_of_range for an index outside 0..Count()-1.
     const QImage& Image(int index) const;
+    // The picture as an icon, drawn at the size it is shown at when first shown.
     QIcon Icon(int index) const;
 
 private:
     int size_;
-    std::vector<QImage> images_;
+    QStringList resources_;
+    mutable std::vector<QImage> images_; // null until first drawn
 };
 
 // The eight face pictures; the index is the status value (0 offline, 1 happy, 2 sad, 3 winking,
@@ -41,5 +43,6 @@ TImageList* CreateFaceImageList(int size, QObject* parent);
 // Renders an SVG resource into a transparent ARGB32 image of the given size. Raises AppError
 // when the resource cannot be read as SVG.
 QImage RenderSvg(const QString& resource, QSize size);
-// The glyph ":/artwork/<name>.svg" as an icon, rendered for normal and double-density screens.
-QIcon ArtworkIcon(const QString& name, int size = 16);
+// The glyph ":/artwork/<name>.svg" as an icon, drawn at the size and pixel density it is shown
+// at, the first time it is shown. Raises AppError when the glyph is missing.
+QIcon ArtworkIcon(const QString& name);

@@ -11,8 +11,25 @@ TPictureBox::TPictureBox(const QImage& picture, QWidget* parent) : QWidget(paren
 
 void TPictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
+    blank_ = QSize();
     TakePictureSize();
     update();
+}
+
+void TPictureBox::SetWhitePicture(QSize size) {
+    picture_ = QImage();
+    blank_ = size;
+    TakePictureSize();
+    update();
+}
+
+QImage& TPictureBox::Materialised() const {
+    if (!blank_.isEmpty()) {
+        picture_ = QImage(blank_, QImage::Format_RGB32);
+        picture_.fill(Qt::white);
+        blank_ = QSize();
+    }
+    return picture_;
 }
 
 void TPictureBox::FollowLayoutWidth() {
@@ -23,10 +40,10 @@ void TPictureBox::FollowLayoutWidth() {
 
 void TPictureBox::TakePictureSize() {
     if (!followLayoutWidth_) {
-        setFixedSize(picture_.size());
+        setFixedSize(PictureSize());
         return;
     }
-    setFixedHeight(picture_.height());
+    setFixedHeight(PictureSize().height());
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     updateGeometry();
@@ -34,7 +51,12 @@ void TPictureBox::TakePictureSize() {
 
 void TPictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect exposed = event->rect() & picture_.rect().translated(0, pictureTop_);
-    if (!exposed.isEmpty())
+    // Only the exposed part; the picture may start below the widget's top (see SetPictureTop).
+    const QRect exposed = event->rect() & QRect(QPoint(0, pictureTop_), PictureSize());
+    if (exposed.isEmpty())
+        return;
+    if (!blank_.isEmpty())
+        painter.fillRect(exposed, Qt::white);
+    else
         painter.drawImage(exposed.topLeft(), picture_, exposed.translated(0, -pictureTop_));
 }

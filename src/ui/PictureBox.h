@@ -15,10 +15,14 @@ public:
     explicit TPictureBox(QWidget* parent = nullptr);
     explicit TPictureBox(const QImage& picture, QWidget* parent = nullptr);
 
-    QImage& Picture() { return picture_; }
-    const QImage& Picture() const { return picture_; }
+    QImage& Picture() { return Materialised(); }
+    const QImage& Picture() const { return Materialised(); }
+    QSize PictureSize() const { return blank_.isEmpty() ? picture_.size() : blank_; }
     // Replaces the picture and takes its size.
     void SetPicture(const QImage& picture);
+    // A white picture of this size. It is only made when something asks for it: until then the
+    // box paints white, so a picture that is drawn over before it is seen costs nothing.
+    void SetWhitePicture(QSize size);
     // Repaints after the picture was drawn on in place.
     void Changed() { update(); }
     // The width follows the layout from now on; the height stays that of the picture.
@@ -26,15 +30,17 @@ public:
     void SetPictureTop(int top) { pictureTop_ = top; }
     int PictureTop() const { return pictureTop_; }
 
-    QSize sizeHint() const override { return picture_.size(); }
+    QSize sizeHint() const override { return PictureSize(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void TakePictureSize();
+    QImage& Materialised() const;
 
-    QImage picture_;
+    mutable QImage picture_;
+    mutable QSize blank_; // the size of the white picture not made yet
     bool followLayoutWidth_ = false;
     int pictureTop_ = 0;
 };

@@ -44,12 +44,12 @@ class QTabWidget;
 class QTextEdit;
 class QTimer;
 class QToolButton;
-class QWebEngineView;
 class QWidget;
 class TBoardImage;
 class TForm_Login;
 class TForm_Select;
 class TImageList;
+class TLazyBrowser;
 class TPictureBox;
 class TStatusBar;
 class TTranscriptFindBar;
@@ -207,8 +207,8 @@ public:
     QPushButton* BitBtnImgRefresh = nullptr;
 
     // Page "Web Browser"
-    QWebEngineView* WebBrowser1 = nullptr;
-    QFrame* CoolBar1 = nullptr; // hidden address bar
+    TLazyBrowser* WebBrowser1 = nullptr; // makes its browser view when first needed
+    QFrame* CoolBar1 = nullptr;          // hidden address bar
     QComboBox* URLs = nullptr;
 
     // Page "Push Permission"

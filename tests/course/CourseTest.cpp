@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "TinyHttpServer.h"
+#include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
 #include "ui/StatusBar.h"
 
@@ -138,18 +139,38 @@ TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {
 
 TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     TinyHttpServer web("<html><head><title>Unit 3: Cells</title></head><body>Cells</body></html>");
-    QSignalSpy loaded(form->WebBrowser1, &QWebEngineView::loadFinished);
+    // The browser view is made when something first needs it; its place has the name from the
+    // start.
+    EXPECT_EQ(form->findChild<QWidget*>("WebBrowser1"), static_cast<QWidget*>(form->WebBrowser1));
+    EXPECT_FALSE(form->WebBrowser1->HasView());
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
+    ASSERT_TRUE(form->WebBrowser1->HasView());
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.last().at(0).toBool());
-    EXPECT_EQ(form->WebBrowser1->title(), "Unit 3: Cells");
+    EXPECT_EQ(view->title(), "Unit 3: Cells");
     EXPECT_GE(web.Requests(), 1);
 
     // An empty main page sends the browser to a blank page, not to an error page.
     Say("Tom$$$Reed$$$1$$$$$$$$$");
     ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(form->WebBrowser1->url(), QUrl("about:blank"));
+    EXPECT_EQ(view->url(), QUrl("about:blank"));
+    EXPECT_EQ(form->WebBrowser1->View(), view);
+}
+
+TEST_F(CourseTest, TheBrowserViewIsMadeWhenItsPageFirstShows) {
+    // Showing the window runs the login, cancelled here.
+    dialogs->onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    form->show();
+    EXPECT_FALSE(form->WebBrowser1->HasView());
+    form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
+    ASSERT_TRUE(form->WebBrowser1->HasView());
+    QWebEngineView* view = form->WebBrowser1->View();
+    EXPECT_EQ(view->accessibleName(), "Web Browser");
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(form->WebBrowser1->focusProxy(), view);
 }
 
 TEST_F(CourseTest, OnlyThePushPermissionPageRefreshesOnComingToTheFront) {

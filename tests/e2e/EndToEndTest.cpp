@@ -227,11 +227,17 @@ TEST(EndToEnd, WindowTitlesOnX11AreExactlyTheCaptions) {
     const int namePort = StartSimulator(simulator, folder.filePath("received.bin"));
     ASSERT_GT(namePort, 0) << "the simulator did not report its ports";
     QProcess client;
-    // The dialogs stay up long enough to be looked at.
+    // Each dialog stays up until the test has seen its title on the X server and releases it.
+    QTemporaryDir release;
+    ASSERT_TRUE(release.isValid());
     ASSERT_TRUE(StartClient(client, folder, namePort,
                             {{"QT_QPA_PLATFORM", "xcb"},
                              {"DISPLAY", display.Name()},
-                             {"QUORVANE_DRIVER_DELAY_MS", "2500"}}));
+                             {"QUORVANE_DRIVER_RELEASE_DIR", release.path()}}));
+    const auto releaseDialog = [&](const char* name) {
+        QFile file(release.filePath(name));
+        return file.open(QIODevice::WriteOnly);
+    };
 
     QStringList seen;
     WaitFor(
@@ -239,6 +245,10 @@ TEST(EndToEnd, WindowTitlesOnX11AreExactlyTheCaptions) {
             for (const QString& title : WindowTitles(display.Name()))
                 if (!seen.contains(title))
                     seen << title;
+            if (seen.contains("Quorvane Version 4.0"))
+                releaseDialog("Form_Login");
+            if (seen.contains("Select:"))
+                releaseDialog("Form_Select");
             return seen.contains("Select:") && client.state() == QProcess::Running &&
                    seen.contains("Quorvane Version 4.0");
         },

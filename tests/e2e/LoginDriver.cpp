@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,21 +38,36 @@ void ChooseCourse(QWidget* dialog) {
         QTest::mouseClick(ok, Qt::LeftButton);
 }
 
+// Runs `act` once the dialog's own event loop runs. A test that wants to look at the dialog
+// first names a folder in QUORVANE_DRIVER_RELEASE_DIR; the dialog then waits until a file named
+// like it appears there.
+void ActOn(QWidget* dialog, void (*act)(QWidget*)) {
+    const QString folder = Setting("QUORVANE_DRIVER_RELEASE_DIR");
+    if (folder.isEmpty()) {
+        QTimer::singleShot(200, dialog, [dialog, act] { act(dialog); });
+        return;
+    }
+    const QString release = folder + QLatin1Char('/') + dialog->objectName();
+    auto* poll = new QTimer(dialog);
+    QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, act, release] {
+        if (!QFileInfo::exists(release))
+            return;
+        poll->deleteLater();
+        act(dialog);
+    });
+    poll->start(20);
+}
+
 class DialogDriver : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const QString name = widget->objectName();
-            // Act once the dialog's own event loop runs, or later when a test wants to look at
-            // the dialog first.
-            bool set = false;
-            const int delay = Setting("QUORVANE_DRIVER_DELAY_MS").toInt(&set);
-            const int ms = set ? delay : 200;
             if (name == QLatin1String("Form_Login"))
-                QTimer::singleShot(ms, widget, [widget] { FillLogin(widget); });
+                ActOn(widget, &FillLogin);
             else if (name == QLatin1String("Form_Select"))
-                QTimer::singleShot(ms, widget, [widget] { ChooseCourse(widget); });
+                ActOn(widget, &ChooseCourse);
         }
         return false;
     }
