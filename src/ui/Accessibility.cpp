@@ -169,6 +169,10 @@ bool TForm_Main::SeatMapKey(QKeyEvent* event) {
         NextSeat(FocusedSeat, step, Roster.Count(), SeatLayout::SeatsPerRow(Panel_Class->width()));
     if (seat != FocusedSeat) {
         FocusedSeat = seat;
+        // In a class larger than the panel the focused seat is scrolled into view, whole.
+        const QPoint center = SeatLayout::SeatCenter(seat, Panel_Class->width());
+        ScrollBox_Class->ensureVisible(center.x(), center.y(), SeatLayout::CellWidth / 2,
+                                       SeatLayout::CellHeight / 2);
         DrawClassroom();
         AnnounceFocusedSeat();
     }

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "QtPrinters.h"
 #include "classroom/SeatFocus.h"
+#include "classroom/SeatLayout.h"
 #include "ui/PictureBox.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -186,6 +189,29 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
     EXPECT_GT(ringPixels(), 100);
     form->Memo_msg->setFocus();
     EXPECT_EQ(ringPixels(), 0);
+}
+
+TEST_F(AccessibilityTest, TheFocusedSeatOfALargeClassIsScrolledIntoView) {
+    for (int i = 1; i <= 300; ++i) {
+        TStudent& s = form->Roster.Add();
+        s.FirstName = QByteArray("S") + QByteArray::number(i);
+        s.LastName = "Reed";
+    }
+    LayOutPage(form->ts_Classroom);
+    form->DrawClassroom();
+    form->imgClassroom->setFocus();
+    QScrollBar* scroll = form->ScrollBox_Class->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up}) {
+        QTest::keyClick(form->imgClassroom, key);
+        // The whole focused seat lies within the part of the map the panel shows.
+        const QPoint center = SeatLayout::SeatCenter(form->FocusedSeat, form->Panel_Class->width());
+        const int top = center.y() - SeatLayout::CellHeight / 2;
+        const int bottom = center.y() + SeatLayout::CellHeight / 2;
+        EXPECT_GE(top, scroll->value()) << key;
+        EXPECT_LE(bottom, scroll->value() + form->ScrollBox_Class->viewport()->height()) << key;
+    }
+    EXPECT_EQ(form->FocusedSeat, 294); // up from the last seat, 300, six to a row
 }
 
 TEST(NextSeat, ReadingOrderWithinTheMap) {
