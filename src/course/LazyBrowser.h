@@ -1,9 +1,9 @@
 #pragma once
 
-// The "Web Browser" page's browser. Making the browser engine's view costs more at start-up than
-// the rest of the window together, and many lessons never show the page, so this light container
-// stands in its place (with the view's name, accessible name and layout slot) and makes the view
-// the first time the page shows or something needs it.
+// The "Web Browser" page's browser. Many lessons never show the page, and nothing before the
+// login needs the browser engine, so this light container stands in the view's place (with its
+// name, accessible name and layout slot) and makes the view the first time the page shows or
+// something needs it.
 
 #include <QWidget>
 
