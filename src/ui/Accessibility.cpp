@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -169,11 +170,14 @@ bool TForm_Main::SeatMapKey(QKeyEvent* event) {
         NextSeat(FocusedSeat, step, Roster.Count(), SeatLayout::SeatsPerRow(Panel_Class->width()));
     if (seat != FocusedSeat) {
         FocusedSeat = seat;
-        // In a class larger than the panel the focused seat is scrolled into view, whole.
+        // In a class larger than the panel the focused seat is scrolled into view, whole; a
+        // scroll redraws the map by itself.
         const QPoint center = SeatLayout::SeatCenter(seat, Panel_Class->width());
+        const int scrolledFrom = ScrollBox_Class->verticalScrollBar()->value();
         ScrollBox_Class->ensureVisible(center.x(), center.y(), SeatLayout::CellWidth / 2,
                                        SeatLayout::CellHeight / 2);
-        DrawClassroom();
+        if (ScrollBox_Class->verticalScrollBar()->value() == scrolledFrom)
+            DrawClassroom();
         AnnounceFocusedSeat();
     }
     return true;
