@@ -164,7 +164,7 @@ addrinfo* TcpClient::Resolve(int timeoutMs) {
     addrinfo* found = nullptr;
     hints.ai_flags = AI_NUMERICHOST;
     int status = ::getaddrinfo(Host.constData(), service.constData(), &hints, &found);
-    if (status == EAI_NONAME && Waiting && !Host.isEmpty()) {
+    if (status == EAI_NONAME && !Host.isEmpty()) {
         struct Lookup {
             addrinfo* found = nullptr;
             int status = EAI_FAIL;
@@ -175,21 +175,21 @@ addrinfo* TcpClient::Resolve(int timeoutMs) {
         };
         const auto lookup = std::make_shared<Lookup>();
         hints.ai_flags = 0;
-        const SocketWait wait = RunWithEvents(
-            [lookup, hints, host = Host, service] {
-                lookup->status =
-                    ::getaddrinfo(host.constData(), service.constData(), &hints, &lookup->found);
-            },
-            timeoutMs, *Waiting, Ticks);
-        if (wait == SocketWait::Cancelled)
-            throw ConnectionCancelled(QStringLiteral("Cancelled."));
-        if (wait == SocketWait::TimedOut)
-            throw notFound("the lookup took too long");
+        auto resolve = [lookup, hints, host = Host, service] {
+            lookup->status =
+                ::getaddrinfo(host.constData(), service.constData(), &hints, &lookup->found);
+        };
+        if (!Waiting) {
+            resolve();
+        } else {
+            const SocketWait wait = RunWithEvents(std::move(resolve), timeoutMs, *Waiting, Ticks);
+            if (wait == SocketWait::Cancelled)
+                throw ConnectionCancelled(QStringLiteral("Cancelled."));
+            if (wait == SocketWait::TimedOut)
+                throw notFound("the lookup took too long");
+        }
         status = lookup->status;
         found = std::exchange(lookup->found, nullptr);
-    } else if (status == EAI_NONAME) {
-        hints.ai_flags = 0;
-        status = ::getaddrinfo(Host.constData(), service.constData(), &hints, &found);
     }
     if (status != 0)
         throw notFound(gai_strerror(status));
