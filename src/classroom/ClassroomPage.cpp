@@ -7,6 +7,7 @@
 #include "ui/LayoutKit.h"
 #include "ui/PictureBox.h"
 #include "ui/TForm_Main.h"
+#include "ui/WidgetStyles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -71,9 +72,7 @@ void BuildClassroom(TForm_Main& f) {
 
     f.grbExpression = Named(new QGroupBox(f.Panel_Class), "grbExpression");
     f.grbExpression->setGeometry(8, 10, 194, 41);
-    f.grbExpression->setStyleSheet(
-        QStringLiteral("QGroupBox#grbExpression { background: #F3F5F8; border: 1px solid #B9C0CA;"
-                       " border-radius: 4px; margin: 0px; padding: 0px; }"));
+    ApplyRoundedPanelStyle(f.grbExpression, QColor(0xF3, 0xF5, 0xF8), QColor(0xB9, 0xC0, 0xCA));
     f.ExpressionGroup = Named(new QButtonGroup(&f), "ExpressionGroup");
     f.ExpressionGroup->setExclusive(true);
     const struct {

@@ -1,5 +1,7 @@
 #include "ui/StatusBar.h"
 
+#include "ui/WidgetStyles.h"
+
 #include <QLabel>
 
 #include <stdexcept>
@@ -10,7 +12,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     setFixedHeight(BarHeight);
     // The panels carry their own sunken frames; the style's item frames would double them.
-    setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+    ApplyFramelessItemsStyle(this);
 
     constexpr std::array<int, PanelCount> widths{50, 300, 200, 50};
     for (int i = 0; i < PanelCount; ++i) {

@@ -1,6 +1,7 @@
 #include "ui/TForm_Login.h"
 
 #include "ui/ImageList.h"
+#include "ui/WidgetStyles.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -49,7 +50,7 @@ TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
     Edit_Passwd = NameEdit(QStringLiteral("Edit_Passwd"), 98, this);
     Edit_Passwd->setEchoMode(QLineEdit::Password);
     // One '*' per character, whatever the style would choose.
-    Edit_Passwd->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ApplyAsteriskPasswordStyle(Edit_Passwd);
 
     BitBtn_OK = new QPushButton(ArtworkIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
     BitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));

@@ -11,6 +11,7 @@
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
+#include "ui/WidgetStyles.h"
 #include "whiteboard/BoardImage.h"
 
 #include <QAction>
@@ -61,11 +62,10 @@ void BuildChattingRoom(TForm_Main& f) {
     auto* layout = new QVBoxLayout(f.ts_ChatingRoom);
     layout->setContentsMargins(4, 4, 4, 4);
 
-    f.Splitter_Main = Named(new QSplitter(Qt::Vertical), "Splitter_Main");
+    f.Splitter_Main =
+        Named(new TFlatSplitter(Qt::Vertical, QColor(0xB8, 0xF4, 0xF4)), "Splitter_Main");
     f.Splitter_Main->setHandleWidth(2);
     f.Splitter_Main->setChildrenCollapsible(false);
-    f.Splitter_Main->setStyleSheet(
-        QStringLiteral("QSplitter#Splitter_Main::handle { background: #B8F4F4; }"));
     f.Splitter_Main->addWidget(BuildCourseGroup(f));
 
     f.Splitter_minor = Named(new QSplitter(Qt::Horizontal), "Splitter_minor");
@@ -81,28 +81,6 @@ void BuildChattingRoom(TForm_Main& f) {
     f.Splitter_minor->setSizes({ClientWidth, WhiteboardGroupWidth});
     layout->addWidget(f.Splitter_Main);
 }
-
-const char* const PageTabStyle = R"(
-QTabWidget#PageControl_Main::pane {
-    border: none;
-    border-top: 1px solid palette(mid);
-}
-QTabWidget#PageControl_Main > QTabBar::tab {
-    background: transparent;
-    border: 1px solid transparent;
-    border-radius: 4px;
-    padding: 3px 8px;
-    margin: 2px 1px 3px 1px;
-}
-QTabWidget#PageControl_Main > QTabBar::tab:hover {
-    background: #E7EEF8;
-    border-color: #B8C7DD;
-}
-QTabWidget#PageControl_Main > QTabBar::tab:selected {
-    background: #D2E0F3;
-    border-color: #7F9CC6;
-}
-)";
 
 } // namespace
 
@@ -168,7 +146,7 @@ void TForm_Main::CreateControls() {
     central->setContentsMargins(2, 2, 2, 2);
 
     PageControl_Main = Named(new QTabWidget, "PageControl_Main");
-    PageControl_Main->setStyleSheet(QLatin1String(PageTabStyle));
+    ApplyPageTabStyle(PageControl_Main);
     PageControl_Main->tabBar()->setDrawBase(false);
     PageControl_Main->tabBar()->setExpanding(false);
     PageControl_Main->tabBar()->setElideMode(Qt::ElideNone);
