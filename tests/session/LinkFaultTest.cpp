@@ -220,7 +220,7 @@ TEST_F(CommLinkFaultTest, OneByteAtATimeHandlesEveryLine) {
     EXPECT_EQ(ender->calls, 0);
 }
 
-TEST_F(CommLinkFaultTest, ResetWhileReadingEndsTheSessionAndWhileWritingShowsTheError) {
+TEST_F(CommLinkFaultTest, ResetWhileReadingOrWhileAWriteIsQueuedEndsTheSessionOnce) {
     NewSession();
     server.Send(Framed("Tom$$$Reed$$$2$$$255$$$0$$$Hello").left(12));
     server.ResetClient();
@@ -228,17 +228,19 @@ TEST_F(CommLinkFaultTest, ResetWhileReadingEndsTheSessionAndWhileWritingShowsThe
     EXPECT_EQ(dialogs->Texts(), QStringList({LostText}));
     EXPECT_EQ(ender->calls, 1);
 
-    // A long message is still being written when the server resets the connection.
+    // A long message is still going out when the server resets the connection: the server
+    // stops reading after 1000 bytes, so most of the message waits in the client's queue.
     NewSession();
-    server.ResetAfterReceiving(server.Received().size() + 1000);
+    server.StopReadingAt(server.Received().size() + 1000);
     form->Guarded([this] { form->SendToServer("2$$$0$$$0$$$" + QByteArray(16 << 20, 'x')); });
-    ASSERT_EQ(dialogs->boxes.size(), 1u);
-    EXPECT_TRUE(dialogs->boxes[0].text == "Connection Closed Gracefully." ||
-                dialogs->boxes[0].text.startsWith("Socket Error # 104"))
-        << dialogs->boxes[0].text.toStdString();
-    Poll2();
-    EXPECT_EQ(dialogs->boxes.back().text, LostText);
+    EXPECT_TRUE(dialogs->boxes.empty());
+    server.ResetClient();
+    for (int i = 0; i < 20 && ender->calls == 0; ++i)
+        Poll2();
+    EXPECT_EQ(dialogs->Texts(), QStringList({LostText}));
     EXPECT_EQ(ender->calls, 1);
+    Poll2(); // the rest of the queue is dropped with the link, not reported again
+    EXPECT_EQ(dialogs->boxes.size(), 1u);
 }
 
 } // namespace
