@@ -1,8 +1,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -119,13 +118,11 @@ TEST(WireValues, BooleansAreNumbersOrWords) {
 
 TEST(WireValues, DecimalsReadTheSameUnderADecimalCommaLocale) {
     // Qt switches the C library to the user's locale; a German teacher's decimal comma must not
-    // change what the wire says. The locale is compiled into a folder of the test's own.
-    QTemporaryDir locales;
-    ASSERT_TRUE(locales.isValid());
-    const QString german = locales.filePath("de_DE.UTF-8");
-    if (QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", german}) != 0)
-        GTEST_SKIP() << "localedef cannot build a German locale here";
-    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    // change what the wire says. The build compiles the locale into a folder of the tests' own.
+    const QString locales = QStringLiteral(TEST_LOCALES_DIR);
+    if (!QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")))
+        GTEST_SKIP() << "the build could not compile a German locale (no localedef)";
+    qputenv("LOCPATH", locales.toLocal8Bit());
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     if (switched) {
