@@ -24,7 +24,7 @@ int StartSimulator(QProcess& simulator, const QString& recordFile) {
                             "--image-port",    "0",
                             "--web-port",      "0",
                             "--students",      "6",
-                            "--tick-ms",       "300",
+                            "--tick-ms",       "100",
                             "--teacher-first", "Ann",
                             "--teacher-last",  "Lee",
                             "--courses",       "Biology,Chemistry",
@@ -48,7 +48,7 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     while (!done()) {
         if (watch.elapsed() > timeoutMs)
             return false;
-        QThread::msleep(100);
+        QThread::msleep(20);
     }
     return true;
 }
@@ -136,8 +136,8 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
         EXPECT_TRUE(store.exists(name)) << name;
     EXPECT_FALSE(QDir(folder.filePath("tmpimagestore")).exists());
 
-    // The client stays up while the class goes on.
-    QThread::msleep(2000);
+    // The client stays up while the class goes on (ten more class events).
+    QThread::msleep(1000);
     EXPECT_EQ(client.state(), QProcess::Running);
     client.terminate();
     client.waitForFinished(10000);

@@ -466,7 +466,7 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
         std::thread server = AnswerNextRequest(partial, false);
         try {
             ReplaceStoreFromServer(form->TCPClient_imgServer, form->ImageStorePath,
-                                   form->TmpImageStorePath, 300);
+                                   form->TmpImageStorePath, 100);
             ADD_FAILURE() << "no time-out";
         } catch (const ConnectionError& error) {
             EXPECT_EQ(error.Text(), "The image server stopped answering. The local face images "
