@@ -22,17 +22,17 @@ TickSource ClockNearWrap(std::uint32_t ticksBeforeWrap) {
 TEST(WaitWithEvents, WaitsTheFullTimeAcrossATickWrap) {
     QElapsedTimer watch;
     watch.start();
-    WaitWithEvents(500, ClockNearWrap(100));
+    WaitWithEvents(200, ClockNearWrap(50));
     const qint64 elapsed = watch.elapsed();
     // Both clocks count whole milliseconds, read at slightly different moments.
-    EXPECT_GE(elapsed, 499);
-    EXPECT_LT(elapsed, 1500);
+    EXPECT_GE(elapsed, 199);
+    EXPECT_LT(elapsed, 1200);
 }
 
 TEST(WaitWithEvents, HandlesEventsWhileWaitingAndAtLeastOnce) {
     int fired = 0;
-    QTimer::singleShot(50, [&] { ++fired; });
-    WaitWithEvents(200);
+    QTimer::singleShot(20, [&] { ++fired; });
+    WaitWithEvents(100);
     EXPECT_EQ(fired, 1);
 
     // Even a wait of no time dispatches what is already pending.
@@ -46,9 +46,9 @@ TEST(WaitWithEvents, HandlesEventsWhileWaitingAndAtLeastOnce) {
 }
 
 TEST(WaitWithEvents, SleepsInsteadOfSpinning) {
-    // A spinning wait would read the clock thousands of times in 300 ms.
+    // A spinning wait would read the clock thousands of times in 100 ms.
     int readings = 0;
-    WaitWithEvents(300, [&] {
+    WaitWithEvents(100, [&] {
         ++readings;
         return SystemTicks();
     });
@@ -71,17 +71,17 @@ TEST(RunWithEvents, ABlockingTaskRunsAsideWhileEventsGoOnAndEndsByCancelOrTimeOu
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
 
-    // A task that blocks for 300 ms: the loop keeps turning meanwhile and sees its result.
+    // A task that blocks for 150 ms: the loop keeps turning meanwhile and sees its result.
     auto result = std::make_shared<std::atomic<int>>(0);
     EXPECT_EQ(RunWithEvents(
                   [result] {
-                      std::this_thread::sleep_for(300ms);
+                      std::this_thread::sleep_for(150ms);
                       *result = 42;
                   },
                   5000, host, SystemTicks),
               SocketWait::Ready);
     EXPECT_EQ(*result, 42);
-    EXPECT_GE(ticks, 10);
+    EXPECT_GE(ticks, 5);
 
     // Cancel and a time-out return without the task; it finishes later on its own.
     auto late = std::make_shared<std::atomic<int>>(0);
