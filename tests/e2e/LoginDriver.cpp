@@ -44,7 +44,7 @@ void ChooseCourse(QWidget* dialog) {
 void ActOn(QWidget* dialog, void (*act)(QWidget*)) {
     const QString folder = Setting("QUORVANE_DRIVER_RELEASE_DIR");
     if (folder.isEmpty()) {
-        QTimer::singleShot(200, dialog, [dialog, act] { act(dialog); });
+        QTimer::singleShot(50, dialog, [dialog, act] { act(dialog); });
         return;
     }
     const QString release = folder + QLatin1Char('/') + dialog->objectName();

@@ -102,6 +102,11 @@ protected:
         commSeen = all.size();
         return fresh;
     }
+    // Nothing more reached the communication server: a line written now is the next it reads.
+    void ExpectNothingMoreOnComm() {
+        ExpectNothingMoreSent(comm, form->TCPClient_VCServer, commSeen);
+        commSeen += Framed("sentinel").size();
+    }
 
     // Answers the next list request from the server's own thread (the client blocks on the
     // user-interface thread meanwhile), then closes the connection if asked.
@@ -204,7 +209,7 @@ TEST_F(FaceImagesPageTest, UploadStopsOnInvalidChoicesWithoutSendingAnything) {
         }
         EXPECT_EQ(StoreNames(), c.storeAfter);
     }
-    EXPECT_EQ(NewCommBytes(1, 300), "");
+    ExpectNothingMoreOnComm();
 }
 
 TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords) {
@@ -217,7 +222,7 @@ TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords
     const QByteArray happy = ReadFile(Store("AnnLee1L.jpg"));
     const QByteArray expected = Framed("16$$$1") + UploadRecord(1, happy);
     EXPECT_EQ(NewCommBytes(expected.size()), expected);
-    EXPECT_EQ(NewCommBytes(1, 300), ""); // nothing after the one record
+    ExpectNothingMoreOnComm(); // nothing after the one record
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_EQ(dialogs->boxes[0].text, "file not found: " + Store("AnnLee2L.jpg"));
     EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
@@ -228,7 +233,7 @@ TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords
     Check({2});
     form->BitBtnUpload->click();
     EXPECT_EQ(dialogs->Texts(), QStringList({"file not found: " + Store("AnnLee2L.jpg")}));
-    EXPECT_EQ(NewCommBytes(1, 300), "");
+    ExpectNothingMoreOnComm();
 }
 
 TEST_F(FaceImagesPageTest, DeleteAsksThenRemovesBothSizesAndTellsTheServer) {
@@ -251,7 +256,7 @@ TEST_F(FaceImagesPageTest, DeleteAsksThenRemovesBothSizesAndTellsTheServer) {
               std::vector<QString>({"Confirm|Do you want to delete your selected face images?"}));
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(StoreNames(), all);
-    EXPECT_EQ(NewCommBytes(1, 300), "");
+    ExpectNothingMoreOnComm();
 
     form->BitBtnDelete->click();
     EXPECT_EQ(NewCommBytes(Framed("17$$$1$$$2").size()), Framed("17$$$1$$$2"));
