@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -77,6 +78,11 @@ void ScriptedServer::Run() {
             continue;
         if (client < 0) {
             const int accepted = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            // Each Send goes out as it is, not held back to be joined with the next: a test
+            // that trickles bytes means them to arrive one by one, and without waiting for the
+            // client's delayed acknowledgement.
+            const int one = 1;
+            ::setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
             std::lock_guard lock(mutex_);
             clientFd_ = accepted;
             clientGone_ = false;
