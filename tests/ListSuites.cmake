@@ -1,5 +1,13 @@
-# Run after a test program is built: writes the CTest file that gives it one test per suite.
-# cmake -D PROGRAM=<test program> -D OUTPUT=<file> -D TIMEOUT=<seconds> -P ListSuites.cmake
+# Run after a test program is built: writes the CTest file that gives it one test per suite
+# (or, with WHOLE, one test for the whole program).
+# cmake -D PROGRAM=<test program> -D OUTPUT=<file> -D TIMEOUT=<seconds> -D WHOLE=ON|OFF
+#       -D NAME=<test name when WHOLE> -P ListSuites.cmake
+if(WHOLE)
+  file(WRITE "${OUTPUT}" "add_test([=[${NAME}]=] [=[${PROGRAM}]=])\n"
+    "set_tests_properties([=[${NAME}]=] PROPERTIES\n"
+    "  ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${TIMEOUT})\n")
+  return()
+endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # In the sanitized build: listing is no test run, so no leak check at its exit.
 set(ENV{ASAN_OPTIONS} detect_leaks=0:new_delete_type_mismatch=0)
