@@ -135,19 +135,19 @@ TEST_F(TcpClientTest, IdleTimeOutsCountSilenceNotTheWholeRead) {
     // Bytes that keep trickling in never run out a time-out that a single gap would exceed.
     std::thread trickle([this] {
         for (int i = 0; i < 6; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
             server.Send("ab");
         }
         server.Send("\r\nname\n\nrest");
     });
-    EXPECT_EQ(client.ReadExact(10, 200), "ababababab");
-    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("ab"));
+    EXPECT_EQ(client.ReadExact(10, 100), "ababababab");
+    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("ab"));
     trickle.join();
-    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("name"));
-    EXPECT_EQ(client.ReadLineWithin(100, 200), std::optional<QByteArray>("")); // a real empty line
-    EXPECT_THROW(client.ReadLineWithin(100, 100), ConnectionTimeout);          // "rest" never ends
-    EXPECT_THROW(client.ReadExact(5, 100), ConnectionTimeout);
-    EXPECT_EQ(client.ReadExact(4, 100), "rest"); // what arrived stays buffered
+    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("name"));
+    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("")); // a real empty line
+    EXPECT_THROW(client.ReadLineWithin(100, 50), ConnectionTimeout);           // "rest" never ends
+    EXPECT_THROW(client.ReadExact(5, 50), ConnectionTimeout);
+    EXPECT_EQ(client.ReadExact(4, 50), "rest"); // what arrived stays buffered
     server.Send(QByteArray(50, 'x') + "\n");
     EXPECT_EQ(client.ReadLineWithin(20, 1000), std::nullopt); // no LF within 20 bytes
     EXPECT_EQ(client.ReadLineWithin(60, 1000), std::optional<QByteArray>(QByteArray(50, 'x')));
