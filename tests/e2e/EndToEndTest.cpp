@@ -42,13 +42,14 @@ int StartSimulator(QProcess& simulator, const QString& recordFile) {
     return 0;
 }
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+// Checks `done` every `everyMs` until it holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs, int everyMs = 20) {
     QElapsedTimer watch;
     watch.start();
     while (!done()) {
         if (watch.elapsed() > timeoutMs)
             return false;
-        QThread::msleep(20);
+        QThread::msleep(everyMs);
     }
     return true;
 }
@@ -182,12 +183,14 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesWrongOptions) {
 namespace {
 
 // A virtual X server of the test's own. Xvfb picks a free display number itself and writes it
-// once it accepts connections, so tests running side by side never race for one.
+// once it accepts connections, so tests running side by side never race for one. Without
+// -noreset it would start afresh whenever its last client leaves, as each look at the titles
+// does, and turn away a client that connects meanwhile.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        server_.start("Xvfb",
-                      {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"});
         if (!server_.waitForStarted(5000))
             return;
         QByteArray number;
@@ -252,7 +255,8 @@ TEST(EndToEnd, WindowTitlesOnX11AreExactlyTheCaptions) {
             return seen.contains("Select:") && client.state() == QProcess::Running &&
                    seen.contains("Quorvane Version 4.0");
         },
-        60000);
+        // Each look starts a program, so not too often.
+        60000, 100);
     EXPECT_TRUE(seen.contains("Quorvane Version 4.0")) << seen.join(" | ").toStdString();
     EXPECT_TRUE(seen.contains("Select:")) << seen.join(" | ").toStdString();
     // Windows without a caption of their own (helper windows of the toolkit) carry the bare
