@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>

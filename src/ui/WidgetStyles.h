@@ -2,9 +2,9 @@
 
 // The window's few touches of colour, each as a style on the one widget it concerns. A style
 // sheet would do the same, but on a container it sends every widget below through rule matching
-// and the style-sheet painter: that was about a third of building the main window.
-// QWidget::setStyle does not pass a style on to children, so the controls on a page keep the
-// application's style. Each style here belongs to the widget it is set on.
+// and the style-sheet painter: with them, the program took about a fifth longer to show its
+// login dialog. QWidget::setStyle does not pass a style on to children, so the controls on a page
+// keep the application's style. Each style here lives as long as the widget it is set on.
 
 #include <QColor>
 #include <QProxyStyle>
