@@ -24,7 +24,7 @@ int StartSimulator(QProcess& simulator, const QString& recordFile) {
                             "--image-port",    "0",
                             "--web-port",      "0",
                             "--students",      "6",
-                            "--tick-ms",       "100",
+                            "--tick-ms",       "50",
                             "--teacher-first", "Ann",
                             "--teacher-last",  "Lee",
                             "--courses",       "Biology,Chemistry",
@@ -138,7 +138,7 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     EXPECT_FALSE(QDir(folder.filePath("tmpimagestore")).exists());
 
     // The client stays up while the class goes on (ten more class events).
-    QThread::msleep(1000);
+    QThread::msleep(500);
     EXPECT_EQ(client.state(), QProcess::Running);
     client.terminate();
     client.waitForFinished(10000);

@@ -193,7 +193,7 @@ TEST_F(CommunicationLinkTest, TheTimerKeepsPollingWhileABoxIsOpen) {
     dialogs->onBox = [&](const ShownBox&) {
         ++depth;
         deepest = std::max(deepest, depth);
-        WaitWithEvents(300);
+        WaitWithEvents(100); // ten turns of the timer
         --depth;
     };
     form->Timer2->setInterval(10);
