@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -15,7 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv) {
+    QElapsedTimer watch;
+    watch.start();
     LLVMFuzzerInitialize(&argc, &argv);
+    // A slow step is named, as a hang under the fuzzer would be.
+    const auto noteIfSlow = [&watch](const char* what, const QString& name) {
+        if (watch.elapsed() > 1000)
+            std::fprintf(stderr, "slow: %s %s took %lld ms\n", what, qPrintable(name),
+                         static_cast<long long>(watch.elapsed()));
+        watch.restart();
+    };
+    noteIfSlow("start", QString());
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         const QString path = QFile::decodeName(argv[i]);
@@ -36,6 +47,7 @@ int main(int argc, char** argv) {
         const QByteArray bytes = file.readAll();
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                static_cast<std::size_t>(bytes.size()));
+        noteIfSlow("input", path);
     }
     std::printf("replayed %lld inputs\n", static_cast<long long>(files.size()));
     return files.isEmpty() ? 1 : 0;
