@@ -57,6 +57,7 @@ configure_sanitized() {
   install_packages "${sanitizer_packages[@]}"
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
   flags+=" -fsanitize=fuzzer-no-link"
+  flags+=" -fsanitize-coverage-ignorelist=$root/tests/fuzz/coverage-ignore.txt"
   cmake -S "$root" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANE_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
@@ -139,6 +140,8 @@ fuzz)
   cmake --build "$sanitize_build" -j"$(nproc)" --target "${fuzz_targets[@]}"
   sanitizer_environment
   export QT_QPA_PLATFORM=offscreen
+  # The image store target writes and syncs files for every input; in memory that costs little.
+  [[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
   work="$sanitize_build/fuzz"
   failed=0
   printf '%-20s %12s %10s %12s %8s\n' target executions exec/s new-entries crashes

@@ -1,6 +1,11 @@
 // Picture files as the teacher picks them: JPEG or BMP bytes loaded at full size, scaled, and
 // turned into the stored pair. A file either fails with a picture error or gives a 64 x 64 and a
 // 32 x 32 JPEG that read back at those sizes.
+//
+// Files whose header claims more than a million pixels are left out: a few bytes can claim
+// 100 million, which takes seconds to decode and scale and would leave the headers and scanlines
+// of every other input unexplored. Refusing pictures beyond the decoder's own bound has tests
+// of its own.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace {
 QTemporaryDir* folder;
@@ -36,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    qint64(size - 1));
     }
     const QString store = folder->path() + QLatin1Char('/');
+    constexpr qint64 MaxFuzzedPixels = 1'000'000;
+    const QSize claimed = QImageReader(source, data[0] & 1 ? "bmp" : "jpeg").size();
+    if (qint64(claimed.width()) * claimed.height() > MaxFuzzedPixels)
+        return 0;
     QImage bitmap;
     try {
         FUZZ_CHECK(LoadPictureFile(source, bitmap));
