@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 // A photo-sized picture with smooth shapes and some noise, decoded as 24-bit pixels.
@@ -72,17 +74,28 @@ void PrepareFaceImageFromPhoto(benchmark::State& state) {
 }
 BENCHMARK(PrepareFaceImageFromPhoto)->Unit(benchmark::kMillisecond);
 
-// The whole store replaced by 300 people x 4 expressions from a server on 127.0.0.1.
-void SynchroniseStore(benchmark::State& state) {
-    const int pictures = static_cast<int>(state.range(0));
+// The image server's answer for 300 people x 4 expressions; another `shade` gives every
+// picture other bytes.
+QByteArray StoreAnswer(int pictures, int shade) {
     QByteArray answer = BigEndian32(pictures);
     for (int i = 0; i < pictures; ++i) {
         QImage face = Photo(64, 64);
-        face.fill(QColor::fromHsv(i * 13 % 360, 120, 200));
+        face.fill(QColor::fromHsv((i * 13 + shade * 7) % 360, 120, 200));
         const QByteArray bytes = EncodeJpeg(face);
         answer += "Student" + QByteArray::number(i / 4) + "Person" + QByteArray::number(i % 4 + 1) +
                   "L.jpg\r\n" + BigEndian32(static_cast<qint32>(bytes.size())) + bytes;
     }
+    return answer;
+}
+
+// The whole store replaced from a server on 127.0.0.1, `shades` answers in turn: with one,
+// every synchronisation gets the pictures the store already holds (the usual case, when few
+// pictures changed on the server); with two, every picture is new each time.
+void Synchronise(benchmark::State& state, int shades) {
+    const int pictures = static_cast<int>(state.range(0));
+    std::vector<QByteArray> answers;
+    for (int shade = 0; shade < shades; ++shade)
+        answers.push_back(StoreAnswer(pictures, shade));
     QTemporaryDir folder;
     const QString store = folder.path() + QStringLiteral("/imagestore/");
     const QString backup = folder.path() + QStringLiteral("/tmpimagestore/");
@@ -93,13 +106,23 @@ void SynchroniseStore(benchmark::State& state) {
     client.Port = server.Port();
     client.Connect();
     server.WaitForClient();
+    std::size_t turn = 0;
     for (auto _ : state) {
-        server.SendInBackground(answer);
+        server.SendInBackground(answers[turn++ % answers.size()]);
         ReplaceStoreFromServer(client, store, backup);
     }
     state.counters["pictures"] = pictures;
-    state.counters["answer_KiB"] = static_cast<double>(answer.size()) / 1024;
+    state.counters["answer_KiB"] = static_cast<double>(answers[0].size()) / 1024;
+}
+
+void SynchroniseStore(benchmark::State& state) {
+    Synchronise(state, 1);
 }
 BENCHMARK(SynchroniseStore)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+void SynchroniseChangedStore(benchmark::State& state) {
+    Synchronise(state, 2);
+}
+BENCHMARK(SynchroniseChangedStore)->Arg(1200)->Unit(benchmark::kMillisecond);
 
 } // namespace

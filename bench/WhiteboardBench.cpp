@@ -1,5 +1,5 @@
-// The whiteboard with a long drawing: every Send carries the whole drawing since Clear, and
-// Back repaints all of it, so both grow with the number of records.
+// The whiteboard with a long drawing: every Send carries the whole drawing since Clear, so it
+// grows with the number of records; Back repaints from the last copy of the board.
 
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
@@ -102,6 +102,9 @@ void SendDrawing(benchmark::State& state) {
     board.form->TCPClient_VCServer.Host = "127.0.0.1";
     board.form->TCPClient_VCServer.Port = server.Port();
     board.form->TCPClient_VCServer.Connect();
+    // The drawing arrives here all at once, not Send by Send, so the first Send takes every
+    // copy of the board (a whole replay, as Back does from the start).
+    board.form->Action_SendDrawingExecute();
     for (auto _ : state)
         board.form->Action_SendDrawingExecute();
     board.form->TCPClient_VCServer.Disconnect();
@@ -109,11 +112,30 @@ void SendDrawing(benchmark::State& state) {
 }
 BENCHMARK(SendDrawing)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Back repaints from the last copy of the board kept along the drawing: of 10000 records the
+// last 10000 mod Interval, of the second size the most there can be, Interval - 1.
 void DrawingBack(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
+    board.form->Action_DrawingbackExecute(); // copies taken here, as a Send would take them
     for (auto _ : state)
         board.form->Action_DrawingbackExecute();
 }
-BENCHMARK(DrawingBack)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingBack)
+    ->Arg(10000)
+    ->Arg(static_cast<int64_t>(40 * TBoardReplay::Interval - 1))
+    ->Unit(benchmark::kMillisecond);
+
+// Back when no copy holds any more (the first record changed): the whole replay, taking the
+// copies on the way.
+void DrawingBackFromTheStart(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.form->SentActions.front().X1 ^= 1;
+        state.ResumeTiming();
+        board.form->Action_DrawingbackExecute();
+    }
+}
+BENCHMARK(DrawingBackFromTheStart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,14 @@
 #include "common/SafeFile.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString WriteFileSafely(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
@@ -8,5 +16,74 @@ QString WriteFileSafely(const QString& path, const QByteArray& contents) {
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
         !file.commit())
         return file.errorString();
+    return {};
+}
+
+namespace {
+
+QString SystemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Whether `path` is a plain file (not a link to one) with exactly these bytes.
+bool HoldsExactly(const QByteArray& path, const QByteArray& contents) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    bool same =
+        ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == contents.size();
+    QByteArray held(same ? contents.size() : 0, Qt::Uninitialized);
+    for (qsizetype at = 0; same && at < held.size();) {
+        const ssize_t n = ::read(fd, held.data() + at, std::size_t(held.size() - at));
+        if (n <= 0)
+            same = n < 0 && errno == EINTR;
+        else
+            at += n;
+    }
+    ::close(fd);
+    return same && held == contents;
+}
+
+} // namespace
+
+FolderWriteBatch::FolderWriteBatch(const QString& folder) {
+    folder_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0)
+        error_ = SystemError(errno);
+}
+
+FolderWriteBatch::~FolderWriteBatch() {
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+QString FolderWriteBatch::Write(const QString& path, const QByteArray& contents,
+                                const QString& previous) {
+    // A file of that name may be a link to a previous file, which must stay as it is.
+    const QByteArray target = QFile::encodeName(path);
+    if (::unlink(target.constData()) != 0 && errno != ENOENT)
+        return SystemError(errno);
+    if (!previous.isEmpty()) {
+        const QByteArray source = QFile::encodeName(previous);
+        if (HoldsExactly(source, contents) && ::link(source.constData(), target.constData()) == 0)
+            return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        file.write(contents) != contents.size() || !file.flush())
+        return file.errorString();
+    file.close();
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+QString FolderWriteBatch::Commit() {
+    if (folder_ < 0)
+        return error_;
+    // One pass over the file system instead of one flush per file. The kernel reports through
+    // this descriptor every write-back failure since it was opened, so a picture the disk lost
+    // fails the batch here.
+    if (::syncfs(folder_) != 0)
+        return SystemError(errno);
     return {};
 }

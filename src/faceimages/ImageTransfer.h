@@ -22,18 +22,15 @@ inline constexpr qsizetype MaxStoreNameBytes = 255;
 // for the file system), and with an "L.jpg" so that its small partner has a name of its own.
 bool AcceptableStoreName(const QByteArray& name);
 
-// Reads the `length` bytes of one picture and stores it under `name` in the store together with
-// its 32 x 32 copy. A picture that cannot be decoded is dropped in both sizes; a name the store
-// does not accept has its bytes read and thrown away.
-void ReceiveFaceImage(TcpClient& server, const QString& store, const QByteArray& name,
-                      qint32 length, int idleTimeoutMs = ImageServerIdleTimeoutMs);
-
-// Replaces the store by the pictures the image server sends for the list request. The current
-// store is set aside as `backup` meanwhile; if the exchange breaks off (closed connection,
-// socket error, silence, a length that cannot be trusted, a file that cannot be written) the
-// partial store is removed, the backup is put back unchanged, the connection is closed since
-// its stream is out of step, and the error is raised again. `progress` hears of every picture
-// (pictures done, pictures announced); whatever it raises breaks the exchange off the same way.
+// Replaces the store by the pictures the image server sends for the list request, each kept
+// together with its 32 x 32 copy; a picture that cannot be decoded is dropped in both sizes,
+// and a name the store does not accept has its bytes read and thrown away. The current store
+// is set aside as `backup` meanwhile and removed only once the new one is on the disk. If the
+// exchange breaks off (closed connection, socket error, silence, a length that cannot be
+// trusted, a file that cannot be written or put on the disk) the partial store is removed, the
+// backup is put back unchanged, the connection is closed since its stream is out of step, and
+// the error is raised again. `progress` hears of every picture (pictures done, pictures
+// announced); whatever it raises breaks the exchange off the same way.
 using TransferProgress = std::function<void(qint32 done, qint32 total)>;
 void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
                             int idleTimeoutMs = ImageServerIdleTimeoutMs,

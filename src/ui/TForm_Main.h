@@ -417,6 +417,11 @@ public:
     void RestoreCanvasStyle();
     // Repaints the board from the sent records and then the pending ones.
     void RepaintBoard();
+    // Copies of the board along the replayed records, so that Back and Undo repaint only the
+    // records after the last copy; brought up to date with every Send.
+    TBoardReplay BoardReplay;
+    // A white board of the surface's size with the canvas NewBoardBitmap gives it.
+    TBoardState FreshBoard() const;
     void Action_UndoDrawingExecute();
     void Action_SaveBoardExecute();
     void ImageContextMenu(QPoint position);

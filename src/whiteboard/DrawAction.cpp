@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -217,4 +218,114 @@ QByteArray BoardTextToWire(const QString& answer) {
     QString text = answer;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return TextToWire(text);
+}
+
+namespace {
+
+bool SameRecord(const TDrawRecord& a, const TDrawRecord& b) {
+    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.Kind == b.Kind &&
+           a.PenStyle == b.PenStyle && a.PenColor == b.PenColor && a.PenWidth == b.PenWidth &&
+           a.BrushStyle == b.BrushStyle && a.BrushColor == b.BrushColor && a.Text == b.Text;
+}
+
+bool IsShape(const TDrawRecord& record) {
+    return IntToDrawKind(record.Kind) != dkText;
+}
+
+// What the records draw on and no record changes: the picture they start from, the font and
+// its colour, and where the pen stands until the first line.
+bool SameGround(const TBoardState& a, const TBoardState& b) {
+    return a.Picture == b.Picture && a.Canvas.Font == b.Canvas.Font &&
+           a.Canvas.FontColor == b.Canvas.FontColor && a.Canvas.PenPos == b.Canvas.PenPos;
+}
+
+// Every shape sets all of the pen and the brush, so the start's ones only count up to the first
+// shape: for the canvas until then, and for the texts drawn on the brush before it.
+bool SamePen(const TCanvasPen& a, const TCanvasPen& b) {
+    return a.Style == b.Style && a.Width == b.Width && a.Color == b.Color && a.Mode == b.Mode;
+}
+
+bool SameBrush(const TCanvasBrush& a, const TCanvasBrush& b) {
+    return a.Style == b.Style && a.Color == b.Color;
+}
+
+} // namespace
+
+// The sent and the pending records as one drawing, without copying them together.
+class TBoardReplay::Records {
+public:
+    Records(std::span<const TDrawAction> first, std::span<const TDrawAction> second)
+        : first_(first), second_(second) {}
+    std::size_t size() const { return first_.size() + second_.size(); }
+    const TDrawAction& operator[](std::size_t i) const {
+        return i < first_.size() ? first_[i] : second_[i - first_.size()];
+    }
+
+private:
+    std::span<const TDrawAction> first_;
+    std::span<const TDrawAction> second_;
+};
+
+TBoardState TBoardReplay::Replay(const TBoardState& start, std::span<const TDrawAction> first,
+                                 std::span<const TDrawAction> second) {
+    const Records records(first, second);
+    return Run(start, records, records.size());
+}
+
+void TBoardReplay::Prepare(const TBoardState& start, std::span<const TDrawAction> records) {
+    Run(start, Records(records, {}), records.size() - records.size() % Interval);
+}
+
+const TBoardState& TBoardReplay::Resume(const TBoardState& start, const Records& records,
+                                        std::size_t& drawn) {
+    if (!SameGround(start_, start)) {
+        copies_.clear();
+        drawn_.clear();
+    } else if (!SamePen(start_.Canvas.Pen, start.Canvas.Pen) ||
+               !SameBrush(start_.Canvas.Brush, start.Canvas.Brush)) {
+        // The panel's styles have changed since. Copies taken after the first shape still hold,
+        // unless texts before it were drawn on the other brush.
+        const auto firstShape =
+            std::size_t(std::find_if(drawn_.begin(), drawn_.end(), IsShape) - drawn_.begin());
+        const bool textsOnOtherBrush =
+            firstShape > 0 && !SameBrush(start_.Canvas.Brush, start.Canvas.Brush);
+        std::erase_if(copies_, [&](const Copy& copy) {
+            return textsOnOtherBrush || copy.count <= firstShape;
+        });
+    }
+    start_ = start;
+    const std::size_t common = std::min(drawn_.size(), records.size());
+    std::size_t same = 0;
+    while (same < common && SameRecord(drawn_[same], records[same]))
+        ++same;
+    while (!copies_.empty() && copies_.back().count > same)
+        copies_.pop_back();
+    drawn = copies_.empty() ? 0 : copies_.back().count;
+    drawn_.erase(drawn_.begin() + std::ptrdiff_t(drawn), drawn_.end());
+    return copies_.empty() ? start_ : copies_.back().board;
+}
+
+TBoardState TBoardReplay::Run(const TBoardState& start, const Records& records, std::size_t end) {
+    std::size_t drawn = 0;
+    TBoardState board = Resume(start, records, drawn); // shares the picture until drawn on
+    while (drawn < end) {
+        records[drawn].Draw(board.Canvas, board.Picture);
+        drawn_.push_back(records[drawn]);
+        if (++drawn % Interval == 0) {
+            copies_.push_back({drawn, board});
+            Thin();
+        }
+    }
+    return board;
+}
+
+void TBoardReplay::Thin() {
+    // A copy d intervals before the newest stays when its place is a multiple of the largest
+    // power of two up to d / 2: every copy near the end, ever fewer further back. As the
+    // drawing grows a copy's rule only gets stricter, so no copy dropped would be kept later.
+    const std::size_t newest = copies_.back().count / Interval;
+    std::erase_if(copies_, [newest](const Copy& copy) {
+        const std::size_t at = copy.count / Interval;
+        return at % std::bit_floor(std::max<std::size_t>(1, (newest - at) / 2)) != 0;
+    });
 }

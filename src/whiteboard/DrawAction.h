@@ -12,7 +12,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Copy paints the pen colour; not-xor inverts pen colour xor pixel, so the same figure drawn
@@ -68,6 +70,47 @@ struct TDrawAction : TDrawRecord {
     // A text takes the canvas's current font and brush; a shape sets the canvas's pen and
     // brush to its own (in copy mode) and leaves them so.
     void Draw(TBoardCanvas& canvas, QImage& bitmap) const;
+};
+
+// A board as far as drawing on it goes: its picture and the canvas the records left behind.
+struct TBoardState {
+    QImage Picture;
+    TBoardCanvas Canvas;
+};
+
+// Replays of a drawing that grows at its end and loses records only there (Back drops what was
+// not sent, Undo the last record, Clear everything). A copy of the board is kept every Interval
+// records, so a replay starts from the last copy before the first record that differs from the
+// previous replay, not from the first record; the board comes out byte for byte as a replay
+// from the start gives it. Copies thin out with their distance from the end of the drawing
+// (about two for every doubling of it), so a long drawing keeps few and a replay after dropping
+// n records from the end repaints at most about 2n + Interval of them.
+class TBoardReplay {
+public:
+    static constexpr std::size_t Interval = 256;
+
+    // The board after drawing `first` and then `second` on `start`.
+    TBoardState Replay(const TBoardState& start, std::span<const TDrawAction> first,
+                       std::span<const TDrawAction> second = {});
+    // Brings the kept copies up to the last whole interval of `records` without making the
+    // board at their end, so that a later replay of them starts close to it.
+    void Prepare(const TBoardState& start, std::span<const TDrawAction> records);
+    std::size_t KeptCopies() const { return copies_.size(); }
+
+private:
+    class Records;
+    struct Copy {
+        std::size_t count; // records drawn
+        TBoardState board;
+    };
+    // Keeps the copies that still hold for `start` and `records`; returns where to go on from.
+    const TBoardState& Resume(const TBoardState& start, const Records& records, std::size_t& drawn);
+    TBoardState Run(const TBoardState& start, const Records& records, std::size_t end);
+    void Thin();
+
+    TBoardState start_;
+    std::vector<TDrawAction> drawn_; // what the kept copies were drawn from, in order
+    std::vector<Copy> copies_;       // by count
 };
 
 // A shape between two points with the canvas's current pen and brush.

@@ -125,6 +125,9 @@ void TForm_Main::Action_SendDrawingExecute() {
                        std::make_move_iterator(PendingActions.end()));
     PendingActions.clear();
     SendToServer(DrawingMessageBody(SentActions));
+    // Copies of the board are taken now, a few records at a time, so that even the first Back
+    // of a long drawing repaints only its last records.
+    BoardReplay.Prepare(FreshBoard(), SentActions);
 }
 
 void TForm_Main::SaveCanvasStyle() {
@@ -141,14 +144,12 @@ void TForm_Main::RestoreCanvasStyle() {
 
 void TForm_Main::RepaintBoard() {
     SaveCanvasStyle();
-    NewBoardBitmap();
-    QImage& bitmap = Image->Picture();
-    for (const TDrawAction& record : SentActions)
-        record.Draw(BoardCanvas, bitmap);
-    for (const TDrawAction& record : PendingActions)
-        record.Draw(BoardCanvas, bitmap);
+    // A fresh board with the records drawn on it, as NewBoardBitmap and a replay would give.
+    const TBoardState board = BoardReplay.Replay(FreshBoard(), SentActions, PendingActions);
+    Image->SetPicture(board.Picture);
+    BoardCanvas = board.Canvas;
+    IsDrawing = false; // its rubber band was on the old picture
     RestoreCanvasStyle();
-    Image->Changed();
 }
 
 void TForm_Main::Action_DrawingbackExecute() {

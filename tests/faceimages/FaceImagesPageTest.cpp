@@ -386,6 +386,50 @@ TEST_F(BrokenSyncTest, ServerClosingAnywhereInTheAnswerLeavesTheStoreAsItWas) {
     EXPECT_EQ(StoreNames().size(), 6);
 }
 
+// Pictures the store already holds byte for byte are taken over from it rather than written
+// again; a picture of the same name with other bytes, even in the same answer, replaces it in
+// the new store only. A broken synchronisation still gives back the store as it was.
+TEST_F(BrokenSyncTest, PicturesTheStoreAlreadyHoldsAreKeptAndABrokenSyncStillRestoresThem) {
+    const QByteArray red = Face(Qt::red);
+    const QByteArray same = Answer({{"AnnLee1L.jpg", red}, {"AnnLee1L.jpg", Face(Qt::blue)}});
+    std::thread server = AnswerNextRequest(BigEndian32(3) + same.mid(4) + "TomRe", true);
+    DownloadAll();
+    server.join();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+    ExpectStoreAsBefore("broken off after the same pictures");
+
+    // Complete: the kept picture with its small copy made from it, a changed one and a new one.
+    dialogs->boxes.clear();
+    const QByteArray yellow = Face(Qt::yellow);
+    const QByteArray zoe = "Zo\xEB"
+                           "Brandt2L.jpg";
+    server = AnswerNextRequest(
+        Answer({{"AnnLee1L.jpg", red}, {zoe, yellow}, {"MiaStone2L.jpg", Face(Qt::green)}}), false);
+    DownloadAll();
+    server.join();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+    EXPECT_EQ(StoreNames(),
+              QStringList({"AnnLee1L.jpg", "AnnLee1S.jpg", "MiaStone2L.jpg", "MiaStone2S.jpg",
+                           "Zo\u00EBBrandt2L.jpg", "Zo\u00EBBrandt2S.jpg"}));
+    EXPECT_EQ(ReadFile(Store("AnnLee1L.jpg")), red);
+    EXPECT_EQ(ReadFile(Store("Zo\u00EBBrandt2L.jpg")), yellow);
+    EXPECT_EQ(DecodeJpegFile(Store("AnnLee1S.jpg")).size(), QSize(32, 32));
+    const QMap<QString, QByteArray> synced = Tree();
+
+    // Two of its pictures again, then each with other bytes, then the connection ends.
+    dialogs->boxes.clear();
+    const QByteArray again = Answer({{"AnnLee1L.jpg", red},
+                                     {"MiaStone2L.jpg", Face(Qt::green)},
+                                     {"AnnLee1L.jpg", Face(Qt::blue)},
+                                     {"MiaStone2L.jpg", Face(Qt::cyan)}});
+    server = AnswerNextRequest(BigEndian32(5) + again.mid(4), true);
+    DownloadAll();
+    server.join();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+    EXPECT_EQ(Tree(), synced);
+    EXPECT_FALSE(QDir(form->TmpImageStorePath).exists());
+}
+
 TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStore) {
     const QByteArray face = Face(Qt::red);
     const std::pair<QByteArray, QString> cases[] = {

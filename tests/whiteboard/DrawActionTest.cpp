@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include <array>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,138 @@ TEST(DrawAction, TextUsesTheCanvasBrushAndAShapeLeavesItsStyleBehind) {
         TextAction({10, 10}, "Hi").Draw(canvas, over);
         EXPECT_EQ(over.pixel(10, 10), Patterned().pixel(10, 10)) << style;
         EXPECT_NE(over, Patterned()) << style;
+    }
+}
+
+// Small shapes of every kind in several styles and colours spread over a 200 x 150 board, a
+// letter now and then; most of each stays in sight, so a record drawn wrongly or left out shows
+// at the end. `seed` makes another drawing.
+std::vector<TDrawAction> Drawing(int count, int seed = 1) {
+    std::vector<TDrawAction> records;
+    for (int i = 0; i < count; ++i) {
+        const int k = i * 7919 + seed * 104729;
+        const QPoint p1(k % 197 - 2, k / 197 % 149 - 2);
+        const QPoint p2 = p1 + QPoint(k % 7 - 3, k / 7 % 7 - 3);
+        if (i % 25 == 12) {
+            records.push_back(TextAction(p1, "x"));
+            continue;
+        }
+        TDrawAction shape = Shape(TDrawKind(k % 4), p1, p2, i % 3 ? psSolid : psDot, 1 + i % 2,
+                                  std::array{bsClear, bsSolid, bsClear, bsDiagCross}[k % 4]);
+        shape.PenColor = k & 0xFFFFFF;
+        shape.BrushColor = (k >> 3) & 0xFFFFFF;
+        records.push_back(shape);
+    }
+    return records;
+}
+
+std::vector<TDrawAction> Texts(int count) {
+    std::vector<TDrawAction> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(TextAction({i % 70, i % 50}, QByteArray::number(i)));
+    return records;
+}
+
+std::vector<TDrawAction> Joined(std::vector<TDrawAction> a, const std::vector<TDrawAction>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<TDrawAction> FirstOf(const std::vector<TDrawAction>& records, std::size_t count) {
+    return {records.begin(), records.begin() + std::ptrdiff_t(count)};
+}
+
+TBoardState FullReplay(TBoardState board, const std::vector<TDrawAction>& records) {
+    for (const TDrawAction& record : records)
+        record.Draw(board.Canvas, board.Picture);
+    return board;
+}
+
+auto CanvasFields(const TBoardCanvas& c) {
+    return std::tuple(int(c.Pen.Style), c.Pen.Width, c.Pen.Color, int(c.Pen.Mode),
+                      int(c.Brush.Style), c.Brush.Color, c.FontColor, c.PenPos.x(), c.PenPos.y(),
+                      c.Font.toString().toStdString());
+}
+
+void ExpectSameBoard(const TBoardState& got, const TBoardState& want) {
+    EXPECT_TRUE(got.Picture == want.Picture);
+    EXPECT_EQ(CanvasFields(got.Canvas), CanvasFields(want.Canvas));
+}
+
+// One replayer through the edits Back, Undo, Send and Clear make, and through changes of the
+// start (the panel's styles, the board's size); after each the board and the canvas are those of
+// a replay from the start.
+TEST(BoardReplay, EveryReplayIsAFullReplayByteForByte) {
+    const int n = int(TBoardReplay::Interval);
+    const TBoardState plain{White(200, 150), {}};
+    TBoardState pen = plain; // other styles on the tool panel
+    pen.Canvas.Pen.Style = psDot;
+    pen.Canvas.Pen.Width = 3;
+    TBoardState panel = pen;
+    panel.Canvas.Brush.Style = bsClear;
+    const TBoardState wider{White(230, 150), {}};
+
+    const std::vector<TDrawAction> drawing = Drawing(5 * n + 40);
+    std::vector<TDrawAction> edited = drawing;
+    edited[n + 10].PenColor ^= 0x808080;
+    // Texts on the start's brush before the first shape: copies taken among them hold only
+    // for that brush.
+    const std::vector<TDrawAction> textsFirst = Joined(Texts(n + 20), Drawing(2 * n, 2));
+    const struct {
+        const char* what;
+        const TBoardState& start;
+        std::vector<TDrawAction> sent;
+        std::vector<TDrawAction> pending;
+    } steps[] = {
+        {"the whole drawing", plain, drawing, {}},
+        {"the same again", plain, drawing, {}},
+        {"Back over many pending records", plain, FirstOf(drawing, 5 * n + 40 - 300), {}},
+        {"drawn on again", plain, drawing, {}},
+        {"sent and pending", plain, FirstOf(drawing, 3 * n + 5), Drawing(2 * n, 3)},
+        {"Undo", plain, FirstOf(drawing, 3 * n + 5), FirstOf(Drawing(2 * n, 3), 2 * n - 1)},
+        {"a record changed in the middle", plain, edited, {}},
+        {"other panel styles", panel, edited, {}},
+        {"a wider board", wider, edited, {}},
+        {"texts first", plain, textsFirst, {}},
+        {"texts first, other panel styles", panel, textsFirst, {}},
+        {"texts first, the first styles again", plain, textsFirst, {}},
+        {"Back among them, another pen", pen, FirstOf(textsFirst, n + 10), {}},
+        {"all of them again", pen, textsFirst, {}},
+        {"Clear", plain, {}, {}},
+        {"a new drawing", plain, Drawing(3 * n + 1, 4), {}},
+    };
+    TBoardReplay replay;
+    const TBoardState first = replay.Replay(plain, steps[0].sent);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ExpectSameBoard(replay.Replay(step.start, step.sent, step.pending),
+                        FullReplay(step.start, Joined(step.sent, step.pending)));
+    }
+    // Nothing handed out or taken in was drawn over later.
+    ExpectSameBoard(first, FullReplay(plain, drawing));
+    EXPECT_TRUE(plain.Picture == White(200, 150));
+}
+
+// Each Send keeps copies up to its last whole interval; they thin out towards the start, and a
+// replay from any of them is still exact.
+TEST(BoardReplay, ALongDrawingKeepsFewCopies) {
+    const int n = int(TBoardReplay::Interval);
+    std::vector<TDrawAction> drawing;
+    for (int i = 0; i < 100 * n; ++i) { // short lines in many colours: cheap, and they show
+        drawing.push_back(Shape(dkLine, {i % 79, i / 79 % 59}, {i % 79 + 2, i / 79 % 59}));
+        drawing.back().PenColor = (i * 40503) & 0xFFFFFF;
+    }
+    const TBoardState start{White(), {}};
+    TBoardReplay replay;
+    for (int sent = 300; sent <= 100 * n; sent += 300 + sent / 3)
+        replay.Prepare(start, FirstOf(drawing, std::size_t(sent)));
+    replay.Prepare(start, drawing);
+    EXPECT_GE(replay.KeptCopies(), 4u);
+    EXPECT_LE(replay.KeptCopies(), 16u);
+    for (const int back : {0, 1, n, 7 * n + 3, 40 * n, 99 * n, 100 * n}) {
+        SCOPED_TRACE(back);
+        const auto records = FirstOf(drawing, std::size_t(100 * n - back));
+        ExpectSameBoard(replay.Replay(start, records), FullReplay(start, records));
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <array>
+
 namespace {
 
 class WhiteboardTest : public FormTest {
@@ -340,6 +342,82 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     form->Memo_SendMsg->setFocus();
     QTest::keyClick(form->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->PendingActions.size(), 1u);
+}
+
+// Small shapes of every kind in several styles and colours, a text now and then, spread over
+// the board so that most of each stays in sight; `seed` makes another drawing.
+std::vector<TDrawAction> Drawing(int count, int seed) {
+    std::vector<TDrawAction> records;
+    for (int i = 0; i < count; ++i) {
+        const int k = i * 7919 + seed * 104729;
+        const QPoint p1(k % 271 - 5, k / 271 % 269 - 5);
+        const QPoint p2 = p1 + QPoint(k % 13 - 6, k / 13 % 13 - 6);
+        if (i % 9 == 4) {
+            records.push_back(TextAction(p1, "T" + QByteArray::number(i)));
+            continue;
+        }
+        TBoardCanvas canvas;
+        canvas.Pen = {i % 3 ? psSolid : psDot, 1 + i % 4, k & 0xFFFFFF, pmCopy};
+        canvas.Brush = {std::array{bsSolid, bsClear, bsDiagCross}[k % 3], (k >> 3) & 0xFFFFFF};
+        records.push_back(ShapeAction(TDrawKind(k % 4), p1, p2, canvas));
+    }
+    return records;
+}
+
+// Long drawings are repainted from copies of the board taken along the way. After Back and
+// Undo the board is still, byte for byte, a fresh board of the panel's styles with every record
+// replayed on it, also when the panel changed since the copies were taken, and after a Clear.
+TEST_F(WhiteboardLinkTest, BackAndUndoOnLongDrawingsShowAFullReplay) {
+    const auto fullReplay = [&](const std::vector<TDrawAction>& records, TPenStyle pen, int width,
+                                TBrushStyle brush) {
+        QImage board(Board().size(), QImage::Format_RGB32);
+        board.fill(Qt::white);
+        TBoardCanvas canvas;
+        canvas.Pen.Style = pen;
+        canvas.Pen.Width = width;
+        canvas.Brush.Style = brush;
+        for (const TDrawAction& record : records)
+            record.Draw(canvas, board);
+        return board;
+    };
+    const auto texts = [](int count) {
+        std::vector<TDrawAction> records;
+        for (int i = 0; i < count; ++i)
+            records.push_back(TextAction({i % 200, i % 240}, "Note"));
+        return records;
+    };
+    // Texts first: they are drawn on the panel's brush until the first shape sets its own.
+    form->PendingActions = texts(300);
+    std::vector<TDrawAction> more = Drawing(500, 1);
+    form->PendingActions.insert(form->PendingActions.end(), more.begin(), more.end());
+    SendDrawing();
+    const std::vector<TDrawAction> firstSend = form->SentActions;
+
+    form->DotPen->click();
+    form->ClearBrush->click();
+    form->PenWidth->setValue(3);
+    form->PendingActions = Drawing(600, 2);
+    form->Action_UndoDrawing->trigger();
+    EXPECT_EQ(Board(), fullReplay(All(), psDot, 3, bsClear));
+    form->Action_Drawingback->trigger();
+    EXPECT_EQ(Board(), fullReplay(firstSend, psDot, 3, bsClear));
+
+    form->PendingActions = Drawing(700, 3);
+    SendDrawing();
+    form->SolidPen->click();
+    form->SolidBrush->click();
+    form->Action_Drawingback->trigger();
+    EXPECT_EQ(Board(), fullReplay(form->SentActions, psSolid, 3, bsSolid));
+
+    // After Clear the same first records again, then others.
+    form->BitBtn5->click();
+    form->PendingActions = firstSend;
+    form->PendingActions.resize(400);
+    more = Drawing(300, 4);
+    form->PendingActions.insert(form->PendingActions.end(), more.begin(), more.end());
+    SendDrawing();
+    form->Action_Drawingback->trigger();
+    EXPECT_EQ(Board(), fullReplay(form->SentActions, psSolid, 3, bsSolid));
 }
 
 TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
