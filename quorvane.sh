@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Quorvane's commands:
-#   ./quorvane.sh run              build and start the client against the local classroom simulator
+#   ./quorvane.sh run [--busy]     build and start the client against the local classroom simulator
+#                                  (--busy: a class of 40 sending about twenty messages a second)
 #   ./quorvane.sh test             build and run every test
 #   ./quorvane.sh package          build the Debian package and check it (lintian, desktop entry,
 #                                  AppStream metadata)
@@ -79,6 +80,18 @@ sanitizer_environment() {
 
 case "${1:-}" in
 run)
+  shift
+  # --busy: a class of 40 that sends about twenty messages a second.
+  sim_options=()
+  for option in "$@"; do
+    case $option in
+    --busy) sim_options+=(--busy) ;;
+    *)
+      echo "usage: $0 run [--busy]" >&2
+      exit 2
+      ;;
+    esac
+  done
   if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "quorvane.sh run needs a display (X11 or Wayland); none is set." >&2
     exit 1
@@ -87,13 +100,14 @@ run)
   # The Skype page talks to the messenger stand-in over the session bus; without one, run the
   # whole demo on a bus of its own.
   if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-    exec dbus-run-session -- "$0" run
+    exec dbus-run-session -- "$0" run "$@"
   fi
   build_tree Release
   name_port=${QUORVANE_NAME_PORT:-5400}
   printf '[NameServer]\nHost=127.0.0.1\nPort=%s\n' "$name_port" >"$build/config_teacher.ini"
   "$build/tools/classroom-sim/classroom-sim" --name-port "$name_port" \
-    --comm-port $((name_port + 1)) --image-port $((name_port + 2)) --web-port $((name_port + 3)) &
+    --comm-port $((name_port + 1)) --image-port $((name_port + 2)) --web-port $((name_port + 3)) \
+    "${sim_options[@]}" &
   sim=$!
   # The messenger comes up a little after the client, so the client hears it announce itself.
   (sleep 2 && exec "$build/tools/messenger-standin/messenger-standin" >/dev/null) &

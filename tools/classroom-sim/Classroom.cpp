@@ -69,8 +69,8 @@ QList<StudentName> makeRoster(int count) {
 }
 
 ClassScript::ClassScript(QList<StudentName> roster, quint32 seed,
-                         std::function<bool(const StudentName&)> hasPictures)
-    : rng_(seed), hasPictures_(std::move(hasPictures)) {
+                         std::function<bool(const StudentName&)> hasPictures, int pushOneIn)
+    : rng_(seed), hasPictures_(std::move(hasPictures)), pushOneIn_(qMax(1, pushOneIn)) {
     for (StudentName& name : roster) {
         Student s{std::move(name), 0};
         // About a third of the class is already there when the teacher arrives.
@@ -151,7 +151,9 @@ std::optional<OutMessage> ClassScript::tick() {
         return chat(online, "2", choose(rng_, kPublic), audio);
     if (roll < 96)
         return chat(online, "12", choose(rng_, kPrivate), audio);
-    if (roll < 98 || material_.size() != 3)
+    // The extra roll only where pushes are thinned out: an ordinary class plays the same
+    // script for a seed with or without it.
+    if (roll < 98 || material_.size() != 3 || (pushOneIn_ > 1 && rng_.bounded(pushOneIn_) != 0))
         // Now and then someone leaves; they come back later as an arrival.
         return statusReport(online, 0);
     return coursePush(online);

@@ -24,8 +24,11 @@ struct OutMessage {
 
 class ClassScript {
 public:
+    // Of the ticks that would push the course material, one in `pushOneIn` does and the others
+    // see someone leave: a class with short ticks then pushes no more often than one with the
+    // ordinary tick, rather than many times a minute.
     ClassScript(QList<StudentName> roster, quint32 seed,
-                std::function<bool(const StudentName&)> hasPictures);
+                std::function<bool(const StudentName&)> hasPictures, int pushOneIn = 1);
 
     // The status list for a freshly identified teacher: "9", the teacher's
     // status, then first name, last name and status of everyone online.
@@ -55,6 +58,7 @@ private:
     std::function<bool(const StudentName&)> hasPictures_;
     QList<OutMessage> pending_;
     QList<QByteArray> material_;
+    int pushOneIn_;
 };
 
 } // namespace sim

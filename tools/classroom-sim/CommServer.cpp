@@ -150,14 +150,19 @@ void CommSession::identify(FieldCursor& fields) {
     sendAs(kServerFirst, kServerLast,
            {"10", course.isEmpty() ? QByteArray("Welcome!") : "Welcome to " + course + "!"});
 
-    script_ = std::make_unique<ClassScript>(ctx_.roster, seed_, [this](const StudentName& s) {
-        const QByteArray prefix = s.first + s.last;
-        for (int n = 1; n <= 7; ++n) {
-            if (ctx_.pictures.contains(prefix + QByteArray::number(n) + "L.jpg"))
-                return true;
-        }
-        return false;
-    });
+    // A busy class pushes the course material about as often in time as an ordinary one.
+    const int pushOneIn = cfg.busy ? SimConfig().tickMs / cfg.tickMs : 1;
+    script_ = std::make_unique<ClassScript>(
+        ctx_.roster, seed_,
+        [this](const StudentName& s) {
+            const QByteArray prefix = s.first + s.last;
+            for (int n = 1; n <= 7; ++n) {
+                if (ctx_.pictures.contains(prefix + QByteArray::number(n) + "L.jpg"))
+                    return true;
+            }
+            return false;
+        },
+        pushOneIn);
     if (!ctx_.webBase.isEmpty())
         script_->setCourseMaterial({ctx_.webBase + "/index.html", ctx_.webBase + "/lesson.wav",
                                     ctx_.webBase + "/lesson.avi"});

@@ -22,6 +22,8 @@ struct SimConfig {
     QByteArray password = "8417";
     QByteArray skypeName = "ann.lee";
     int tickMs = 1500;
+    // A busy class: course pushes keep an ordinary class's pace in time however short the tick.
+    bool busy = false;
     quint32 seed = 0;
     QString imageDir;
     bool studentFaces = true; // draw face pictures for the class at start-up

@@ -56,6 +56,10 @@ bool installSignalHandlers(QObject* parent) {
 using tools::intOption;
 using tools::OptionError;
 
+// --busy: a full class that keeps the client's chat, seat map and lists moving.
+constexpr int kBusyStudents = 40;
+constexpr int kBusyTickMs = 50;
+
 // Names, passwords and courses travel as 8-bit text inside "$$$"-separated
 // fields, so they must be Latin-1 and must not contain the separator or line ends.
 QByteArray wireText(const QString& value, const QString& what) {
@@ -105,6 +109,12 @@ SimConfig readOptions(const QCoreApplication& app) {
          QStringLiteral("name")},
         {QStringLiteral("tick-ms"), QStringLiteral("Milliseconds between scripted class events."),
          QStringLiteral("ms"), QString::number(defaults.tickMs)},
+        {QStringLiteral("busy"),
+         QStringLiteral("A busy class: %1 students and a class event every %2 ms, about %3 a "
+                        "second (--students and --tick-ms still apply).")
+             .arg(kBusyStudents)
+             .arg(kBusyTickMs)
+             .arg(1000 / kBusyTickMs)},
         {QStringLiteral("seed"), QStringLiteral("Seed of the class script (default: random)."),
          QStringLiteral("n")},
         {QStringLiteral("image-dir"),
@@ -131,8 +141,13 @@ SimConfig readOptions(const QCoreApplication& app) {
             throw OptionError{QStringLiteral("the servers need different ports; %1 is given twice")
                                   .arg(fixed[i])};
     }
-    cfg.students = intOption(parser, QStringLiteral("students"), 0, kMaxStudents);
-    cfg.tickMs = intOption(parser, QStringLiteral("tick-ms"), 10, 3600000);
+    cfg.busy = parser.isSet(QStringLiteral("busy"));
+    cfg.students = cfg.busy && !parser.isSet(QStringLiteral("students"))
+                       ? kBusyStudents
+                       : intOption(parser, QStringLiteral("students"), 0, kMaxStudents);
+    cfg.tickMs = cfg.busy && !parser.isSet(QStringLiteral("tick-ms"))
+                     ? kBusyTickMs
+                     : intOption(parser, QStringLiteral("tick-ms"), 10, 3600000);
 
     cfg.courses.clear();
     for (const QString& course : parser.value(QStringLiteral("courses")).split(QLatin1Char(','))) {
@@ -257,9 +272,10 @@ int main(int argc, char* argv[]) {
     ctx.log.info(
         QStringLiteral("sim"),
         QStringLiteral(
-            "teacher %1 %2, courses [%3], %4 student(s), a class event every %5 ms, seed %6")
+            "teacher %1 %2, courses [%3], %4%5 student(s), a class event every %6 ms, seed %7")
             .arg(printable(cfg.teacherFirst), printable(cfg.teacherLast),
-                 printable(cfg.courses.join(',')))
+                 printable(cfg.courses.join(',')),
+                 cfg.busy ? QStringLiteral("busy class of ") : QString())
             .arg(cfg.students)
             .arg(cfg.tickMs)
             .arg(cfg.seed));
