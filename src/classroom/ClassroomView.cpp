@@ -1,7 +1,8 @@
 // The seat map: the teacher centred at the top, the class row by row below, each seat with its
 // picture and a name in red (online) or black (offline). It follows the status reports of the
-// communication server and flashes a seat whose face changed.
+// communication server and flashes a seat whose face changed, without holding up anything else.
 
+#include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatText.h"
 #include "common/Codec.h"
@@ -21,15 +22,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <memory>
-
 using namespace SeatLayout;
 
 namespace {
 
 constexpr int NameFontPoints = 8;
-constexpr int BlinkCount = 3;
-constexpr int BlinkHalfPeriodMs = 500;
 const QColor OnlineColor(255, 0, 0);
 const QColor OfflineColor(0, 0, 0);
 
@@ -101,6 +98,8 @@ void TForm_Main::DrawClassroom() {
     }
     DrawSeatFocusRing(painter);
     painter.end();
+    // Seats still blinking keep their step over the fresh map.
+    SeatFlashes->PaintAll();
     // What a screen reader says for the map: the seat its keyboard focus is on.
     if (imgClassroom->accessibleDescription() != FocusedSeatDescription())
         imgClassroom->setAccessibleDescription(FocusedSeatDescription());
@@ -143,31 +142,33 @@ QString TForm_Main::SeatToolTip(QPoint position) const {
 }
 
 void TForm_Main::FlashSeat(int seat) {
-    const int panelWidth = Panel_Class->width();
     const TStudent& person = seat == 0 ? OwnRecord : Roster.Item(seat - 1);
-    const QImage bitmap =
-        LoadFaceBitmap(person.FirstName, person.LastName, 'L', person.FaceImageMode, person.Status);
-    const QPoint corner = PictureCorner(SeatCenter(seat, panelWidth), LargePicture);
-    BlinkPicture(corner.x(), corner.y(), bitmap);
+    SeatFlashes->Start(seat, LoadFaceBitmap(person.FirstName, person.LastName, 'L',
+                                            person.FaceImageMode, person.Status));
 }
 
-void TForm_Main::BlinkPicture(int x, int y, const QImage& bitmap) {
-    // A nested redraw (a report, a scroll) may have replaced or moved the picture meanwhile:
-    // each step paints on the current one, in map coordinates.
-    const auto mapPainter = [this] {
-        auto painter = std::make_unique<QPainter>(&imgClassroom->Picture());
-        painter->translate(0, -imgClassroom->PictureTop());
-        return painter;
+void TForm_Main::BlinkPicture(int x, int y, const QImage& bitmap, bool shown) {
+    // The picture holds the part of the map in view: paint in map coordinates.
+    QPainter painter(&imgClassroom->Picture());
+    painter.translate(0, -imgClassroom->PictureTop());
+    if (shown)
+        painter.drawImage(x, y, bitmap);
+    else
+        painter.fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(), Qt::white);
+    painter.end();
+    imgClassroom->Changed();
+}
+
+void TForm_Main::CreateSeatFlashes() {
+    SeatFlashes = std::make_unique<TSeatFlashes>();
+    SeatFlashes->Paint = [this](int seat, const QImage& bitmap, bool shown) {
+        // A seat of a class that has shrunk meanwhile is no longer on the map.
+        if (seat > Roster.Count())
+            return;
+        const QPoint corner = PictureCorner(SeatCenter(seat, Panel_Class->width()), LargePicture);
+        BlinkPicture(corner.x(), corner.y(), bitmap, shown);
     };
-    for (int blink = 0; blink < BlinkCount; ++blink) {
-        mapPainter()->drawImage(x, y, bitmap);
-        imgClassroom->Changed();
-        services_.wait(BlinkHalfPeriodMs);
-        mapPainter()->fillRect(x, y, ImageList_Large->Width(), ImageList_Large->Height(),
-                               Qt::white);
-        imgClassroom->Changed();
-        services_.wait(BlinkHalfPeriodMs);
-    }
+    SeatFlashes->Done = [this](int) { Guarded([this] { DrawClassroom(); }); };
 }
 
 void TForm_Main::DropOfflineFromPushList(const TStudent& student) {

@@ -46,5 +46,16 @@ namespace ImageServerCode {
 constexpr int ListRequest = 18;
 } // namespace ImageServerCode
 
+// Lines whose handling opens a box or dialog of its own (a notice, the course choice, the
+// connects that follow the class list). The number of boxes open at once is bounded by holding
+// such lines back, so the readers must know them before handing a line over.
+constexpr bool NameServerCodeOpensBox(int code) {
+    return code == NameServerCode::CourseList || code == NameServerCode::Roster ||
+           code == NameServerCode::FatalNotice;
+}
+constexpr bool CommCodeOpensBox(int code) {
+    return code == CommCode::Notice || code == CommCode::AuthenticationResult;
+}
+
 // The only authentication text that ends the program; any other text is just shown.
 inline constexpr char AuthenticationFailedText[] = "Authentication Failed!";

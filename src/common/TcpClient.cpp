@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -52,11 +53,12 @@ TcpClient::~TcpClient() {
 }
 
 void TcpClient::CloseSocket() {
-    if (writable_) {
-        // The notifier may be the one whose signal is running: let the event loop delete it.
-        writable_->setEnabled(false);
-        writable_.release()->deleteLater();
-    }
+    // A notifier may be the one whose signal is running: let the event loop delete it.
+    for (std::unique_ptr<QSocketNotifier>* notifier : {&writable_, &readable_})
+        if (*notifier) {
+            (*notifier)->setEnabled(false);
+            notifier->release()->deleteLater();
+        }
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -213,6 +215,49 @@ void TcpClient::Connect(int timeoutMs) {
     }
     if (Trace)
         TraceEvent(*Trace, QStringLiteral("connected"));
+    UpdateReadWatch();
+}
+
+void TcpClient::WatchReadable(std::function<void()> onReadable) {
+    onReadable_ = std::move(onReadable);
+}
+
+void TcpClient::SetReadWatch(bool on) {
+    readWatch_ = on;
+    UpdateReadWatch();
+}
+
+void TcpClient::UpdateReadWatch() {
+    if (!readWatch_ || !onReadable_ || fd_ < 0) {
+        if (readable_)
+            readable_->setEnabled(false);
+        return;
+    }
+    if (!readable_) {
+        readable_ =
+            std::make_unique<QSocketNotifier>(static_cast<qintptr>(fd_), QSocketNotifier::Read);
+        QObject::connect(readable_.get(), &QSocketNotifier::activated, readable_.get(), [this] {
+            if (onReadable_)
+                onReadable_();
+        });
+    }
+    readable_->setEnabled(true);
+}
+
+void TcpClient::DisconnectAfterSending(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    try {
+        while (fd_ >= 0 && PendingOutput() > 0) {
+            Flush();
+            if (PendingOutput() == 0 || Remaining(deadline, false) == 0)
+                break;
+            pollfd p{fd_, POLLOUT, 0};
+            ::poll(&p, 1, std::min(Remaining(deadline, false), LongestPlainWaitMs));
+        }
+    } catch (const ConnectionError&) {
+        // A peer that has gone takes nothing more; the close below is all that is left.
+    }
+    Disconnect();
 }
 
 bool TcpClient::Receive(int timeoutMs, bool resetIsClose) {
@@ -287,6 +332,10 @@ bool TcpClient::TakeOverlongNotice() {
 }
 
 QByteArray TcpClient::ReadLine(int timeoutMs) {
+    return NextLine(timeoutMs).value_or(QByteArray());
+}
+
+std::optional<QByteArray> TcpClient::NextLine(int timeoutMs) {
     RaiseDeferredError();
     CheckWriteStall();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -294,7 +343,7 @@ QByteArray TcpClient::ReadLine(int timeoutMs) {
     for (;;) {
         if (discarding_) {
             if (DiscardOverlong())
-                return {}; // the dropped line was this read's line
+                return QByteArray(); // the dropped line was this read's line
         } else {
             const qsizetype lf = buffer_.indexOf('\n', scanned);
             if (lf > MaxLineBytes || (lf < 0 && buffer_.size() > MaxLineBytes)) {
@@ -307,10 +356,10 @@ QByteArray TcpClient::ReadLine(int timeoutMs) {
                 continue;
             }
             if (std::optional<QByteArray> line = TakeLine(scanned))
-                return *line;
+                return line;
         }
         if (!Receive(Remaining(deadline, false)))
-            return {};
+            return std::nullopt;
     }
 }
 

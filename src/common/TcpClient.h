@@ -1,12 +1,13 @@
 #pragma once
 
 // One TCP client connection carrying protocol lines and, for the image transfers, raw bytes.
-// Reads block the calling (user-interface) thread for at most their time-out, which the polls
-// keep at a few milliseconds; longer waits (a connect, the image server's answer) run the event
-// loop when a WaitHost is set. Writes never wait: what the kernel does not take at once is
-// queued and goes out, in order, as the peer reads, driven by the event loop. Failures raise
-// ConnectionError with the texts the error handler shows: "Connection Closed Gracefully." and
-// "Socket Error # <n>" + line break + the system's text.
+// The lines of the two message links are read as they arrive: the event loop says when the
+// socket has something (WatchReadable) and NextLine(0) takes it without waiting. Reads with a
+// time-out block the calling (user-interface) thread for at most that long; longer waits (a
+// connect, the image server's answer) run the event loop when a WaitHost is set. Writes never wait:
+// what the kernel does not take at once is queued and goes out, in order, as the peer reads, driven
+// by the event loop. Failures raise ConnectionError with the texts the error handler shows:
+// "Connection Closed Gracefully." and "Socket Error # <n>" + line break + the system's text.
 
 #include "common/Errors.h"
 #include "common/WaitWithEvents.h"
@@ -14,6 +15,7 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,9 +71,13 @@ public:
     // that finds that LF gives an empty result. Also raises when pending output has made no
     // progress for WriteStallLimitMs.
     QByteArray ReadLine(int timeoutMs);
+    // The same read, with "no line yet" told apart from an empty line: nullopt when no complete
+    // line arrived within the time-out. A dropped over-long line gives an empty line.
+    std::optional<QByteArray> NextLine(int timeoutMs);
     // True once since ReadLine started throwing an over-long line away.
     bool TakeOverlongNotice();
     qsizetype BufferedInput() const { return buffer_.size(); }
+    bool HasBufferedLine() const { return buffer_.contains('\n'); }
     // Exactly `count` bytes; waits as long as it takes unless a time-out (>= 0) is given, which
     // bounds each wait for more bytes: ConnectionTimeout when none arrive for that long.
     QByteArray ReadExact(qsizetype count, int idleTimeoutMs = -1);
@@ -83,6 +89,15 @@ public:
     // True once a complete line is buffered or the connection has something to report (bytes,
     // or its end) within the time-out.
     bool WaitForData(int timeoutMs) const;
+
+    // Calls `onReadable` from the event loop whenever the socket has bytes (or its end) to read,
+    // while watching is on; the connection made by a later Connect is watched the same way. The
+    // call must read (NextLine) or switch watching off, or the event loop calls it again at once.
+    void WatchReadable(std::function<void()> onReadable);
+    void SetReadWatch(bool on);
+    // Gives the queued output up to `timeoutMs` to go out, then closes. For the end of the run,
+    // when nothing will drive the queue any more.
+    void DisconnectAfterSending(int timeoutMs);
 
     static constexpr int DefaultConnectTimeoutMs = 10000;
     static constexpr int DefaultWriteStallLimitMs = 30000;
@@ -115,6 +130,8 @@ private:
     [[noreturn]] void FailClosed();
     [[noreturn]] void FailSocket(int error);
     void CloseSocket();
+    // Makes or updates the read notifier to match readWatch_ and the socket.
+    void UpdateReadWatch();
 
     int fd_ = -1;
     QByteArray buffer_;
@@ -124,5 +141,8 @@ private:
     qsizetype outboundSent_ = 0;
     std::uint32_t lastProgress_ = 0;
     std::unique_ptr<QSocketNotifier> writable_;
+    std::unique_ptr<QSocketNotifier> readable_;
+    std::function<void()> onReadable_;
+    bool readWatch_ = false;
     QString deferredError_;
 };

@@ -34,7 +34,9 @@ void WaitWithEvents(int milliseconds, const TickSource& ticks) {
         QEventLoop loop;
         QTimer::singleShot(std::chrono::milliseconds(wanted - elapsed), Qt::PreciseTimer, &loop,
                            &QEventLoop::quit);
-        loop.exec(QEventLoop::AllEvents);
+        // A loop refuses to run once the application is quitting: waiting on would only spin.
+        if (loop.exec(QEventLoop::AllEvents) < 0)
+            return;
     }
 }
 

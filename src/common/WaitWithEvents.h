@@ -16,14 +16,12 @@ inline std::uint32_t TicksElapsed(std::uint32_t from, std::uint32_t to) {
     return to - from;
 }
 
-// Lets `milliseconds` pass while processing user-interface events. Whoever owns the clock
-// decides how that time passes: the real wait is WaitWithEvents on the system's ticks; a test
-// passes it faster.
-using EventWait = std::function<void(int milliseconds)>;
-
 // Returns after at least `milliseconds` by `ticks`, processing user-interface events meanwhile.
 // Events are processed at least once, even for a duration of zero or less. The wait sleeps in
-// a nested event loop between events, so it costs no processor time while idle.
+// a nested event loop between events, so it costs no processor time while idle; it returns
+// early once the application has been told to quit. No handler of the window waits like this
+// (a wait that other handlers nest inside starves whatever sits below it); it is for code that
+// owns the event loop, such as a test.
 void WaitWithEvents(int milliseconds, const TickSource& ticks = SystemTicks);
 
 // The window's side of a wait for a peer that may take long (a connect, the image server's

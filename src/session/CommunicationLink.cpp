@@ -1,27 +1,30 @@
-// The link to the communication server for the rest of the run: one inbound line per poll,
+// The link to the communication server for the rest of the run: every line as it arrives,
 // checked, shown in the status bar and handed to the page that owns its code.
 
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
+#include "common/LinkReader.h"
 #include "common/MessageCodes.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>
-#include <QTimer>
-
-namespace {
-constexpr int PollTimeoutMs = 5;
-} // namespace
 
 void TForm_Main::Timer2Timer() {
-    if (commLinkLost_)
+    if (commLinkLost_ || Leaving())
         return;
-    QByteArray line;
     try {
-        line = PollLine(TCPClient_VCServer);
+        Timer2->Slice(
+            [this](const QByteArray& line) {
+                HandleInboundLine(TCPClient_VCServer, [&] { HandleCommLine(line); });
+            },
+            [this](const QByteArray& line) {
+                const std::optional<CommLine> message = ParseCommLine(line);
+                return MayHandleInboundLine(message && message->code &&
+                                            CommCodeOpensBox(*message->code));
+            });
     } catch (const ConnectionError&) {
-        // Stop polling first: the box below keeps the event loop running.
+        // Stop reading first: the box below keeps the event loop running.
         commLinkLost_ = true;
         Timer2->stop();
         services_.dialogs->MessageBox(
@@ -30,8 +33,10 @@ void TForm_Main::Timer2Timer() {
                 "Lost Network Connection! Please check your network and restart the tool."),
             BoxIcon::None);
         EndProgram();
-        return;
     }
+}
+
+void TForm_Main::HandleCommLine(const QByteArray& line) {
     if (line.isEmpty())
         return;
     const std::optional<CommLine> message = ParseCommLine(line);
@@ -86,11 +91,42 @@ void TForm_Main::Timer2Timer() {
     }
 }
 
-QByteArray TForm_Main::PollLine(TcpClient& link) {
-    const QByteArray line = link.ReadLine(PollTimeoutMs);
+bool TForm_Main::MayHandleInboundLine(bool opensBox) const {
+    // A box over the busy dialog of a connect or a synchronisation would hold that operation
+    // up until the teacher answers it: such a line waits until the operation is over.
+    const bool busy =
+        TCPClient_NameServer.Waiting || TCPClient_VCServer.Waiting || TCPClient_imgServer.Waiting;
+    if (opensBox && busy)
+        return false;
+    // Each line still being handled below this one waits in a box (or a dialog) of its own.
+    return InboundDepth < MaxInboundBoxes || (InboundDepth == MaxInboundBoxes && !opensBox);
+}
+
+void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>& handle) {
+    if (Leaving())
+        return;
     if (link.TakeOverlongNotice())
         SetStatusText(EventPanel, QStringLiteral("Dropped an over-long message from the server."));
-    return line;
+    ++InboundDepth;
+    struct Unnest {
+        TForm_Main& form;
+        ~Unnest() {
+            --form.InboundDepth;
+            // A line held back while boxes were open may go now.
+            form.Timer1->Resume();
+            form.Timer2->Resume();
+        }
+    } unnest{*this};
+    if (InboundDepth <= MaxInboundBoxes) {
+        Guarded(handle);
+        return;
+    }
+    // Every box this line could open is open already: its error goes to the status bar.
+    try {
+        handle();
+    } catch (const std::exception& error) {
+        SetStatusText(EventPanel, WithFullStop(ErrorText(error)));
+    }
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {

@@ -1,8 +1,9 @@
 // The dialogue with the name server: credentials, course, server assignment, account name and
-// class list. The server leads; each poll answers whatever single line has arrived.
+// class list. The server leads; each line is answered as it arrives.
 
 #include "common/Codec.h"
 #include "common/Errors.h"
+#include "common/LinkReader.h"
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
 #include "common/Trace.h"
@@ -12,12 +13,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 void TForm_Main::Timer1Timer() {
-    if (!TCPClient_NameServer.Connected())
+    if (!TCPClient_NameServer.Connected() || Leaving())
         return;
-    const QByteArray line = PollLine(TCPClient_NameServer);
+    Timer1->Slice(
+        [this](const QByteArray& line) {
+            HandleInboundLine(TCPClient_NameServer, [&] { HandleNameServerLine(line); });
+        },
+        [this](const QByteArray& line) {
+            const std::optional<NameServerLine> message = ParseNameServerLine(line);
+            return MayHandleInboundLine(message && NameServerCodeOpensBox(message->code));
+        });
+}
+
+void TForm_Main::HandleNameServerLine(const QByteArray& line) {
     if (line.isEmpty())
         return;
     const std::optional<NameServerLine> message = ParseNameServerLine(line);

@@ -19,12 +19,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 // The version is the project's own, set once in the build.
 constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;
 constexpr char BlankPasswordReplacement[] = "8417";
+// The longest the end of the program waits for queued output to go out.
+constexpr int EndSendingLimitMs = 2000;
 } // namespace
 
 void TForm_Main::FormCreate() {
@@ -122,11 +123,11 @@ void TForm_Main::LoadConfigAndConnect() {
 }
 
 void TForm_Main::FormDestroy() {
-    Timer1->stop();
-    Timer2->stop();
+    StopActivity();
     Roster.Clear();
     CourseList.clear();
     TCPClient_NameServer.Disconnect();
-    TCPClient_VCServer.Disconnect();
+    // What the teacher sent last (a message, a drawing) may still be queued for a slow server.
+    TCPClient_VCServer.DisconnectAfterSending(EndSendingLimitMs);
     TCPClient_imgServer.Disconnect();
 }

@@ -27,8 +27,6 @@ Services Services::WithDefaults() const {
         s.ticks = SystemTicks;
     if (!s.now)
         s.now = [] { return QDateTime::currentDateTime(); };
-    if (!s.wait)
-        s.wait = [ticks = s.ticks](int milliseconds) { WaitWithEvents(milliseconds, ticks); };
     return s;
 }
 

@@ -75,8 +75,6 @@ struct Services {
     TickSource ticks;
     // The local date and time, for what the teacher reads as clock times (the attendance report).
     std::function<QDateTime()> now;
-    // How a wait of the window (a seat's flash) passes; empty means WaitWithEvents on `ticks`.
-    EventWait wait;
     // Folder of the program files (config_teacher.ini, the face-image store); empty means the
     // folder of the executable, or the user's folders when no configuration stands beside it.
     QString appPath;

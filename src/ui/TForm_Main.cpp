@@ -1,5 +1,6 @@
 #include "ui/TForm_Main.h"
 
+#include "classroom/SeatFlashes.h"
 #include "common/Errors.h"
 #include "common/Trace.h"
 #include "session/ClearUrlBus.h"
@@ -28,7 +29,6 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -38,6 +38,9 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     TCPClient_NameServer.Trace = &TraceNameServer();
     TCPClient_VCServer.Trace = &TraceCommServer();
     TCPClient_imgServer.Trace = &TraceImageServer();
+    Timer1 = std::make_unique<TLinkReader>(TCPClient_NameServer, services_.ticks);
+    Timer2 = std::make_unique<TLinkReader>(TCPClient_VCServer, services_.ticks);
+    CreateSeatFlashes();
     CreateActions();
     CreateControls();
     FormCreate();
@@ -58,8 +61,8 @@ void TForm_Main::WireEvents() {
     CreateClassroomMenu();
     CreateFindBar();
 
-    ConnectPoll(Timer1, &TForm_Main::Timer1Timer);
-    ConnectPoll(Timer2, &TForm_Main::Timer2Timer);
+    ConnectReader(*Timer1, &TForm_Main::Timer1Timer);
+    ConnectReader(*Timer2, &TForm_Main::Timer2Timer);
     ConnectHandler(PageControl_Main, &QTabWidget::currentChanged,
                    &TForm_Main::PageControl_MainChange);
 
@@ -167,19 +170,9 @@ void TForm_Main::WireEvents() {
     SetUpKeyboardAccess();
 }
 
-void TForm_Main::ConnectPoll(QTimer* timer, void (TForm_Main::*poll)()) {
-    // Qt never delivers a timer's event again while that event is being handled, so a box
-    // opened by one poll would stop all polling until it closes. Posting the poll lets the
-    // timer fire again inside such a box, and a nested poll handles the next line meanwhile.
-    connect(timer, &QTimer::timeout, this, [this, timer, poll] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, timer, poll] {
-                if (timer->isActive()) // stopped meanwhile: the end of the program, or the roster
-                    Guarded([this, poll] { (this->*poll)(); });
-            },
-            Qt::QueuedConnection);
-    });
+void TForm_Main::ConnectReader(TLinkReader& reader, void (TForm_Main::*handler)()) {
+    // Also called inside a box that an earlier line opened: lines go on being handled there.
+    reader.OnReady = [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
@@ -233,6 +226,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
         Guarded([this] { SaveAttendanceAtEnd(); });
     if (canClose) {
         closed_ = true; // a wait for a server still running below this ends as cancelled
+        StopActivity();
         event->accept();
     } else
         event->ignore();
@@ -243,10 +237,15 @@ bool TForm_Main::Leaving() const {
 }
 
 void TForm_Main::EndProgram() {
+    ending_ = true;
+    StopActivity();
+    services_.ender->EndProgram();
+}
+
+void TForm_Main::StopActivity() {
     Timer1->stop();
     Timer2->stop();
-    ending_ = true;
-    services_.ender->EndProgram();
+    SeatFlashes->StopAll();
 }
 
 QString TForm_Main::ApplicationTitle() const {

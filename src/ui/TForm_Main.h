@@ -5,6 +5,7 @@
 // course/, classroom/, ...), this file only declares them.
 
 #include "classroom/Attendance.h"
+#include "common/LinkReader.h"
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
 #include "ui/Services.h"
@@ -51,6 +52,7 @@ class TForm_Select;
 class TImageList;
 class TLazyBrowser;
 class TPictureBox;
+class TSeatFlashes;
 class TStatusBar;
 class TTranscriptFindBar;
 class ClearUrlBusObject;
@@ -95,8 +97,10 @@ public:
     TcpClient TCPClient_NameServer;
     TcpClient TCPClient_VCServer;
     TcpClient TCPClient_imgServer;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    // The readers of the two message links: they call Timer1Timer and Timer2Timer as soon as
+    // lines arrive (start, stop and isActive as the poll timers had them).
+    std::unique_ptr<TLinkReader> Timer1;
+    std::unique_ptr<TLinkReader> Timer2;
     TImageList* ImageList = nullptr;       // 32 x 32 faces, index = status value
     TImageList* ImageList_Large = nullptr; // the same faces at 64 x 64
     FileDialogSettings SaveDialog;
@@ -272,7 +276,9 @@ public:
     bool Leaving() const;
 
     // ---- Name-server dialogue (session/NameServerDialogue.cpp) -----------------------------
+    // Handles the name server's lines that have arrived (one slice of them).
     void Timer1Timer();
+    void HandleNameServerLine(const QByteArray& line);
     void ResetSessionView();
     void ConnectServers();
     // Connects with a busy cursor, and a dialog with Cancel once it takes a while; Cancel
@@ -280,10 +286,20 @@ public:
     void ConnectWithProgress(TcpClient& client, const QString& text);
 
     // ---- Communication-server link (session/CommunicationLink.cpp) -------------------------
+    // Handles the communication server's lines that have arrived (one slice of them); a link
+    // that fails ends the program.
     void Timer2Timer();
-    // One poll's read of a link: at most one line. Tells the teacher in the status bar when
-    // the server sent a line too long to keep.
-    QByteArray PollLine(TcpClient& link);
+    void HandleCommLine(const QByteArray& line);
+    // Runs the handler of one inbound line of `link`, guarded, and tells the teacher in the
+    // status bar when the server sent a line too long to keep.
+    void HandleInboundLine(TcpClient& link, const std::function<void()>& handle);
+    // Lines nest when a handler's box runs the event loop and the next line is handled inside
+    // it. At most MaxInboundBoxes boxes of inbound lines are open at once: a line that would
+    // open one more waits (and everything behind it) until one is closed. Such a line also
+    // waits while a connect or a synchronisation shows its busy dialog.
+    bool MayHandleInboundLine(bool opensBox) const;
+    int InboundDepth = 0; // handlers of inbound lines running now, one inside the other
+    static constexpr int MaxInboundBoxes = 8;
     void ShowLastSender(const QByteArray& first, const QByteArray& last);
     void MarkSenderOnline(const QByteArray& first, const QByteArray& last);
     void SetOwnStatus(int status);
@@ -310,8 +326,13 @@ public:
     // the store taken once per redraw can be passed in.
     QImage LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter, int faceSet,
                           int status, const StoreListing* store = nullptr);
+    // Blinks a seat's large picture three times (see TSeatFlashes) and then redraws the map;
+    // returns at once.
     void FlashSeat(int seat);
-    void BlinkPicture(int x, int y, const QImage& bitmap);
+    // One step of a blink: the picture at (x, y) of the map, or white where it was.
+    void BlinkPicture(int x, int y, const QImage& bitmap, bool shown);
+    std::unique_ptr<TSeatFlashes> SeatFlashes;
+    void CreateSeatFlashes();
     void DropOfflineFromPushList(const TStudent& student);
     void Panel_ClassResize();
     // The description of the seat under a point of the map, for its tooltip; empty between seats.
@@ -516,8 +537,10 @@ private:
     void CreateControls(); // ui/TForm_Main_Layout.cpp
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void WireEvents();
-    // Runs a poll at every tick of the timer, also while a box opened by an earlier poll shows.
-    void ConnectPoll(QTimer* timer, void (TForm_Main::*poll)());
+    // Runs the reader's handler, guarded, whenever lines arrive on its link.
+    void ConnectReader(TLinkReader& reader, void (TForm_Main::*handler)());
+    // The end of the program or the closed window: nothing reads, blinks or waits any more.
+    void StopActivity();
     // Runs the handler, guarded by the general error handler, whenever the signal fires.
     template <typename Sender, typename Signal>
     void ConnectHandler(Sender* sender, Signal signal, void (TForm_Main::*handler)()) {

@@ -123,10 +123,6 @@ void TForm_Main::CreateActions() {
 void TForm_Main::CreateControls() {
     setObjectName(QStringLiteral("Form_Main"));
 
-    Timer1 = Named(new QTimer(this), "Timer1");
-    Timer1->setInterval(500);
-    Timer2 = Named(new QTimer(this), "Timer2");
-    Timer2->setInterval(500);
     ImageList = Named(CreateFaceImageList(FaceSize::Small, this), "ImageList");
     ImageList_Large = Named(CreateFaceImageList(FaceSize::Large, this), "ImageList_Large");
     SaveDialog = {QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|"

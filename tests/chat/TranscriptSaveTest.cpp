@@ -131,7 +131,9 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
     old.close();
     dialogs->saveFileNames = {path};
     form->Action_Record->trigger();
-    EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain Text (*.txt)|*.txt|rtf"}));
+    EXPECT_EQ(dialogs->saveDialogs,
+              std::vector<QString>({"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain "
+                                    "Text (*.txt)|*.txt|rtf"}));
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_TRUE(dialogs->confirmations.empty());
     EXPECT_TRUE(FileContents().startsWith("{\\rtf1"));
@@ -219,9 +221,6 @@ TEST_F(TranscriptSaveTest, WithoutATemporaryFileTheSaveFailsAndTheOldFileStays) 
 }
 
 TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
-    EXPECT_TRUE(form->close()); // empty: no question
-    EXPECT_TRUE(dialogs->questions.empty());
-
     Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
     const struct {
         const char* name;
@@ -254,8 +253,13 @@ TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
         EXPECT_EQ(dialogs->boxes.size(), c.closes || !c.dialogShown ? 0u : 1u) << c.name;
     }
 
-    // An end the program decided on asks nothing.
+    form->Memo_msg->clear();
     dialogs->questions.clear();
+    EXPECT_TRUE(form->close()); // empty: no question
+    EXPECT_TRUE(dialogs->questions.empty());
+
+    // An end the program decided on asks nothing.
+    form->Memo_msg->setPlainText("Hello");
     form->EndProgram();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->questions.empty());

@@ -50,9 +50,6 @@ class AttendanceTest : public FormTest {
 protected:
     void SetUp() override {
         services.now = [this] { return clock; };
-        // Codes 4 and 7 flash a seat; with every reading a second after the one before, each
-        // half of a blink is over as soon as it starts.
-        services.ticks = [tick = std::uint32_t(0)]() mutable { return tick += 1000; };
         FormTest::SetUp();
         form->LoginFirst = form->OwnRecord.FirstName = "Ann";
         form->OwnRecord.LastName = "Lee";

@@ -1,8 +1,11 @@
 #include "FormFixture.h"
+#include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
 #include "ui/ImageList.h"
 #include "ui/PictureBox.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QListWidget>
@@ -14,18 +17,13 @@ namespace {
 
 using namespace SeatLayout;
 
-// Waits that pass `factor` times faster than the real ones, so a flash of three seconds takes
-// a fraction of that in the test while the event loop still runs between blinks.
-EventWait FastWait(int factor) {
-    return [factor](int milliseconds) { WaitWithEvents(milliseconds / factor); };
-}
-
 class ClassroomViewTest : public FormTest {
 protected:
     void SetUp() override {
-        if (!realClock)
-            services.wait = FastWait(100);
         FormTest::SetUp();
+        // The test steps the flashes itself, unless it keeps the real clock.
+        if (!realClock)
+            form->SeatFlashes->HalfPeriodMs = 24 * 60 * 60 * 1000;
         form->LoginFirst = form->OwnRecord.FirstName = "Ann";
         form->OwnRecord.LastName = "Lee";
         form->CourseName = "Biology";
@@ -46,7 +44,14 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    bool realClock = false; // a fixture may keep the real waits
+    bool realClock = false; // a fixture may keep the real blinking
+
+    // Steps every running flash to its end, as its timer would.
+    void FinishFlashes() {
+        for (int seat = 0; seat <= form->Roster.Count(); ++seat)
+            while (form->SeatFlashes->Running(seat))
+                form->SeatFlashes->Advance(seat);
+    }
 
     // The 32 x 32 area of a seat's small picture, as drawn.
     QImage SeatPicture(int seat, int size = SmallPicture) const {
@@ -208,9 +213,11 @@ protected:
         ConnectCommServer(server);
         form->ListBox_Push->addItems({"tom reed", "Mia Reed"});
     }
+    // The handler returns with the seat still blinking; the test lets the blinks pass.
     void Say(const QByteArray& body) {
         server.SendFramed(body);
         Poll2();
+        FinishFlashes();
     }
     ScriptedServer server;
 };
@@ -258,26 +265,48 @@ TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
     EXPECT_EQ(form->OwnRecord.Status, 1);
 }
 
-TEST_F(StatusMessagesTest, AFlashBlinksTheLargePictureThreeTimes) {
-    // Sample the seat while the flash runs: it shows the large picture, then a blank area.
-    int shown = 0, blank = 0;
+TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
+    server.SendFramed("Mia$$$Reed$$$4$$$0$$$2");
+    Poll2(); // returns at once, with the seat blinking
+    ASSERT_TRUE(form->SeatFlashes->Running(2));
+    EXPECT_EQ(form->Roster.Item(1).Status, 2);
     const QImage large = OnWhite(form->ImageList_Large->Image(2));
-    QTimer sampler;
-    sampler.setInterval(2);
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
+    for (int step = 0; step < 6; ++step) {
+        if (step == 2)
+            form->DrawClassroom(); // a redraw meanwhile (another report, a scroll) keeps the step
         const QImage area = SeatPicture(2, LargePicture);
-        shown += area == large;
-        blank += area.pixelColor(32, 32) == QColor(Qt::white);
-    });
-    sampler.start();
-    Say("Mia$$$Reed$$$4$$$0$$$2");
-    sampler.stop();
-    EXPECT_GT(shown, 0);
-    EXPECT_GT(blank, 0);
-    EXPECT_EQ(SeatPicture(2), Icon(2)); // redrawn small afterwards
+        if (step % 2 == 0)
+            EXPECT_EQ(area, large) << step;
+        else
+            EXPECT_EQ(area.pixelColor(32, 32), QColor(Qt::white)) << step;
+        form->SeatFlashes->Advance(2);
+    }
+    EXPECT_FALSE(form->SeatFlashes->Running(2));
+    EXPECT_EQ(SeatPicture(2), Icon(2)); // the map redrawn, small, afterwards
 }
 
-// One flash as the program runs it, on the real clock.
+TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOver) {
+    server.Send(Framed("Tom$$$Reed$$$4$$$0$$$2") + Framed("Mia$$$Reed$$$4$$$0$$$6"));
+    Poll2(); // both reports in one go: neither waits for the other's flash
+    EXPECT_EQ(form->Roster.Item(0).Status, 2);
+    EXPECT_EQ(form->Roster.Item(1).Status, 6);
+    EXPECT_TRUE(form->SeatFlashes->Running(1));
+    EXPECT_TRUE(form->SeatFlashes->Running(2));
+    for (int step = 0; step < 5; ++step)
+        form->SeatFlashes->Advance(1);
+    EXPECT_EQ(SeatPicture(1, LargePicture).pixelColor(32, 32), QColor(Qt::white));
+
+    server.SendFramed("Tom$$$Reed$$$4$$$0$$$5"); // Tom again, one step before his flash ends
+    Poll2();
+    EXPECT_EQ(SeatPicture(1, LargePicture), OnWhite(form->ImageList_Large->Image(5)));
+    form->SeatFlashes->Advance(1);
+    EXPECT_TRUE(form->SeatFlashes->Running(1)); // started over: five steps to go
+    FinishFlashes();
+    EXPECT_EQ(SeatPicture(1), Icon(5));
+    EXPECT_EQ(SeatPicture(2), Icon(6));
+}
+
+// The flashes as the program runs them, on the real clock.
 class RealClockStatusTest : public StatusMessagesTest {
 protected:
     void SetUp() override {
@@ -287,23 +316,16 @@ protected:
 };
 
 TEST_F(RealClockStatusTest, AFlashOnTheRealClockEndsWithTheSeatRedrawn) {
-    Say("Mia$$$Reed$$$4$$$0$$$5");
-    EXPECT_EQ(form->Roster.Item(1).Status, 5);
-    EXPECT_EQ(SeatPicture(2), Icon(5));
-}
-
-TEST_F(StatusMessagesTest, ASecondReportDuringAFlashIsHandledInsideIt) {
-    server.Send(Framed("Tom$$$Reed$$$4$$$0$$$2") + Framed("Mia$$$Reed$$$4$$$0$$$6"));
-    // The real timer keeps polling while the first flash waits.
-    form->Timer2->setInterval(5);
-    form->Timer2->start();
+    server.SendFramed("Mia$$$Reed$$$4$$$0$$$5");
     Poll2();
-    form->Timer2->stop();
-    // The second report came in while the first flash ran, and both states are on the map.
-    EXPECT_EQ(form->Roster.Item(0).Status, 2);
-    EXPECT_EQ(form->Roster.Item(1).Status, 6);
-    EXPECT_EQ(SeatPicture(1), Icon(2));
-    EXPECT_EQ(SeatPicture(2), Icon(6));
+    EXPECT_TRUE(form->SeatFlashes->Running(2));
+    QElapsedTimer watch;
+    watch.start();
+    while (form->SeatFlashes->Any() && watch.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(watch.elapsed(), 2 * 500); // it did blink, on its timer
+    EXPECT_FALSE(form->SeatFlashes->Any());
+    EXPECT_EQ(SeatPicture(2), Icon(5));
 }
 
 } // namespace

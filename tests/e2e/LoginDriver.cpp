@@ -1,12 +1,20 @@
 // Preloaded into the real client by the end-to-end tests: it types into the login dialog and
 // confirms the course chooser through their widgets, the way a teacher would. Nothing of it is
 // part of the program.
+//
+// For measuring the end of the program (bench/lively_end.sh): with QUORVANE_DRIVER_CLOSE_AFTER_MS
+// the main window is closed that long after it shows, every message box is answered 300 ms
+// after it shows (No where it offers No, OK otherwise), and QUORVANE_DRIVER_ANSWER_FILE receives
+// the wall-clock time of each answer in milliseconds since the epoch, the last line the last.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,8 +66,33 @@ void ActOn(QWidget* dialog, void (*act)(QWidget*)) {
     poll->start(20);
 }
 
+void AnswerBox(QMessageBox* box) {
+    QAbstractButton* answer = box->button(QMessageBox::No);
+    if (!answer)
+        answer = box->button(QMessageBox::Ok);
+    if (!answer)
+        return;
+    QFile times(Setting("QUORVANE_DRIVER_ANSWER_FILE"));
+    if (times.open(QIODevice::Append)) {
+        times.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "\n");
+        times.close();
+    }
+    answer->click();
+}
+
 class DialogDriver : public QObject {
 public:
+    static void CloseAndAnswer(QWidget* widget) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            QTimer::singleShot(300, box, [box] { AnswerBox(box); });
+        else if (widget->objectName() == QLatin1String("Form_Main") && !closeStarted_) {
+            closeStarted_ = true;
+            QTimer::singleShot(Setting("QUORVANE_DRIVER_CLOSE_AFTER_MS").toInt(), widget,
+                               [widget] { widget->close(); });
+        }
+    }
+    static inline bool closeStarted_ = false;
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
@@ -68,6 +101,8 @@ public:
                 ActOn(widget, &FillLogin);
             else if (name == QLatin1String("Form_Select"))
                 ActOn(widget, &ChooseCourse);
+            else if (!Setting("QUORVANE_DRIVER_CLOSE_AFTER_MS").isEmpty())
+                CloseAndAnswer(widget);
         }
         return false;
     }

@@ -112,8 +112,8 @@ template <typename App> App* StartApplication() {
 }
 
 // The application and one main window with scripted boxes, shell, speech and end, in a
-// temporary program folder. Its clock jumps a second per reading, so waits that process events
-// (the seat flashing) pass at once; the poll timers are stopped, the target polls itself.
+// temporary program folder. Its clock jumps a second per reading, so a slice of lines is over
+// after one line; the readers are stopped, the target calls their handlers itself.
 struct FormHarness {
     FormHarness() {
         PrepareBrowserEnvironment();
@@ -124,6 +124,20 @@ struct FormHarness {
         services.speech = speech;
         services.appPath = folder.path();
         services.ticks = [clock = std::uint32_t{0}]() mutable { return clock += 1000; };
+        NewForm();
+    }
+
+    // A window whose program has ended handles nothing more: the next input gets a new one.
+    bool RenewIfEnded() {
+        if (ender->calls == 0)
+            return false;
+        ender->calls = 0;
+        NewForm();
+        return true;
+    }
+
+    void NewForm() {
+        form.reset();
         form = std::make_unique<TForm_Main>(services);
         form->Timer1->stop();
         form->Timer2->stop();

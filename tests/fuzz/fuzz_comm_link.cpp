@@ -1,6 +1,6 @@
 // The communication link: the input is what the communication server sends, line after line,
-// into the real poll handler and the feature handlers behind it (boxes, shell and speech
-// scripted). Every line is handled by one poll, the shell is handed only targets the pushed-target
+// into the real line handler and the feature handlers behind it (boxes, shell and speech
+// scripted). Every line is handled by one call, the shell is handed only targets the pushed-target
 // rule allows, and every reply is a well-formed protocol line.
 
 #include "FuzzSupport.h"
@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (harness->RenewIfEnded())
+        harness->peer.Accept(harness->form->TCPClient_VCServer);
     TForm_Main& form = *harness->form;
     // The same starting point for every input: a small class, an empty transcript.
     form.LoginFirst = "Ann";
@@ -50,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->peer.Send(input + "\r\n" + FrameMessage("Q$$$Z$$$8$$$" + EndNotice) + "\r\n");
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
-    while (!EndSeen()) {
+    // A failed authentication ends the program, and nothing is read after it.
+    while (!EndSeen() && harness->ender->calls == 0) {
         FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
         form.TCPClient_VCServer.WaitForData(SettleMs);
         form.Guarded([&] { form.Timer2Timer(); });
     }
     FUZZ_CHECK(harness->ender->calls == 0 || input.contains("Authentication Failed!"));
-    harness->ender->calls = 0;
     for (const QString& target : harness->shell->opened)
         FUZZ_CHECK(IsSafePushedTarget(target));
     FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));

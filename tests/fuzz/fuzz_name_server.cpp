@@ -1,6 +1,6 @@
 // The name-server dialogue: the input is what the name server sends, line after line, into the
-// real poll handler of a main window whose dialogs answer at once. Every line is handled by one
-// poll, and every reply the client writes is a well-formed protocol line.
+// real line handler of a main window whose dialogs answer at once. Every line is handled by one
+// call, and every reply the client writes is a well-formed protocol line.
 
 #include "FuzzSupport.h"
 
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    harness->RenewIfEnded();
     TForm_Main& form = *harness->form;
     form.LoginFirst = "Ann";
     form.LoginLast = "Lee";
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness->peer.Send(input + "\r\n" + FrameMessage("5$$$" + EndName) + "\r\n");
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
-    while (form.TCPClient_NameServer.Connected() && form.SkypeName != EndName) {
+    // A fatal notice ends the program, and nothing is read after it.
+    while (form.TCPClient_NameServer.Connected() && form.SkypeName != EndName &&
+           harness->ender->calls == 0) {
         FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
         // Whatever a line says, the other servers are never looked for beyond this machine.
         form.ServerHost = "127.0.0.1";

@@ -102,10 +102,9 @@ TEST_F(CommunicationLinkTest, LostConnectionShowsTheSystemErrorAndEnds) {
     form->Timer2->start();
     server.Send(Framed("Tom$$$Reed$$$8$$$before the end"));
     server.CloseClient();
-    Poll2(); // the line that came before the close is still handled
-    EXPECT_EQ(dialogs->Texts(), QStringList({"before the end"}));
-    Poll2();
+    Poll2(); // the line that came before the close is still handled, then the close
     ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_EQ(dialogs->boxes[0].text, "before the end");
     EXPECT_EQ(dialogs->boxes[1].caption, "System Error");
     EXPECT_EQ(dialogs->boxes[1].text,
               "Lost Network Connection! Please check your network and restart the tool.");
@@ -184,19 +183,18 @@ TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
 
 namespace {
 
-TEST_F(CommunicationLinkTest, TheTimerKeepsPollingWhileABoxIsOpen) {
-    // The first notice's box stays open for a while; the running timer handles the second line
-    // inside it, as the status bar and the seat map must keep following the class.
+TEST_F(CommunicationLinkTest, LinesAreHandledOnArrivalAlsoWhileABoxIsOpen) {
+    // The first notice's box stays open for a while; the reader handles the second line inside
+    // it as it arrives, as the status bar and the seat map must keep following the class.
     server.Send(Framed("A$$$B$$$8$$$first") + Framed("Tom$$$Reed$$$8$$$second"));
     int depth = 0;
     int deepest = 0;
     dialogs->onBox = [&](const ShownBox&) {
         ++depth;
         deepest = std::max(deepest, depth);
-        WaitWithEvents(100); // ten turns of the timer
+        WaitWithEvents(100);
         --depth;
     };
-    form->Timer2->setInterval(10);
     form->Timer2->start();
     // Until both boxes have been shown and closed again, and no longer.
     for (int waited = 0; waited < 5000 && (dialogs->boxes.size() < 2 || depth > 0); waited += 10)

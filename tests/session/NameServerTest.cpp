@@ -140,29 +140,36 @@ TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
     EXPECT_TRUE(form->TCPClient_NameServer.Connected());
 }
 
-TEST_F(NameServerTest, TwoLinesInOnePacketTakeTwoPolls) {
+TEST_F(NameServerTest, TwoLinesInOnePacketAreBothAnsweredAtOnce) {
     nameServer.Send(Framed("0") + Framed("0"));
     Poll1();
-    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
-    Poll1();
-    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417"));
+    ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("2$$$Ann$$$Lee$$$8417"));
     IdlePoll1();
     ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
-TEST_F(NameServerTest, FatalNoticeAndAClosedServer) {
-    Say("9$$$Wrong password$$$ignored");
+TEST_F(NameServerTest, AClosedServerIsReportedOnce) {
+    nameServer.CloseClient();
+    Poll1();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+    EXPECT_EQ(dialogs->boxes.back().icon, BoxIcon::Error);
+    Poll1(); // the connection is closed now: later polls do nothing
+    EXPECT_EQ(dialogs->boxes.size(), 1u);
+}
+
+TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
+    nameServer.Send(Framed("9$$$Wrong password$$$ignored") + Framed("0"));
+    Poll1();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Wrong password"}));
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(ender->calls, 1);
-
+    EXPECT_FALSE(form->Timer1->isActive());
+    // The request behind the notice, and the close after it, find nobody listening.
+    Poll1();
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
     nameServer.CloseClient();
     Poll1();
-    EXPECT_EQ(dialogs->boxes.back().text, "Connection Closed Gracefully.");
-    EXPECT_EQ(dialogs->boxes.back().icon, BoxIcon::Error);
-    const size_t shown = dialogs->boxes.size();
-    Poll1(); // the connection is closed now: later polls do nothing
-    EXPECT_EQ(dialogs->boxes.size(), shown);
+    EXPECT_EQ(dialogs->boxes.size(), 1u);
 }
 
 TEST_F(NameServerTest, EmptyRosterStillConnects) {

@@ -228,7 +228,6 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
     form->TCPClient_imgServer.Port = images.Port();
     ScriptedServer comm;
     ConnectCommServer(comm);
-    form->Timer2->setInterval(10);
     form->Timer2->start();
 
     struct Case {
@@ -315,18 +314,17 @@ TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLi
     ScriptedServer comm;
     ConnectCommServer(comm);
     const qsizetype limit = TcpClient::MaxLineBytes;
-    comm.SendInBackground(QByteArray(limit + 3 * 1024 * 1024, 'x') + "\r\n" +
-                          Framed("Tom$$$Reed$$$2$$$255$$$0$$$Hello"));
+    comm.SendInBackground(QByteArray(limit + 3 * 1024 * 1024, 'x') + "\r\n");
     qsizetype largest = 0;
-    QString dropped;
-    for (int i = 0; i < 2000 && form->Memo_msg->toPlainText().isEmpty(); ++i) {
+    for (int i = 0; i < 2000 && form->StatusText(2).isEmpty(); ++i) {
         Poll2();
         largest = std::max(largest, form->TCPClient_VCServer.BufferedInput());
-        if (dropped.isEmpty())
-            dropped = form->StatusText(2);
     }
-    EXPECT_EQ(dropped, "Dropped an over-long message from the server.");
+    EXPECT_EQ(form->StatusText(2), "Dropped an over-long message from the server.");
     EXPECT_LE(largest, limit + 64 * 1024); // one receive beyond the limit at most
+    comm.SendFramed("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
+    for (int i = 0; i < 200 && form->Memo_msg->toPlainText().isEmpty(); ++i)
+        Poll2();
     EXPECT_TRUE(form->Memo_msg->toPlainText().contains("Hello"));
     EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
     EXPECT_TRUE(dialogs->boxes.empty());

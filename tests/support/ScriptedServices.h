@@ -36,6 +36,9 @@ public:
     std::function<void(const ShownBox&)> onBox;
     // Called while a confirmation is open, before it is answered.
     std::function<void()> onConfirm;
+    // Called while any box or dialog is open, before it is answered: a teacher who takes a
+    // while, with the event loop running as under a real modal box.
+    std::function<void()> whileOpen;
     int dialogsShown = 0;
     // Answers of the input boxes in order (nullopt: cancelled); cancelled once none is left.
     std::deque<std::optional<QString>> inputAnswers;
@@ -54,11 +57,13 @@ public:
         boxes.push_back({caption, text, icon});
         if (onBox)
             onBox(boxes.back());
+        Linger();
     }
     bool Confirm(const QString& caption, const QString& text) override {
         confirmations.push_back(caption + QLatin1Char('|') + text);
         if (onConfirm)
             onConfirm();
+        Linger();
         return Next(confirmAnswers, true);
     }
     BoxAnswer YesNoCancel(const QString& caption, const QString& text) override {
@@ -68,6 +73,7 @@ public:
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override {
         inputBoxes.push_back({caption, prompt, defaultText});
+        Linger();
         // Not through Next: GCC takes a moved optional<QString> for uninitialised.
         if (inputAnswers.empty() || !inputAnswers.front().has_value()) {
             if (!inputAnswers.empty())
@@ -84,11 +90,16 @@ public:
     }
     QString SaveFileName(const QString& filter, const QString& defaultExt) override {
         saveDialogs.push_back(filter + QLatin1Char('|') + defaultExt);
+        Linger();
         return Next(saveFileNames, QString());
     }
     int ExecDialog(QDialog& dialog) override {
         ++dialogsShown;
         return onDialog(dialog);
+    }
+    void Linger() {
+        if (whileOpen)
+            whileOpen();
     }
     QStringList Texts() const {
         QStringList texts;

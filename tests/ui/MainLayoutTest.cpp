@@ -137,7 +137,6 @@ TEST_F(MainLayout, StartingState) {
     ASSERT_NE(form->PenSize, nullptr);
     EXPECT_EQ(form->PenSize->parent(), form->PenWidth);
     EXPECT_EQ(form->PenSize->text(), QStringLiteral("1"));
-    EXPECT_EQ(form->Timer2->interval(), 500);
     EXPECT_FALSE(form->Timer2->isActive());
     EXPECT_EQ(form->ImageList->Width(), 32);
     EXPECT_EQ(form->ImageList_Large->Width(), 64);

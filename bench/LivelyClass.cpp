@@ -1,0 +1,256 @@
+// How the window keeps up with a lively class: the servers play over 127.0.0.1 into the real
+// window (offscreen) and each figure is measured on the wall clock, or the processor's for the
+// name-server dialogue.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/quorvane_lively [runs]
+//
+// Figures: one chat line from the server's send to the transcript (median and worst of `runs`,
+// default 50); bursts of 100, 1,000 and 10,000 chat lines to the last one shown, with the worst
+// event-loop gap during the largest; forty status reports sent together to the map showing all
+// forty, with the deepest nesting of event loops meanwhile; a transcript save answered while the
+// class talks to the file on disk; the processor time of the name-server dialogue, from the
+// first line to the store synchronised (the course choice answered at once). The end of the program
+// is measured by bench/lively_end.sh.
+
+#include "ScriptedServer.h"
+#include "ScriptedServices.h"
+#include "classroom/SeatFlashes.h"
+#include "common/Codec.h"
+#include "common/WaitWithEvents.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray Framed(const QByteArray& body) {
+    return FrameMessage(body) + "\r\n";
+}
+
+double Ms(const QElapsedTimer& watch) {
+    return static_cast<double>(watch.nsecsElapsed()) / 1e6;
+}
+
+double ProcessorMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Runs a nested event loop until `done` (or a minute), as the program's main loop would run:
+// the level of this loop counts as the first.
+bool RunUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    check.start(0);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// The longest time between two ticks of a 1 ms timer: how long the window did not react.
+class GapMeter {
+public:
+    GapMeter() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            worst_ = std::max(worst_, Ms(since_));
+            since_.restart();
+            deepest_ = std::max(deepest_, QThread::currentThread()->loopLevel());
+        });
+        since_.start();
+        timer_.start(1);
+    }
+    double Worst() const { return worst_; }
+    int DeepestLoop() const { return deepest_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+    double worst_ = 0;
+    int deepest_ = 0;
+};
+
+// A window in a lesson, reached the way the teacher reaches it: shown, logged in through the
+// name server's dialogue (the course chosen at once), connected to a communication server and
+// an image server with no pictures, the class of 40 on the map and the browser started.
+struct Lesson {
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    std::unique_ptr<TForm_Main> form;
+    ScriptedServer names, server, images;
+    double dialogueProcessorMs = 0;
+    double dialogueWallMs = 0;
+
+    Lesson() {
+        QFile ini(folder.filePath("config_teacher.ini"));
+        ini.open(QIODevice::WriteOnly);
+        ini.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(names.Port()) + "\n");
+        ini.close();
+        dialogs->onDialog = [](QDialog& dialog) {
+            if (auto* login = dynamic_cast<TForm_Login*>(&dialog)) {
+                login->Edit_First->setText("Ann");
+                login->Edit_Last->setText("Lee");
+            }
+            return int(QDialog::Accepted);
+        };
+        Services services;
+        services.dialogs = dialogs;
+        services.ender = std::make_shared<RecordingEnder>();
+        services.speech = std::make_shared<ScriptedSpeech>();
+        services.appPath = folder.path();
+        form = std::make_unique<TForm_Main>(services);
+        form->resize(1280, 900);
+        form->show();
+        names.WaitForClient();
+        images.SendInBackground(QByteArray(4, '\0')); // an empty set of face pictures
+        QByteArray roster = "3";
+        for (int i = 0; i < 40; ++i)
+            roster += "$$$Pupil" + QByteArray::number(i) + "$$$Reed";
+
+        // The server leads and waits for each answer, as the real one does.
+        const double start = ProcessorMs();
+        QElapsedTimer wall;
+        wall.start();
+        names.SendFramed("0");
+        RunUntil([&] { return names.Received().contains("8417"); });
+        names.SendFramed("1$$$Biology$$$Chemistry");
+        RunUntil([&] { return names.Received().contains("Biology\r\n"); });
+        names.SendFramed("2$$$127.0.0.1$$$" + QByteArray::number(server.Port()) + "$$$" +
+                         QByteArray::number(images.Port()));
+        names.SendFramed("5$$$ann.lee");
+        names.SendFramed(roster);
+        // Done once the class list's handler, which synchronises the store, has returned.
+        RunUntil([&] { return !form->Timer1->isActive() && form->InboundDepth == 0; });
+        dialogueProcessorMs = ProcessorMs() - start;
+        dialogueWallMs = Ms(wall);
+        // What the new window still paints once, and the browser's first page.
+        WaitWithEvents(500);
+    }
+
+    bool Shows(const QString& text) const { return form->Memo_msg->toPlainText().endsWith(text); }
+};
+
+void SingleLine(int runs) {
+    Lesson lesson;
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const QString text = QStringLiteral("single %1").arg(i);
+        QElapsedTimer watch;
+        watch.start();
+        lesson.server.SendFramed("Pupil1$$$Reed$$$2$$$0$$$0$$$" + text.toLatin1());
+        RunUntil([&] { return lesson.Shows(text); });
+        times.push_back(Ms(watch));
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("one chat line to the transcript: median %.2f ms, worst %.2f ms (%d lines)\n",
+                times[times.size() / 2], times.back(), runs);
+}
+
+void Bursts() {
+    for (int lines : {100, 1000, 10000}) {
+        Lesson lesson;
+        QByteArray burst;
+        for (int i = 0; i < lines; ++i)
+            burst += Framed("Pupil1$$$Reed$$$2$$$0$$$0$$$burst " + QByteArray::number(i));
+        const QString last = QStringLiteral("burst %1").arg(lines - 1);
+        GapMeter gaps;
+        QElapsedTimer watch;
+        watch.start();
+        lesson.server.SendInBackground(burst);
+        const bool done = RunUntil([&] { return lesson.Shows(last); });
+        std::printf("burst of %5d chat lines to the last one shown: %8.1f ms%s; worst event-loop "
+                    "gap %.1f ms\n",
+                    lines, Ms(watch), done ? "" : " (not all shown)", gaps.Worst());
+    }
+}
+
+void FortyReports() {
+    Lesson lesson;
+    QByteArray reports;
+    for (int i = 0; i < 40; ++i)
+        reports += Framed("Pupil" + QByteArray::number(i) + "$$$Reed$$$4$$$0$$$" +
+                          QByteArray::number(1 + i % 7));
+    GapMeter loops;
+    QElapsedTimer watch;
+    watch.start();
+    lesson.server.Send(reports);
+    const bool done = RunUntil([&] {
+        for (int i = 0; i < 40; ++i)
+            if (lesson.form->Roster.Item(i).Status != 1 + i % 7)
+                return false;
+        return !lesson.form->SeatFlashes->Any();
+    });
+    std::printf("forty status reports to the map showing all forty: %.1f ms%s; deepest nesting "
+                "of event loops %d\n",
+                Ms(watch), done ? "" : " (not all shown)", loops.DeepestLoop());
+}
+
+void SaveDuringALivelyClass() {
+    Lesson lesson;
+    lesson.server.SendFramed("Pupil1$$$Reed$$$2$$$0$$$0$$$Good morning");
+    RunUntil([&] { return lesson.Shows("Good morning"); });
+    // A report every 50 ms; the teacher takes three seconds over the Save dialog.
+    int sent = 0;
+    QTimer talk;
+    QObject::connect(&talk, &QTimer::timeout, [&] {
+        lesson.server.SendFramed("Pupil" + QByteArray::number(sent % 40) + "$$$Reed$$$4$$$0$$$" +
+                                 QByteArray::number(1 + sent % 7));
+        ++sent;
+    });
+    talk.start(50);
+    const QString path = lesson.folder.filePath("lesson.rtf");
+    QElapsedTimer answered;
+    lesson.dialogs->saveFileNames = {path};
+    lesson.dialogs->whileOpen = [&] {
+        WaitWithEvents(3000);
+        answered.start();
+    };
+    lesson.form->Action_Record->trigger();
+    const double toDisk = QFile::exists(path) ? Ms(answered) : -1;
+    talk.stop();
+    std::printf("a save answered during a lively class (%d reports meanwhile) to the file on "
+                "disk: %.2f ms\n",
+                sent, toDisk);
+}
+
+void NameServerDialogue() {
+    Lesson lesson;
+    std::printf("name-server dialogue to the synchronised store: %.1f ms of processor time, "
+                "%.1f ms wall\n",
+                lesson.dialogueProcessorMs, lesson.dialogueWallMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    SingleLine(runs);
+    Bursts();
+    FortyReports();
+    SaveDuringALivelyClass();
+    NameServerDialogue();
+    return 0;
+}
