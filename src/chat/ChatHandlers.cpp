@@ -6,9 +6,9 @@
 #include "chat/RtfWriter.h"
 #include "chat/TranscriptExport.h"
 #include "common/Codec.h"
+#include "common/MessageCodes.h"
 #include "common/PackLines.h"
 #include "common/WireColor.h"
-#include "common/MessageCodes.h"
 #include "ui/DesktopNotifier.h"
 #include "ui/DisplayedLines.h"
 #include "ui/TForm_Main.h"
@@ -47,6 +47,16 @@ void TForm_Main::SetUpChat() {
     // The transcript only grows and nobody can edit it: an undo history would only hold a
     // second copy of every message for the whole lesson.
     Memo_msg->document()->setUndoRedoEnabled(false);
+    // The newest line comes into view, unless the teacher has scrolled back to read. Whether
+    // the view follows the end is decided when it scrolls, not when a line comes: while the
+    // page is hidden the transcript is not laid out, and its scroll range lags behind.
+    QScrollBar* scroll = Memo_msg->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll](int value) { TranscriptFollowsEnd = value >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll](int, int maximum) {
+        if (TranscriptFollowsEnd)
+            scroll->setValue(maximum);
+    });
     ColorBoxChange();
 }
 
@@ -94,9 +104,6 @@ void TForm_Main::Action_ClearMsgExecute() {
 
 void TForm_Main::AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
                                       bool italic) {
-    // The newest line comes into view, unless the teacher has scrolled back to read.
-    QScrollBar* scroll = Memo_msg->verticalScrollBar();
-    const bool followingTheEnd = scroll->value() >= scroll->maximum();
     QTextDocument* transcript = Memo_msg->document();
     QTextCharFormat format;
     format.setForeground(WireToColor(colour));
@@ -110,8 +117,6 @@ void TForm_Main::AppendTranscriptLine(const QByteArray& text, std::int32_t colou
     else
         cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(WireToText(text), format);
-    if (followingTheEnd)
-        scroll->setValue(scroll->maximum());
 }
 
 void TForm_Main::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,

@@ -388,6 +388,8 @@ public:
     void SpeakText(const QString& text);
     // The wire value of the colour selected in ColorBox.
     std::int32_t SelectedChatColor() const;
+    // The transcript shows its newest line as lines come, until the teacher scrolls back.
+    bool TranscriptFollowsEnd = true;
     // Appends one line to the transcript in the given style.
     void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
     // While the window is not active, a private message or one that names the teacher shows a

@@ -227,6 +227,19 @@ TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
     Say("Tom$$$Reed$$$2$$$255$$$0$$$back at the end");
     EXPECT_GT(scroll->maximum(), before);
     EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    // While the teacher is on another page the transcript is not laid out; the lines that came
+    // meanwhile are in view when the page shows again.
+    LayOutPage(form->ts_Classroom);
+    for (int i = 0; i < 40; ++i)
+        Say("Tom$$$Reed$$$2$$$255$$$0$$$away " + QByteArray::number(i));
+    LayOutPage(form->ts_ChatingRoom);
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$and back");
+    LayOutPage(form->ts_ChatingRoom);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    const QTextCursor last = form->Memo_msg->cursorForPosition(
+        form->Memo_msg->viewport()->rect().bottomLeft() - QPoint(-5, 5));
+    EXPECT_EQ(last.block().text(), "and back");
 }
 
 TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
