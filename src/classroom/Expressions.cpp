@@ -5,6 +5,8 @@
 #include "common/CommMessages.h"
 #include "ui/TForm_Main.h"
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
@@ -29,4 +31,31 @@ void TForm_Main::changeStatusMouseDown(QToolButton* sender, Qt::MouseButton butt
 
 void TForm_Main::changeStatusClick() {
     // Releasing the button adds nothing: the expression left when the button went down.
+}
+
+bool TForm_Main::changeStatusKeyDown(QToolButton* sender, QKeyEvent* event) {
+    // The row shows the expression the class sees, so no key may change which button is down
+    // without sending it: the arrows only move the focus along the row, and Space or Enter is
+    // a press, which sends (keeping the face set, as a press of no particular mouse button).
+    const QList<QAbstractButton*> row = ExpressionGroup->buttons();
+    const int at = row.indexOf(sender);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        const int next = (at + (forward ? 1 : row.size() - 1)) % row.size();
+        row[next]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            changeStatusMouseDown(sender, Qt::NoButton);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -53,9 +53,11 @@ namespace {
 bool ParseInt(const QByteArray& text, int& value) {
     const char* first = text.constData();
     const char* last = first + text.size();
+    // One sign at most: from_chars takes a minus, so a plus is only skipped before a digit.
     if (first != last && *first == '+')
         ++first;
-    if (first == last)
+    if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) ||
+                           (*first == '-' && first == text.constData())))
         return false;
     auto [end, ec] = std::from_chars(first, last, value);
     return ec == std::errc() && end == last;

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray Code(int code) {
@@ -132,8 +134,17 @@ QByteArray MeetingInformationBody(const QByteArray& purpose, const QByteArray& d
     return JoinFields({Code(CommCode::MeetingInformation), purpose, date, agenda, conclusion});
 }
 
-QByteArray MeetingDateText(QDate date) {
-    return TextToWire(QLocale::system().toString(date, QLocale::ShortFormat));
+QByteArray MeetingDateText(QDate date, const QLocale& locale) {
+    QString text;
+    for (const QChar c : locale.toString(date, QLocale::ShortFormat)) {
+        if (c.isDigit())
+            text += QChar(u'0' + c.digitValue());     // Arabic-Indic, Bengali, Burmese, ... digits
+        else if (c.category() != QChar::Other_Format) // direction marks
+            text += c;
+    }
+    const bool travels =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return TextToWire(travels ? text : date.toString(Qt::ISODate));
 }
 
 QByteArray OnlyTeacherBody(bool onlyTeacher) {

@@ -13,6 +13,7 @@
 #include <QByteArrayList>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 
 #include <cstdint>
 #include <optional>
@@ -115,8 +116,10 @@ QByteArray ExpressionBody(int faceSet, int expression);
 // Code 11: purpose, date, agenda, conclusion; the three boxes through PackLines.
 QByteArray MeetingInformationBody(const QByteArray& purpose, const QByteArray& date,
                                   const QByteArray& agenda, const QByteArray& conclusion);
-// The meeting date as it travels: the system's short date format.
-QByteArray MeetingDateText(QDate date);
+// The meeting date as it travels: the locale's short date format, written with the digits 0-9
+// and without direction marks, which the 8-bit wire cannot carry; where a letter of the format
+// still cannot travel, the ISO form yyyy-MM-dd.
+QByteArray MeetingDateText(QDate date, const QLocale& locale = QLocale::system());
 // Codes 14 and 15: the state of the check box.
 QByteArray OnlyTeacherBody(bool onlyTeacher);
 QByteArray PrivateTalkBody(bool disabled);

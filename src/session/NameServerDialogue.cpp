@@ -43,6 +43,12 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
         break;
     case NameServerCode::CourseList:
         CourseList.append(ParseCourseList(message->rest));
+        // A list that comes while the chooser is open adds to its choices; the chooser that is
+        // open gives the one answer, once the teacher has chosen.
+        if (CourseChooserOpen) {
+            FillCourseChooser();
+            break;
+        }
         RunCourseDialog();
         TCPClient_NameServer.WriteLine(CourseChoiceLine(CourseName));
         break;

@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 // The version is the project's own, set once in the build.
@@ -99,13 +102,25 @@ int TForm_Main::RunCourseDialog() {
         return 0;
     QComboBox& courses = *Form_Select->ComboBox_Course;
     courses.clear();
-    for (const QByteArray& course : CourseList)
-        courses.addItem(WireToText(course));
+    FillCourseChooser();
     courses.setCurrentIndex(0);
     // However the dialog was closed, the selected course is taken.
+    CourseChooserOpen = true;
     services_.dialogs->ExecDialog(*Form_Select);
+    CourseChooserOpen = false;
     CourseName = TrimBlanks(TextToWire(courses.currentText()));
     return courses.currentIndex();
+}
+
+void TForm_Main::FillCourseChooser() {
+    QComboBox& courses = *Form_Select->ComboBox_Course;
+    // The teacher's pick stays picked while it is still offered.
+    const QString picked = courses.currentText();
+    const QSignalBlocker quiet(courses);
+    courses.clear();
+    for (const QByteArray& course : CourseList)
+        courses.addItem(WireToText(course));
+    courses.setCurrentIndex(std::max(0, courses.findText(picked)));
 }
 
 void TForm_Main::LoadConfigAndConnect() {

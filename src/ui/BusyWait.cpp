@@ -1,6 +1,7 @@
 #include "ui/BusyWait.h"
 
 #include "common/TcpClient.h"
+#include "ui/Application.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,7 +16,7 @@ TBusyWait::TBusyWait(QWidget* window, TcpClient& client, const QString& text, Ti
       ending_(std::move(ending)), start_(ticks_()) {
     dialog_ = new QDialog(window);
     dialog_->setObjectName(QStringLiteral("BusyDialog"));
-    dialog_->setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog_->setWindowTitle(ApplicationTitle());
     dialog_->setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(dialog_);
     text_ = new QLabel(text, dialog_);

@@ -92,4 +92,10 @@ QToolButton* ColourButton(const char* name, const char* glyph, const QString& hi
     return button;
 }
 
+QString PlainToolTip(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
 } // namespace LayoutKit

@@ -47,5 +47,8 @@ QToolButton* ToggleButton(const char* name, const char* glyph, const QString& hi
 QToolButton* ColourButton(const char* name, const char* glyph, const QString& hint);
 QFrame* ColourSwatch(const char* name, const QColor& colour);
 QLabel* Caption(const QString& text, QWidget* buddy = nullptr);
+// A tool tip that shows `text` as it stands: tool tips take anything that looks like markup
+// for markup, and names from the servers may hold "<b>" as well as anyone else's text.
+QString PlainToolTip(const QString& text);
 
 } // namespace LayoutKit

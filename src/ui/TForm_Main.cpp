@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/DesktopNotifier.h"
 #include "ui/DropDownComboBox.h"
+#include "ui/LayoutKit.h"
 #include "ui/PictureBox.h"
 #include "ui/StatusBar.h"
 #include "whiteboard/BoardImage.h"
@@ -183,6 +184,24 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
             const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
             Guarded([&] { changeStatusMouseDown(button, pressed); });
         }
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && ExpressionGroup->buttons().contains(button)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // A release of Space would click the button: the press has acted already.
+            if (event->type() == QEvent::KeyRelease)
+                return key->key() == Qt::Key_Space;
+            bool taken = false;
+            Guarded([&] { taken = changeStatusKeyDown(button, key); });
+            if (taken)
+                return true;
+        }
+        if (watched == imgClassroom && event->type() == QEvent::KeyPress) {
+            bool handled = false;
+            Guarded([&] { handled = SeatMapKey(static_cast<QKeyEvent*>(event)); });
+            if (handled)
+                return true;
+        }
     } else if (event->type() == QEvent::Resize && watched == Panel_Class) {
         Guarded([this] { Panel_ClassResize(); });
     } else if (watched == imgClassroom &&
@@ -191,18 +210,13 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
         Guarded([this] { DrawClassroom(); });
         if (event->type() == QEvent::FocusIn)
             AnnounceFocusedSeat();
-    } else if (watched == imgClassroom && event->type() == QEvent::KeyPress) {
-        bool handled = false;
-        Guarded([&] { handled = SeatMapKey(static_cast<QKeyEvent*>(event)); });
-        if (handled)
-            return true;
     } else if (event->type() == QEvent::ToolTip && watched == imgClassroom) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString tip = SeatToolTip(help->pos());
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, imgClassroom);
+            QToolTip::showText(help->globalPos(), LayoutKit::PlainToolTip(tip), imgClassroom);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -267,6 +267,9 @@ public:
     void FormShow();
     bool RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password);
     int RunCourseDialog();
+    // The chooser's choices from CourseList, keeping the teacher's current pick where it stays.
+    void FillCourseChooser();
+    bool CourseChooserOpen = false;
     void SetVersionTitle();
     void LoadConfigAndConnect();
     void FormDestroy();
@@ -339,6 +342,8 @@ public:
     QString SeatToolTip(QPoint position) const;
     void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
     void changeStatusClick();
+    // The keyboard on an expression button; true when the key was taken.
+    bool changeStatusKeyDown(QToolButton* sender, QKeyEvent* event);
 
     // ---- Keyboard and screen reader (ui/Accessibility.cpp) ---------------------------------
     int FocusedSeat = 0; // the seat the map's keyboard focus is on: 0 the teacher

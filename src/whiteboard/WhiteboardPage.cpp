@@ -70,7 +70,12 @@ QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
                                      QStringLiteral("Rounded rectangle"), f.DrawToolGroup, 3);
     f.SpeedButton6 =
         ToggleButton("SpeedButton6", "text", QStringLiteral("Text"), f.DrawToolGroup, 4);
+    // The text tool is the one tool named by its caption as well as its glyph: a row of its
+    // own, as wide as the three tools above it.
     f.SpeedButton6->setText(QStringLiteral("Text"));
+    f.SpeedButton6->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    f.SpeedButton6->setMinimumWidth(0);
+    f.SpeedButton6->setMaximumWidth(QWIDGETSIZE_MAX);
     f.LineButton->setChecked(true);
 
     auto* grid = new QGridLayout(f.GroupBox_DrawTools);
@@ -78,8 +83,9 @@ QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
     grid->setSpacing(1);
     QToolButton* const order[] = {f.LineButton, f.EllipseButton, f.RectangleButton,
                                   f.RoundRectButton, f.SpeedButton6};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         grid->addWidget(order[i], i / 3, i % 3);
+    grid->addWidget(f.SpeedButton6, 2, 0, 1, 3);
     return f.GroupBox_DrawTools;
 }
 

@@ -2,6 +2,7 @@
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
 #include "ui/ImageList.h"
+#include "ui/LayoutKit.h"
 #include "ui/PictureBox.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -124,6 +126,12 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     EXPECT_EQ(form->imgClassroom->accessibleDescription(), "Ann Lee (teacher), offline");
     EXPECT_EQ(form->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
     EXPECT_EQ(form->SeatToolTip({5, 5}), "");
+    // A name that looks like markup is shown as it stands.
+    form->Roster.Item(6).FirstName = "<b>Lucas</b>";
+    const QString tip = form->SeatToolTip({60, 270});
+    QTextDocument shown;
+    shown.setHtml(LayoutKit::PlainToolTip(tip));
+    EXPECT_EQ(shown.toPlainText(), "<b>Lucas</b> Reed, online, sleeping");
 }
 
 TEST_F(ClassroomViewTest, EmptyRosterShowsOnlyTheTeacher) {

@@ -68,6 +68,24 @@ TEST_F(ExpressionsTest, AQuickSecondPressArrivesAsADoubleClickAndSendsAgain) {
     EXPECT_TRUE(no->isChecked());
 }
 
+TEST_F(ExpressionsTest, KeysMoveAlongTheRowAndSpaceOrEnterSends) {
+    // The arrows change no expression: the pressed button stays, and nothing is sent.
+    for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+        QTest::keyClick(form->changeStatus, arrow);
+    EXPECT_TRUE(form->changeStatus->isChecked());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    const qsizetype sentinel = Framed("sentinel").size();
+
+    // Space and Enter on a button are a press: sent, and the button down. The face set stays.
+    form->OwnRecord.FaceImageMode = 1;
+    QTest::keyClick(form->SpeedButton8, Qt::Key_Space);
+    QTest::keyClick(form->SpeedButton10, Qt::Key_Return);
+    const QByteArray expected = Framed("7$$$1$$$3") + Framed("7$$$1$$$5");
+    EXPECT_EQ(server.WaitForBytes(sentinel + expected.size()).mid(sentinel), expected);
+    EXPECT_TRUE(form->SpeedButton10->isChecked());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, sentinel + expected.size());
+}
+
 TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
     QTest::mousePress(form->SpeedButton8, Qt::LeftButton);
     EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size()), Framed("7$$$0$$$3"));

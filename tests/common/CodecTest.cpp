@@ -67,7 +67,8 @@ TEST(WireValues, IntegersAreDecimalText) {
     for (const auto& [text, value] : valid)
         EXPECT_EQ(WireToInt(text), value) << text.constData();
 
-    const QByteArray invalid[] = {"", " 5", "5 ", "abc", "1.5", "2147483648", "0x10", "-", "12a"};
+    const QByteArray invalid[] = {"",    " 5",  "5 ",  "abc", "1.5", "2147483648", "0x10", "-",
+                                  "12a", "+-5", "++5", "-+5", "--5", "+",          "+ 5"};
     for (const QByteArray& text : invalid) {
         try {
             WireToInt(text);

@@ -153,6 +153,25 @@ TEST(CommMessages, StatusReportsAreReadWholeOrRaise) {
         EXPECT_THROW(ParseClassStatus(bad), ConversionError) << bad.constData();
 }
 
+TEST(CommMessages, TheMeetingDateTravelsInDigitsTheWireCarries) {
+    const QDate date(2026, 12, 13);
+    // The short date pattern of each locale stays; its digits become 0-9, its direction marks go.
+    for (const char* name : {"ar_EG", "fa_IR", "bn_BD", "mr_IN", "ne_NP", "my_MM", "en_US", "de_DE",
+                             "ja_JP", "fr_FR"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const QByteArray text = MeetingDateText(date, locale);
+        EXPECT_FALSE(text.contains('?')) << name << ": " << text.constData();
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x80) << name << ": " << text.constData();
+        }
+        EXPECT_TRUE(text.contains("12") && text.contains("13")) << name << ": " << text.constData();
+    }
+    EXPECT_EQ(MeetingDateText(date, QLocale(QLocale::English, QLocale::UnitedStates)), "12/13/26");
+    EXPECT_EQ(MeetingDateText(date, QLocale(QLocale::Arabic, QLocale::Egypt)), "13/12/2026");
+    EXPECT_EQ(MeetingDateText(date, QLocale(QLocale::German, QLocale::Germany)), "13.12.26");
+}
+
 TEST(CommMessages, OutboundBodiesByteForByte) {
     const struct {
         QByteArray body;

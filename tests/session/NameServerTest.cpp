@@ -223,6 +223,28 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
 }
 
+TEST_F(NameServerTest, ACourseListWhileTheChooserIsOpenAddsToItAndAnswersNothing) {
+    // The teacher picks Chemistry; a second list comes in while the chooser is still open.
+    nameServer.Send(Framed("1$$$Biology$$$Chemistry"));
+    QStringList offeredAtTheEnd;
+    dialogs->onDialog = [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<TForm_Select&>(dialog);
+        chooser.ComboBox_Course->setCurrentIndex(1);
+        nameServer.SendFramed("1$$$Physics");
+        Poll1();
+        for (int i = 0; i < chooser.ComboBox_Course->count(); ++i)
+            offeredAtTheEnd << chooser.ComboBox_Course->itemText(i);
+        return int(QDialog::Accepted);
+    };
+    Poll1();
+    EXPECT_EQ(dialogs->dialogsShown, 1); // the chooser answers once
+    EXPECT_EQ(offeredAtTheEnd, QStringList({"Biology", "Chemistry", "Physics"}));
+    EXPECT_EQ(form->CourseName, "Chemistry"); // the teacher's pick, not the first course
+    ExpectReplies(Framed("Chemistry"));
+    IdlePoll1();
+    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+}
+
 TEST_F(NameServerTest, TheTraceShowsTheCredentialsWithoutThePassword) {
     form->LoginPassword = "s3cret$$$x";
     TraceCapture trace;

@@ -7,6 +7,7 @@
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "faceimages/FaceStore.h"
+#include "ui/Application.h"
 #include "ui/ImageList.h"
 
 #include <QBuffer>
@@ -241,19 +242,21 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
          false,
          {"The image server stopped answering. The local face images were left as they were."}},
     };
+    form->SetVersionTitle(); // as at the start of a session
     for (const Case& c : cases) {
         dialogs->boxes.clear();
         driverTicks = 0;
         const QByteArray identification = Framed("2$$$Ann$$$Lee$$$Biology");
         const qsizetype answered = comm.Received().size() + identification.size();
         comm.SendFramed("Server$$$Admin$$$0"); // arrives while the synchronisation waits
-        QString shownText;
+        QString shownText, shownTitle;
         bool answeredMeanwhile = false;
         DriveWhileWaiting(c.cancel ? 100 : 500, [&] {
             if (comm.Received().size() >= answered)
                 answeredMeanwhile = true;
             if (QDialog* dialog = BusyDialog()) {
                 shownText = dialog->findChild<QLabel*>("BusyText")->text();
+                shownTitle = dialog->windowTitle();
                 if (c.cancel && answeredMeanwhile)
                     dialog->findChild<QPushButton*>("BusyCancel")->click();
             }
@@ -265,7 +268,8 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
         EXPECT_TRUE(answeredMeanwhile) << c.name; // the session went on during the wait
         EXPECT_GT(driverTicks, 2) << c.name;      // and so did the event loop
         EXPECT_EQ(shownText, "Receiving face pictures...") << c.name;
-        EXPECT_EQ(dialogs->Texts(), c.boxes) << c.name; // no success message either way
+        EXPECT_EQ(shownTitle, ApplicationTitle()) << c.name; // the caption every box has
+        EXPECT_EQ(dialogs->Texts(), c.boxes) << c.name;      // no success message either way
         EXPECT_EQ(storeNow(), before) << c.name;
         EXPECT_FALSE(QDir(form->TmpImageStorePath).exists()) << c.name;
         EXPECT_EQ(BusyDialog(), nullptr) << c.name;

@@ -173,6 +173,11 @@ TEST_F(MainLayout, GeometryFitsTheFixedWindow) {
     const QRect tools(form->Panel_DrawTool->mapTo(form.get(), QPoint()),
                       form->Panel_DrawTool->size());
     EXPECT_FALSE(board.intersects(tools));
+    // The text tool shows its caption beside its glyph, whole.
+    EXPECT_EQ(form->SpeedButton6->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(form->SpeedButton6->text(), "Text");
+    EXPECT_GE(form->SpeedButton6->width(), form->SpeedButton6->sizeHint().width());
+    EXPECT_TRUE(form->GroupBox_DrawTools->contentsRect().contains(form->SpeedButton6->geometry()));
 
     LayOutPage(form->ts_Skype);
     EXPECT_EQ(form->spdbtnCheck->size(), QSize(153, 121));
