@@ -69,7 +69,10 @@ QString LocalTime(const QDateTime& time) {
 } // namespace
 
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows) {
-    QByteArray csv = "First name,Last name,Present,First online,Last online,Minutes online\r\n";
+    // The byte-order mark tells spreadsheet programs the file is UTF-8; without it they read
+    // "Zoë" in the system's 8-bit code page.
+    QByteArray csv = "\xEF\xBB\xBF"
+                     "First name,Last name,Present,First online,Last online,Minutes online\r\n";
     for (const AttendanceRow& row : rows) {
         const QStringList fields = {row.firstName,
                                     row.lastName,

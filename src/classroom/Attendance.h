@@ -50,7 +50,7 @@ struct AttendanceRow {
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
                                           const QDateTime& now);
 
-// The report as CSV: UTF-8, comma separated, CR LF line ends, a field quoted when it holds a
+// The report as CSV: UTF-8 with a byte-order mark, comma separated, CR LF line ends, a field quoted when it holds a
 // comma, a quote or a line break (a quote inside doubled), with a header line first.
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows);
 

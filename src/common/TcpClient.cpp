@@ -461,8 +461,12 @@ void TcpClient::FlushLater() {
     try {
         Flush();
     } catch (const ConnectionError& error) {
-        // Raised from the event loop nobody would hear it: the next read or write reports it.
+        // Raised from the event loop nobody would hear it. The reader of the link hears of it
+        // at once and reports the loss of the link; where nobody reads, the next read or write
+        // reports it.
         deferredError_ = error.Text();
+        if (onReadable_)
+            onReadable_();
     }
 }
 

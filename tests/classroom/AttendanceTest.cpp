@@ -103,7 +103,11 @@ TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
     form->Action_SaveAttendance->trigger();
 
     EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"CSV file (*.csv)|*.csv|csv"}));
-    const QByteArray csv = ReadFile(path);
+    QByteArray csv = ReadFile(path);
+    // UTF-8 with the byte-order mark spreadsheet programs need to read "Zoë" right.
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << csv.left(8).toHex().constData();
+    csv.remove(0, 3);
+    EXPECT_TRUE(csv.contains("\r\nZo\xC3\xAB,")) << csv.constData();
     EXPECT_EQ(ReadCsv(csv), expected);
     // Quoting only where needed, and line ends inside a field stay as they were.
     EXPECT_TRUE(csv.contains("\r\n\"Li, Mei\",\"O\"\"Hara\",yes,")) << csv.constData();
@@ -125,7 +129,7 @@ TEST_F(AttendanceTest, ClosingTheWindowSavesTheReportUnderTheDataFolder) {
     dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No); // the transcript is not saved
     ASSERT_TRUE(form->close());
     const QString path = folder.filePath("attendance/2026-12-13_09-30 Bio_logy_ 7_.csv");
-    EXPECT_EQ(ReadCsv(ReadFile(path)), expected) << path.toStdString();
+    EXPECT_EQ(ReadCsv(ReadFile(path).mid(3)), expected) << path.toStdString();
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(AttendanceFolder(form->ImageStorePath), folder.path() + "/attendance/");
 }

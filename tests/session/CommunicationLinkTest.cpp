@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "common/Codec.h"
+#include "common/CommMessages.h"
 #include "common/WaitWithEvents.h"
 #include "session/ClearUrlBus.h"
 
@@ -132,6 +133,25 @@ TEST_F(CommunicationLinkTest, NestedPollsInsideABoxKeepOrderAndLoseNothing) {
     Poll2(); // after the end: polling a closed link does not report twice
     EXPECT_EQ(ender->calls, 1);
     EXPECT_EQ(dialogs->boxes.size(), 3u);
+}
+
+TEST_F(CommunicationLinkTest, AWriteThatFailsLaterIsTheLossOfTheLinkAtOnce) {
+    // A long message the server does not take at once; the server then goes away, and the
+    // queue finds that out in the background.
+    form->Timer2->start();
+    server.StopReadingAt(0);
+    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(8 << 20, 'x')));
+    ASSERT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+    server.ResetClient();
+    QElapsedTimer watch;
+    watch.start();
+    while (form->TCPClient_VCServer.Connected() && watch.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Reported when found, as the loss of the link, and not held for the next write.
+    EXPECT_EQ(
+        dialogs->Texts(),
+        QStringList({"Lost Network Connection! Please check your network and restart the tool."}));
+    EXPECT_EQ(ender->calls, 1);
 }
 
 TEST_F(CommunicationLinkTest, SendingOnALostLinkFailsWithTheErrorText) {
