@@ -86,7 +86,20 @@ void TForm_Main::SendFaceImage(int n, const QByteArray& largeFile) {
     TCPClient_VCServer.WriteRaw(UploadRecord(n, largeFile));
 }
 
+bool TForm_Main::StoreInUse() {
+    // While a synchronisation has the store set aside, whatever is written into it now would be
+    // lost when it is put back, or would mix into the new one.
+    if (!storeBusy_)
+        return false;
+    ShowInformation(QStringLiteral(
+        "The face pictures are being received from the server. Please try again when that is "
+        "over."));
+    return true;
+}
+
 void TForm_Main::BitBtnUploadClick() {
+    if (StoreInUse())
+        return;
     const QList<int> checked = CheckedExpressions();
     if (checked.isEmpty()) {
         ShowErrorBox(AtLeastOneEmotion);
@@ -124,6 +137,8 @@ void TForm_Main::BitBtnUploadClick() {
 }
 
 void TForm_Main::BitBtnDeleteClick() {
+    if (StoreInUse())
+        return;
     const QList<int> checked = CheckedExpressions();
     if (checked.isEmpty()) {
         ShowErrorBox(AtLeastOneEmotion);
@@ -138,6 +153,8 @@ void TForm_Main::BitBtnDeleteClick() {
 }
 
 void TForm_Main::BitBtnDownloadAllClick() {
+    if (StoreInUse())
+        return;
     if (SyncFaceImages())
         ShowInformation(QStringLiteral("Local face images are now consistent with server."));
 }

@@ -475,6 +475,8 @@ public:
     void BitBtnUploadClick();
     void BitBtnDeleteClick();
     void BitBtnDownloadAllClick();
+    // True, after saying so in a box, while a synchronisation has the store set aside.
+    bool StoreInUse();
     // The store operations of the teacher's own pictures, expression n = 1..4.
     bool PrepareFaceImage(const QString& source, int n);
     void CommitFaceImage(int n);

@@ -11,12 +11,14 @@
 #include "ui/ImageList.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -312,6 +314,51 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
     EXPECT_FALSE(*fromStoreMeanwhile); // the icon while the synchronisation runs
     EXPECT_TRUE(teacherFromStore());   // the picture once it is over
     EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
+}
+
+TEST_F(StalledServerTest, WhileTheStoreIsSetAsideNothingMayWriteIntoIt) {
+    DeafServer images(true); // takes the request and never answers
+    form->TCPClient_imgServer.Host = "127.0.0.1";
+    form->TCPClient_imgServer.Port = images.Port();
+    ScriptedServer comm;
+    ConnectCommServer(comm);
+    form->Timer2->start();
+    TStudent& tom = form->Roster.Add();
+    tom.FirstName = "Tom";
+    tom.LastName = "Reed";
+    QFile picture(form->ImageStorePath + "AnnLee1L.jpg");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("the picture before");
+    picture.close();
+    form->chkBoxHappy->setChecked(true);
+    form->edtHappy->setText(picture.fileName());
+
+    // In the synchronisation's first moments, before its dialog shows: a status report, and the
+    // teacher's Upload, Delete and a second Download All.
+    int step = 0;
+    QStringList refused;
+    DriveWhileWaiting(10, [&] {
+        if (++step == 1)
+            comm.SendFramed("Tom$$$Reed$$$4$$$0$$$3");
+        if (step == 3) {
+            for (QPushButton* button :
+                 {form->BitBtnUpload, form->BitBtnDelete, form->BitBtnDownloadAll})
+                button->click();
+            refused = dialogs->Texts();
+        }
+        if (QDialog* dialog = BusyDialog(); dialog && step > 3)
+            dialog->findChild<QPushButton*>("BusyCancel")->click();
+    });
+    form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+    driver.stop();
+
+    EXPECT_EQ(form->Roster.Item(0).Status, 3); // the report was handled meanwhile
+    const QString busy = "The face pictures are being received from the server. Please try "
+                         "again when that is over.";
+    EXPECT_EQ(refused, QStringList({busy, busy, busy}));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.readAll(), "the picture before"); // the store put back as it was
+    EXPECT_FALSE(comm.Received().contains("$$$16$$$")); // nothing uploaded
 }
 
 TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLineIsHandled) {
