@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 QLabel* CaptionLabel(const QString& text, const QString& name, int top, QWidget* parent) {
@@ -49,6 +51,13 @@ TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
     Edit_Last = NameEdit(QStringLiteral("Edit_Last"), 62, this);
     Edit_Passwd = NameEdit(QStringLiteral("Edit_Passwd"), 98, this);
     Edit_Passwd->setEchoMode(QLineEdit::Password);
+    // A screen reader names each field by its label (without the colon).
+    for (const auto& [label, edit] :
+         {std::pair{Label_First, Edit_First}, std::pair{Label_Last, Edit_Last},
+          std::pair{Label_Passwd, Edit_Passwd}}) {
+        label->setBuddy(edit);
+        edit->setAccessibleName(label->text().chopped(1));
+    }
     // One '*' per character, whatever the style would choose.
     ApplyAsteriskPasswordStyle(Edit_Passwd);
 

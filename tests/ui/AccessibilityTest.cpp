@@ -3,6 +3,7 @@
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
 #include "ui/PictureBox.h"
+#include "ui/TForm_Login.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,6 +80,14 @@ TEST_F(AccessibilityTest, EveryControlTheTeacherCanReachHasAName) {
     EXPECT_EQ(AccessibleName(form->SpeedButton3), "Send (Ctrl+S)");
     EXPECT_EQ(AccessibleName(form->SpeedButton7), "Sad");
     EXPECT_EQ(AccessibleName(form->imgClassroom), "Seat map");
+
+    // The login dialog's fields by their labels, which lead to them.
+    const TForm_Login& login = *form->Form_Login;
+    EXPECT_EQ(AccessibleName(login.Edit_First), "First Name");
+    EXPECT_EQ(AccessibleName(login.Edit_Last), "LastName");
+    EXPECT_EQ(AccessibleName(login.Edit_Passwd), "Password");
+    EXPECT_EQ(login.Label_First->buddy(), login.Edit_First);
+    EXPECT_EQ(login.Label_Passwd->buddy(), login.Edit_Passwd);
 }
 
 TEST_F(AccessibilityTest, TabGoesThroughTheChatPageInReadingOrder) {
