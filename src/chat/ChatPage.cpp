@@ -1,5 +1,6 @@
 // The instant-message group of the "Chatting Room" page.
 
+#include "chat/TranscriptFindBar.h"
 #include "ui/PageBuilders.h"
 
 #include "ui/DropDownComboBox.h"
@@ -44,7 +45,7 @@ QGroupBox* BuildInstantMessageGroup(TForm_Main& f) {
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
 
-    f.Memo_msg = Named(new QTextEdit, "Memo_msg");
+    f.Memo_msg = Named(new TTranscriptEdit, "Memo_msg");
     f.Memo_msg->setReadOnly(true);
     f.Memo_msg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     f.Memo_msg->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -45,7 +45,7 @@ QToolButton* BarButton(QWidget* parent, const QString& name, const QString& text
 
 } // namespace
 
-TTranscriptFindBar::TTranscriptFindBar(QTextEdit* transcript)
+TTranscriptFindBar::TTranscriptFindBar(TTranscriptEdit* transcript)
     : QFrame(transcript), transcript_(transcript) {
     setObjectName(QStringLiteral("FindBar_Transcript"));
     setFrameShape(QFrame::StyledPanel);
@@ -89,6 +89,7 @@ TTranscriptFindBar::TTranscriptFindBar(QTextEdit* transcript)
 }
 
 void TTranscriptFindBar::Open() {
+    transcript_->ReserveBottom(sizeHint().height());
     Place();
     show();
     raise();
@@ -100,6 +101,7 @@ void TTranscriptFindBar::Open() {
 void TTranscriptFindBar::Close() {
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
+    transcript_->ReserveBottom(0);
     matches_.clear();
     current_ = -1;
     transcript_->setExtraSelections({});
@@ -163,9 +165,9 @@ void TTranscriptFindBar::ShowMatches() {
 }
 
 void TTranscriptFindBar::Place() {
+    // In the strip the transcript keeps free below its text.
     const QRect area = transcript_->viewport()->geometry();
-    const int height = sizeHint().height();
-    setGeometry(area.left(), area.bottom() + 1 - height, area.width(), height);
+    setGeometry(area.left(), area.bottom() + 1, area.width(), sizeHint().height());
 }
 
 bool TTranscriptFindBar::eventFilter(QObject* watched, QEvent* event) {

@@ -1,17 +1,18 @@
 #pragma once
 
-// The find bar of the transcript: it lies over the lower edge of the transcript while open,
-// highlights every match of what is typed (letters compared without case), steps from match to
-// match and says where it is ("3 of 17", "No matches"). Closing it takes the highlights away.
+// The find bar of the transcript: it takes the lower edge of the transcript while open, below
+// the text, so no line hides under it; it highlights every match of what is typed (letters
+// compared without case), steps from match to match and says where it is ("3 of 17",
+// "No matches"). Closing it takes the highlights away and gives the room back to the text.
 
 #include <QFrame>
 #include <QList>
 #include <QTextCursor>
+#include <QTextEdit>
 
 class QLabel;
 class QLineEdit;
 class QTextDocument;
-class QTextEdit;
 class QToolButton;
 
 // Every match of `text` in the document, in document order, letters compared without case.
@@ -21,11 +22,20 @@ QList<QTextCursor> FindAll(const QTextDocument& document, const QString& text);
 // nothing while there is nothing to find.
 QString FindPositionText(const QString& text, int index, int count);
 
+// The transcript box: a text box that can keep a strip below its text free for the find bar.
+class TTranscriptEdit : public QTextEdit {
+    Q_OBJECT
+
+public:
+    using QTextEdit::QTextEdit;
+    void ReserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
+};
+
 class TTranscriptFindBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TTranscriptFindBar(QTextEdit* transcript);
+    explicit TTranscriptFindBar(TTranscriptEdit* transcript);
 
     QLineEdit* Edit_Find = nullptr;
     QLabel* Label_FindPosition = nullptr;
@@ -48,7 +58,7 @@ private:
     void ShowMatches();
     void Place();
 
-    QTextEdit* transcript_;
+    TTranscriptEdit* transcript_;
     QList<QTextCursor> matches_;
     int current_ = -1;
 };

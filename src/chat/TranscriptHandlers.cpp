@@ -9,7 +9,8 @@
 #include <QTextEdit>
 
 void TForm_Main::CreateFindBar() {
-    FindBar_Transcript = new TTranscriptFindBar(Memo_msg);
+    // The page builder makes the transcript a box with room for the bar.
+    FindBar_Transcript = new TTranscriptFindBar(qobject_cast<TTranscriptEdit*>(Memo_msg));
     const struct {
         QAction*& action;
         const char* name;

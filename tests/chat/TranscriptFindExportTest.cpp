@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -133,10 +134,11 @@ TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
     form->Action_Find->trigger();
     ASSERT_FALSE(Bar().isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Bar().Edit_Find);
-    // It lies over the lower edge of the transcript, inside it.
+    // It takes the lower edge of the transcript box, below the text.
     const QRect area = form->Memo_msg->viewport()->geometry();
-    EXPECT_EQ(Bar().geometry().bottom(), area.bottom());
+    EXPECT_EQ(Bar().geometry().top(), area.bottom() + 1);
     EXPECT_EQ(Bar().geometry().width(), area.width());
+    EXPECT_TRUE(form->Memo_msg->rect().contains(Bar().geometry()));
 
     QTest::keyClicks(Bar().Edit_Find, "plan");
     EXPECT_EQ(Position(), "1 of 3"); // "plan", "PLAN", "plans"
@@ -167,6 +169,35 @@ TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
     EXPECT_TRUE(form->Memo_msg->extraSelections().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), form->Memo_msg);
     QApplication::setActiveWindow(nullptr);
+}
+
+TEST_F(TranscriptToolsTest, TheCurrentMatchShowsAboveTheFindBar) {
+    for (int i = 0; i < 60; ++i) {
+        server.SendFramed("Tom$$$Reed$$$2$$$0$$$0$$$line " + QByteArray::number(i));
+        Poll2();
+    }
+    server.SendFramed("Tom$$$Reed$$$2$$$0$$$0$$$the very last word");
+    Poll2();
+    form->Memo_msg->verticalScrollBar()->setValue(0); // the teacher reads from the top
+    LayOutPage(form->ts_ChatingRoom);
+    form->Action_Find->trigger();
+    QTest::keyClicks(Bar().Edit_Find, "very last");
+    ASSERT_EQ(Position(), "1 of 1");
+    // The hidden test window lays the narrower text out only when rendered; a shown one at once.
+    LayOutPage(form->ts_ChatingRoom);
+    form->Action_FindNext->trigger();
+    // Even the very last line shows above the bar, not under it.
+    const QRect match = form->Memo_msg->cursorRect(form->Memo_msg->textCursor());
+    const QRect bar = Bar().geometry().translated(-form->Memo_msg->viewport()->pos());
+    EXPECT_GE(match.top(), 0);
+    EXPECT_LT(match.bottom(), bar.top());
+    form->Action_Find->trigger();
+    QTest::keyClick(Bar().Edit_Find, Qt::Key_Escape); // closed: the text has its room back
+    EXPECT_EQ(form->Memo_msg->viewport()->geometry().bottom() + 1,
+              form->Memo_msg->height() - form->Memo_msg->frameWidth() -
+                  (form->Memo_msg->horizontalScrollBar()->isVisible()
+                       ? form->Memo_msg->horizontalScrollBar()->height()
+                       : 0));
 }
 
 TEST(FindAll, MatchesIgnoreCaseAndDoNotOverlap) {
