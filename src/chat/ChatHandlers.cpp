@@ -154,7 +154,8 @@ void TForm_Main::HandlePrivateChatMessage(const QByteArray& first, const QByteAr
 void TForm_Main::NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces) {
     if (isActiveWindow())
         return;
-    Notifier->Notify(WireToText(header), NoticeBody(pieces));
+    // One notice per sender (and kind of message) while the teacher is away.
+    Notifier->Notify(WireToText(header), WireToText(header), NoticeBody(pieces));
     QApplication::alert(this);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QVariantMap>
 
 namespace {
@@ -47,17 +49,41 @@ DesktopNotifier::~DesktopNotifier() {
         QDBusConnection::disconnectFromBus(ownConnection_);
 }
 
-void DesktopNotifier::Notify(const QString& summary, const QString& body) {
+void DesktopNotifier::Notify(const QString& key, const QString& summary, const QString& body) {
     if (!bus_.isConnected())
         return;
+    Waiting& waiting = (*waiting_)[key];
+    ++waiting.count;
+    const QString text =
+        waiting.count > 1 ? QStringLiteral("%1 new messages\n").arg(waiting.count) + body : body;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QString desktopEntry = QLatin1String(DesktopEntryName);
-    call << QStringLiteral("Quorvane") << quint32(0) << desktopEntry << summary << body
+    call << QStringLiteral("Quorvane") << quint32(waiting.id) << desktopEntry << summary << text
          << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), desktopEntry}}
          << qint32(-1);
-    // No answer is awaited: without a notification service the error reply is simply dropped.
-    bus_.asyncCall(call);
+    // No answer is awaited; the number of the notice is taken when it comes. Without a
+    // notification service the error reply is simply dropped.
+    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call));
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
+                     [answer, waitingNow = waiting_, key, count = waiting.count] {
+                         const QDBusPendingReply<uint> reply = *answer;
+                         const auto found = waitingNow->find(key);
+                         // Not for a notice the teacher has seen meanwhile.
+                         if (reply.isValid() && found != waitingNow->end() &&
+                             found->second.count >= count)
+                             found->second.id = reply.value();
+                         answer->deleteLater();
+                     });
+}
+
+void DesktopNotifier::Seen() {
+    waiting_->clear();
+}
+
+uint DesktopNotifier::ShownNotice(const QString& key) const {
+    const auto found = waiting_->find(key);
+    return found == waiting_->end() ? 0 : found->second.id;
 }

@@ -8,6 +8,9 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <map>
+#include <memory>
+
 inline constexpr int NoticeBodyLimit = 200; // characters of the message text in a notice
 
 // True when `text` holds `name` as a word of its own, letters compared without case: a message
@@ -26,10 +29,24 @@ public:
     DesktopNotifier(const DesktopNotifier&) = delete;
     DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
-    // Shows a notice if a notification service runs; never waits for it and never fails.
-    void Notify(const QString& summary, const QString& body);
+    // Shows a notice if a notification service runs; never waits for it and never fails. While
+    // the teacher is away, a notice with the `key` of an earlier one takes its place and says
+    // how many messages are waiting, so a busy class does not flood the desktop.
+    void Notify(const QString& key, const QString& summary, const QString& body);
+    // The teacher is back: what was waiting has been seen, and the next notice starts afresh.
+    void Seen();
+    // The service's number of the notice shown for `key`; 0 while there is none, or while the
+    // service has not answered yet.
+    uint ShownNotice(const QString& key) const;
 
 private:
+    struct Waiting {
+        uint id = 0; // the service's number of the notice shown, once it has answered
+        int count = 0;
+    };
     QString ownConnection_;
     QDBusConnection bus_;
+    // Shared with the answers still on their way, which may come after this object is gone.
+    std::shared_ptr<std::map<QString, Waiting>> waiting_ =
+        std::make_shared<std::map<QString, Waiting>>();
 };

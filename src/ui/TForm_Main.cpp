@@ -231,6 +231,13 @@ void TForm_Main::showEvent(QShowEvent* event) {
     Guarded([this] { FormShow(); });
 }
 
+void TForm_Main::changeEvent(QEvent* event) {
+    // Back in the window, the teacher sees what the desktop's notices told of.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Notifier->Seen();
+    QMainWindow::changeEvent(event);
+}
+
 void TForm_Main::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     // An end the program decided on itself asks nothing.

@@ -36,7 +36,7 @@ protected:
     std::vector<ReceivedNotice> NoticesAfterSentinel() {
         Say("Mia$$$Stone$$$12$$$128$$$0$$$sentinel");
         EXPECT_TRUE(WaitUntil([&] {
-            return !service->received.empty() && service->received.back().body == "sentinel";
+            return !service->received.empty() && service->received.back().body.endsWith("sentinel");
         }));
         std::vector<ReceivedNotice> before = service->received;
         if (!before.empty())
@@ -61,6 +61,35 @@ TEST_F(NotificationTest, PrivateMessageWhileAwayGivesANotice) {
     EXPECT_EQ(notice.icon, "org.quorvane.Quorvane");
     EXPECT_EQ(notice.hints.value("desktop-entry").toString(), "org.quorvane.Quorvane");
     EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+TEST_F(NotificationTest, ABusyClassReplacesEachSendersNoticeAndCountsWhatWaits) {
+    ASSERT_TRUE(service->Registered());
+    const QString tom = "[Tom Reed in private]";
+    Say("Tom$$$Reed$$$12$$$128$$$0$$$first");
+    ASSERT_TRUE(WaitUntil([&] { return form->Notifier->ShownNotice(tom) != 0; }));
+    Say("Tom$$$Reed$$$12$$$128$$$0$$$second");
+    ASSERT_TRUE(WaitUntil([&] { return form->Notifier->ShownNotice(tom) == 2; }));
+    Say("Tom$$$Reed$$$12$$$128$$$0$$$third");
+    const std::vector<ReceivedNotice> notices = NoticesAfterSentinel();
+    ASSERT_EQ(notices.size(), 3u);
+    const struct {
+        uint replaces;
+        QString body;
+    } expected[] = {{0, "first"}, {1, "2 new messages\nsecond"}, {2, "3 new messages\nthird"}};
+    for (size_t i = 0; i < notices.size(); ++i) {
+        EXPECT_EQ(notices[i].summary, tom) << i;
+        EXPECT_EQ(notices[i].replaces, expected[i].replaces) << i;
+        EXPECT_EQ(notices[i].body, expected[i].body) << i;
+    }
+    EXPECT_EQ(service->received.back().replaces, 0u); // another sender: a notice of its own
+
+    // Back in the window, the teacher has seen them: the next one starts afresh.
+    QApplication::setActiveWindow(form.get());
+    QApplication::setActiveWindow(nullptr);
+    Say("Tom$$$Reed$$$12$$$128$$$0$$$again");
+    ASSERT_TRUE(WaitUntil([&] { return service->received.back().body == "again"; }));
+    EXPECT_EQ(service->received.back().replaces, 0u);
 }
 
 TEST_F(NotificationTest, OnlyMessagesForTheTeacherCallForANotice) {
