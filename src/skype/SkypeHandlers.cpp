@@ -6,12 +6,18 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include <utility>
 
 void TForm_Main::CreateSkypeControl() {
     SkypeControl1 = new TSkypeControl(this, services_.desktopBusAddress);
     SkypeControl1->setObjectName(QStringLiteral("SkypeControl1"));
     SkypeControl1->IdentName = MessengerIdentName;
     SkypeControl1->AutoReAttach = true;
+    CheckStatusWait = new QTimer(this);
+    CheckStatusWait->setSingleShot(true);
+    CheckStatusWait->setInterval(CheckStatusWaitMs);
 }
 
 void TForm_Main::SkypeControl1APIAvailable(QObject*) {
@@ -20,16 +26,33 @@ void TForm_Main::SkypeControl1APIAvailable(QObject*) {
 }
 
 void TForm_Main::Action_CheckStatusExecute() {
-    if (!SkypeControl1->Attached())
-        SkypeControl1->Attach(4);
-    // The messenger may already have answered while the attach request went out.
     if (SkypeControl1->Attached()) {
-        // The line goes first: the answer can arrive while the request is still being sent.
-        memo_message->appendPlainText(QStringLiteral("Retrieving your  status ..."));
-        SkypeControl1->GetUserProperty(SkypeName, TSkypeUserProperty::ONLINESTATUS);
-    } else {
-        memo_message->appendPlainText(QStringLiteral("No permission to manipulate Skype!"));
+        RetrieveSkypeStatus();
+        return;
     }
+    // The messenger answers an attach request in its own time (it may ask its user first): the
+    // check goes on when the answer comes, or says there is no permission if none comes soon.
+    CheckStatusPending = true;
+    CheckStatusWait->start();
+    SkypeControl1->Attach(4);
+    if (SkypeControl1->Attached())
+        SkypeAttachAnswered(true);
+}
+
+void TForm_Main::SkypeAttachAnswered(bool attached) {
+    if (!std::exchange(CheckStatusPending, false))
+        return;
+    CheckStatusWait->stop();
+    if (attached)
+        RetrieveSkypeStatus();
+    else
+        memo_message->appendPlainText(QStringLiteral("No permission to manipulate Skype!"));
+}
+
+void TForm_Main::RetrieveSkypeStatus() {
+    // The line goes first: the answer can arrive while the request is still being sent.
+    memo_message->appendPlainText(QStringLiteral("Retrieving your  status ..."));
+    SkypeControl1->GetUserProperty(SkypeName, TSkypeUserProperty::ONLINESTATUS);
 }
 
 namespace {

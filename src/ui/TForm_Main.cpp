@@ -30,6 +30,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -163,6 +164,14 @@ void TForm_Main::WireEvents() {
     SkypeControl1->OnAPIAvailable = [this](QObject* sender) {
         Guarded([this, sender] { SkypeControl1APIAvailable(sender); });
     };
+    SkypeControl1->OnAttachSuccess = [this](QObject*) {
+        Guarded([this] { SkypeAttachAnswered(true); });
+    };
+    SkypeControl1->OnAttachRefused = SkypeControl1->OnAPINotAvailable = [this](QObject*) {
+        Guarded([this] { SkypeAttachAnswered(false); });
+    };
+    connect(CheckStatusWait, &QTimer::timeout, this,
+            [this] { Guarded([this] { SkypeAttachAnswered(false); }); });
     SkypeControl1->OnUserInfo = [this](const QByteArray& user, TSkypeUserProperty property,
                                        const QByteArray& data) {
         Guarded([&] { SkypeControl1UserInfo(user, property, data); });

@@ -492,6 +492,12 @@ public:
     void CreateSkypeControl();
     void SkypeControl1APIAvailable(QObject* Sender);
     void Action_CheckStatusExecute();
+    // The messenger's answer to the attach request of a check: the check goes on or fails.
+    void SkypeAttachAnswered(bool attached);
+    void RetrieveSkypeStatus();
+    bool CheckStatusPending = false; // a check waits for the messenger's attach answer
+    QTimer* CheckStatusWait = nullptr;
+    static constexpr int CheckStatusWaitMs = 2000;
     void SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserProperty UserProperty,
                                const QByteArray& data);
 

@@ -123,13 +123,29 @@ TEST_F(SkypePageTest, OnlyTheExactWordOnlineCountsAsOnline) {
     }
 }
 
+TEST_F(SkypePageTest, TheFirstCheckWorksWhenTheMessengerWasThereBeforeTheWindow) {
+    // This window's messenger announced itself before a second window came: that one never
+    // heard it, and its first check has to attach first.
+    StartMessenger({});
+    WaitForAttach();
+    TForm_Main late(services);
+    late.Timer1->stop();
+    late.SkypeName = "ann.lee";
+    late.memo_message->clear();
+    late.Action_CheckStatus->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return late.memo_message->toPlainText().contains(Online); }));
+    EXPECT_EQ(late.memo_message->toPlainText().split('\n'), QStringList({Retrieving, Online}));
+}
+
 TEST_F(SkypePageTest, RefusedAttachGivesNoPermission) {
     StartMessenger({"--attach", "refuse"});
     ASSERT_TRUE(WaitUntil([&] { return MessengerLog().contains("attach status 2"); }));
     form->memo_message->clear();
     form->Action_CheckStatus->trigger(); // asks again and is refused again
     ASSERT_TRUE(WaitUntil([&] { return MessengerLog().count("attach status 2") == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return BoardCount(NoPermission) == 1; }));
     form->Action_CheckStatus->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return BoardCount(NoPermission) == 2; }));
     EXPECT_EQ(Board(), QStringList({NoPermission, NoPermission}));
     EXPECT_FALSE(form->SkypeControl1->Attached());
     EXPECT_FALSE(MessengerLog().contains("GET USER"));
