@@ -13,8 +13,19 @@
 QString WriteFileSafely(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-        !file.commit())
+    // Unbuffered: a buffered write that the disk takes only in part (full, or over a size
+    // limit) is lost on the way to commit, which then puts the cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    // A part taken is no error of its own; the next try gives the reason. An uncommitted file
+    // is dropped, and the old one stays.
+    for (qsizetype written = 0; written < contents.size();) {
+        const qint64 part = file.write(contents.constData() + written, contents.size() - written);
+        if (part <= 0)
+            return file.errorString();
+        written += part;
+    }
+    if (!file.commit())
         return file.errorString();
     return {};
 }

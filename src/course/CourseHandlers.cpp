@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -26,9 +27,11 @@ void TForm_Main::Action_PreviewExecute() {
     const int tag = Action_Preview->data().toInt();
     if (tag < 1 || tag > 3)
         return;
-    const QString target = WireToText(TrimBlanks(TextToWire(boxes[tag - 1]->text())));
-    if (!target.isEmpty())
-        services_.shell->OpenWithShell(target, ShowNormal);
+    // The teacher's own preview is not restricted; it is only read the way a push would be.
+    const CourseAddress address = AddressOfText(
+        WireToText(TrimBlanks(TextToWire(boxes[tag - 1]->text()))), QDir::currentPath());
+    if (address.kind != CourseAddress::Kind::Blank)
+        services_.shell->OpenWithShell(address.target, ShowNormal);
 }
 
 void TForm_Main::Action_ClearExecute() {
@@ -41,8 +44,10 @@ void TForm_Main::OpenPushedTarget(const QByteArray& target, int showMode) {
     if (target.isEmpty())
         return;
     const QString text = WireToText(target);
-    if (IsSafePushedTarget(text))
-        services_.shell->OpenWithShell(text, showMode);
+    const CourseAddress address = AddressOfText(text, QDir::currentPath());
+    // The shell gets what was judged, so it cannot read the text differently.
+    if (IsSafePushedTarget(address))
+        services_.shell->OpenWithShell(address.target, showMode);
     else
         SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
 }
@@ -55,5 +60,6 @@ void TForm_Main::HandleCoursePush(QByteArray rest) {
     OpenPushedTarget(PushedAudio, ShowMinimised);
     OpenPushedTarget(PushedVideo, ShowNormal);
     URLs->setEditText(WireToText(PushedMainPage));
+    // The main page goes through the same check as every address for the browser.
     NavigateToUrlBox();
 }

@@ -1,6 +1,7 @@
 #include "course/LazyBrowser.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
@@ -12,6 +13,13 @@ TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
 QWebEngineView* TLazyBrowser::View() {
     if (!view_) {
         view_ = new QWebEngineView(this);
+        // The pages shown here are pushed by others, not chosen by the teacher: no windows
+        // opened by script without a click, and a local document reads neither other local
+        // files nor anything from the network.
+        QWebEngineSettings* settings = view_->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         // Screen readers and the focus chain reach the view under the container's name.
         view_->setAccessibleName(accessibleName());
         setFocusProxy(view_);

@@ -1,7 +1,11 @@
 #include "course/ShellTargets.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,19 +17,100 @@ bool IsHarmlessLocalFile(const QString& path) {
     return file.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) != 0;
 }
 
+// "www.school.example", "www.school.example/unit3.html", "127.0.0.1:8080/a?b": dot-separated
+// labels of letters, digits and hyphens, an optional port and then a path, query or fragment.
+// The last label needs a letter unless the host is an IPv4 address, so that "3.14" or "v1.2" stay
+// what they are.
+bool ReadsAsHost(const QString& text) {
+    static const QRegularExpression shape(
+        QStringLiteral("^((?:[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?\\.)+"
+                       "([A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?))(?::[0-9]{1,5})?(?:[/?#].*)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression ipv4(QStringLiteral("^[0-9]{1,3}(?:\\.[0-9]{1,3}){3}$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString last = match.captured(2);
+    const bool named = std::any_of(last.begin(), last.end(), [](QChar c) { return c.isLetter(); });
+    if (!named && !ipv4.match(match.captured(1)).hasMatch())
+        return false;
+    const QUrl url(QStringLiteral("http://") + text, QUrl::TolerantMode);
+    return url.isValid() && !url.host().isEmpty();
+}
+
 } // namespace
 
-bool IsSafePushedTarget(const QString& target) {
+CourseAddress AddressOfText(const QString& written, const QString& workingFolder) {
+    CourseAddress address;
+    // Blanks around an address are no part of it; the shell and the browser drop them as well.
+    const QString text = written.trimmed();
+    if (text.isEmpty())
+        return address;
+    address.target = text;
+    const bool host = ReadsAsHost(text);
+    // One letter before a colon is a drive, not a scheme; and "www.school.example:8080" has a
+    // port, not a scheme.
+    static const QRegularExpression schemePrefix(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch scheme = schemePrefix.match(text);
+    if (!host && scheme.hasMatch()) {
+        address.scheme = scheme.captured(1).toLower();
+        if (address.scheme == QLatin1String("file")) {
+            const QUrl url(text, QUrl::StrictMode);
+            address.kind = url.isValid() && url.isLocalFile() ? CourseAddress::Kind::Local
+                                                              : CourseAddress::Kind::Other;
+            address.localPath = url.toLocalFile();
+            address.url = url;
+            return address;
+        }
+        // Addresses often carry a blank or another character a strict reading refuses ("Lesson
+        // 1.mp3"); a network address only needs its scheme and host to be sure. The shell still
+        // gets the whole text unchanged.
+        address.url = QUrl(text, QUrl::TolerantMode);
+        address.kind = address.url.isValid() && !address.url.host().isEmpty()
+                           ? CourseAddress::Kind::Network
+                           : CourseAddress::Kind::Other;
+        return address;
+    }
+    const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(text));
+    // A file of that name is what the teacher or the sender means, even when it reads as a host.
+    if (host && !QFileInfo::exists(path)) {
+        address.kind = CourseAddress::Kind::Network;
+        address.scheme = QStringLiteral("http");
+        address.target = QStringLiteral("http://") + text;
+        address.url = QUrl(address.target, QUrl::TolerantMode);
+        return address;
+    }
+    address.kind = CourseAddress::Kind::Local;
+    address.localPath = path;
+    if (QFileInfo(text).isRelative())
+        address.target = path;
+    address.url = QUrl::fromLocalFile(path);
+    return address;
+}
+
+bool IsSafePushedTarget(const CourseAddress& address) {
     static const QStringList networkSchemes = {"http", "https", "ftp", "rtsp", "mms", "mmsh"};
-    // Addresses often carry a blank or another character a strict reading refuses ("Lesson
-    // 1.mp3"); a network address only needs its scheme and host to be sure. The shell still gets
-    // the whole text unchanged.
-    const QUrl address(target, QUrl::TolerantMode);
-    if (address.isValid() && !address.host().isEmpty() &&
-        networkSchemes.contains(address.scheme().toLower()))
-        return true;
-    const QUrl url(target, QUrl::StrictMode);
-    if (url.isValid() && url.isLocalFile())
-        return IsHarmlessLocalFile(url.toLocalFile());
-    return IsHarmlessLocalFile(target);
+    switch (address.kind) {
+    case CourseAddress::Kind::Network:
+        return networkSchemes.contains(address.scheme);
+    case CourseAddress::Kind::Local:
+        return IsHarmlessLocalFile(address.localPath);
+    default:
+        return false;
+    }
+}
+
+bool IsSafePushedTarget(const QString& target) {
+    return IsSafePushedTarget(AddressOfText(target, QDir::currentPath()));
+}
+
+bool IsSafeBrowserAddress(const CourseAddress& address) {
+    switch (address.kind) {
+    case CourseAddress::Kind::Network:
+        return address.scheme == QLatin1String("http") || address.scheme == QLatin1String("https");
+    case CourseAddress::Kind::Local:
+        return IsHarmlessLocalFile(address.localPath);
+    default:
+        return false;
+    }
 }

@@ -3,10 +3,12 @@
 
 #include "common/Codec.h"
 #include "common/Errors.h"
+#include "common/SafeFile.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QGroupBox>
 #include <QMenu>
 #include <QSpinBox>
@@ -178,8 +180,18 @@ void TForm_Main::Action_SaveBoardExecute() {
         services_.dialogs->SaveFileName(QStringLiteral("PNG image(*.png)|*.png"), "png");
     if (path.isEmpty())
         return;
-    if (!Image->Picture().save(path, "PNG"))
-        throw AppError(QStringLiteral("Cannot write the board picture to '%1'").arg(path));
+    // Made whole in memory first: the picture writer does not notice when the disk refuses its
+    // bytes, and a save that fails half-way must leave an earlier file whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image->Picture().save(&buffer, "PNG"))
+        throw AppError(QStringLiteral("Cannot create file \"%1\". The board picture cannot be "
+                                      "encoded as PNG.")
+                           .arg(path));
+    const QString error = WriteFileSafely(path, png);
+    if (!error.isEmpty())
+        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
 }
 
 void TForm_Main::ImageContextMenu(QPoint position) {

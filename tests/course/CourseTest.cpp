@@ -1,16 +1,20 @@
 #include "FormFixture.h"
+#include "QtPrinters.h"
 #include "TinyHttpServer.h"
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
+#include "session/ClearUrlBus.h"
 #include "ui/StatusBar.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -118,7 +122,7 @@ TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {
         {"/bin/sh", false},
         {"javascript:alert(1)", false},
         {"smb://host/share/x.exe", false},
-        {"calc.exe", false},
+        {"xterm", false},
         {"  ", false},
         {folder.path(), false},
         {folder.filePath("missing.mp3"), false},
@@ -135,6 +139,143 @@ TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {
     Say("Mia$$$Stone$$$1$$$$$$http://media.example/Lesson 1.mp3$$$");
     const std::vector<std::pair<QString, int>> opened = {{"http://media.example/Lesson 1.mp3", 6}};
     EXPECT_EQ(shell->opened, opened);
+}
+
+TEST_F(CourseTest, AnAddressWithoutASchemeIsAWebAddressUnlessSuchAFileExists) {
+    using Kind = CourseAddress::Kind;
+    const QDir here(folder.path());
+    for (const char* name : {"unit3.html", "www.school.example"}) {
+        QFile file(here.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QString text;
+        Kind kind;
+        QString target;
+    } cases[] = {
+        {"www.school.example/unit3.html", Kind::Network, "http://www.school.example/unit3.html"},
+        {"school.example", Kind::Network, "http://school.example"},
+        {" www.media.example:8080/v.mp4?t=1 ", Kind::Network,
+         "http://www.media.example:8080/v.mp4?t=1"},
+        {"127.0.0.1:5480/Lesson 1.html", Kind::Network, "http://127.0.0.1:5480/Lesson 1.html"},
+        {"unit4.html", Kind::Network, "http://unit4.html"},
+        {"calc.exe", Kind::Network, "http://calc.exe"},
+        // Files of these names exist in the working folder: they win.
+        {"unit3.html", Kind::Local, here.filePath("unit3.html")},
+        {"www.school.example", Kind::Local, here.filePath("www.school.example")},
+        // Plain words, numbers and paths are no hosts.
+        {"lesson", Kind::Local, here.filePath("lesson")},
+        {"unit 3.html", Kind::Local, here.filePath("unit 3.html")},
+        {"3.14", Kind::Local, here.filePath("3.14")},
+        {"v1.2", Kind::Local, here.filePath("v1.2")},
+        {"bad_host.example/a", Kind::Local, here.filePath("bad_host.example/a")},
+        {"media/lesson.mp4", Kind::Local, here.filePath("media/lesson.mp4")},
+        {"../lesson.mp4", Kind::Local, QDir::cleanPath(here.filePath("../lesson.mp4"))},
+        {"/media/lesson.mp4", Kind::Local, "/media/lesson.mp4"},
+        {"C:\\media\\lesson.mp4", Kind::Local, here.filePath("C:\\media\\lesson.mp4")},
+        {"file:///media/lesson.mp4", Kind::Local, "file:///media/lesson.mp4"},
+        // A scheme is taken as written.
+        {"http://media.example/Lesson 1.mp3", Kind::Network, "http://media.example/Lesson 1.mp3"},
+        {"javascript:alert(1)", Kind::Other, "javascript:alert(1)"},
+        {" \t", Kind::Blank, ""},
+    };
+    for (const auto& c : cases) {
+        const CourseAddress address = AddressOfText(c.text, folder.path());
+        EXPECT_EQ(address.kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(address.target, c.target) << c.text.toStdString();
+        if (c.kind == Kind::Network) {
+            EXPECT_EQ(address.url.host(), QUrl(c.target, QUrl::TolerantMode).host());
+        }
+    }
+
+    // Preview and push read them alike.
+    form->Edit_Main->setText("www.school.example/unit3.html");
+    form->BitBtn1->click();
+    Say("Tom$$$Reed$$$1$$$$$$www.media.example/a.mp3$$$media.example:8554/v.mp4");
+    const std::vector<std::pair<QString, int>> opened = {
+        {"http://www.school.example/unit3.html", 5},
+        {"http://www.media.example/a.mp3", 6},
+        {"http://media.example:8554/v.mp4", 5}};
+    EXPECT_EQ(shell->opened, opened);
+    EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
+}
+
+TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
+    TinyHttpServer web("<html><head><title>Unit 3: Cells</title></head><body>Cells</body></html>");
+    const QString http = "http://127.0.0.1:" + QString::number(web.Port()) + "/unit3.html";
+    const QString document = folder.filePath("notes.html");
+    const QString program = folder.filePath("run.sh");
+    for (const auto& [path, text] : {std::pair{document, "<title>Notes</title>Notes"},
+                                     std::pair{program, "#!/bin/sh\necho hello\n"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    Say("Tom$$$Reed$$$1$$$" + http.toUtf8() + "$$$$$$");
+    ASSERT_TRUE(form->WebBrowser1->HasView());
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_EQ(view->title(), "Unit 3: Cells");
+
+    // What a browser shell sets for pages it did not choose.
+    for (const auto attribute : {QWebEngineSettings::JavascriptCanOpenWindows,
+                                 QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+                                 QWebEngineSettings::LocalContentCanAccessFileUrls})
+        EXPECT_FALSE(view->settings()->testAttribute(attribute)) << attribute;
+
+    const struct {
+        QString page;
+        QUrl shown; // empty: blocked
+    } cases[] = {
+        {"javascript:void(document.title='Script ran')", {}},
+        {"JavaScript:void(document.title='Script ran')", {}},
+        {"data:text/html,<title>Made up</title>", {}},
+        {"view-source:" + http, {}},
+        {"chrome://settings", {}},
+        {QUrl::fromLocalFile(program).toString(), {}},
+        {program, {}},
+        {QUrl::fromLocalFile(document).toString(), QUrl::fromLocalFile(document)},
+        {document, QUrl::fromLocalFile(document)},
+        {http, QUrl(http)},
+        {"127.0.0.1:" + QString::number(web.Port()) + "/unit4.html",
+         QUrl("http://127.0.0.1:" + QString::number(web.Port()) + "/unit4.html")},
+        // Served no TLS, so it fails; it is tried all the same.
+        {"https://127.0.0.1:" + QString::number(web.Port()) + "/",
+         QUrl("https://127.0.0.1:" + QString::number(web.Port()) + "/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        QSignalSpy started(view, &QWebEngineView::loadStarted);
+        QSignalSpy titled(view, &QWebEngineView::titleChanged);
+        const QString before = view->title();
+        Say("Tom$$$Reed$$$1$$$" + c.page.toUtf8() + "$$$$$$");
+        EXPECT_EQ(form->URLs->currentText(), c.page);
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(form->StatusText(2), "Blocked: " + c.page);
+            // Neither a load nor script in the page shown.
+            EXPECT_FALSE(titled.wait(500));
+            EXPECT_EQ(started.count(), 0);
+            EXPECT_EQ(view->title(), before);
+        } else {
+            EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
+            ASSERT_TRUE(loaded.wait(30000));
+            EXPECT_EQ(view->url(), c.shown);
+        }
+    }
+
+    // The address box and the bus's ClearUrl reach the browser through the same check.
+    form->URLs->setEditText("javascript:void(document.title='Script ran')");
+    form->NavigateToUrlBox();
+    EXPECT_EQ(form->StatusText(2), "Blocked: javascript:void(document.title='Script ran')");
+    auto* bus = form->findChild<ClearUrlBusObject*>();
+    ASSERT_NE(bus, nullptr);
+    bus->ClearUrl();
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(view->url(), QUrl("about:blank"));
+    EXPECT_NE(view->title(), "Script ran");
 }
 
 TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {

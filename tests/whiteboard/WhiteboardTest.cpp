@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,10 @@
 #include <QToolButton>
 
 #include <array>
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -459,7 +464,7 @@ TEST_F(WhiteboardTest, TheBoardMenuSavesThePictureAsPng) {
 
     Drag({10, 10}, {100, 80});
     const QString file = folder.filePath("board.png");
-    dialogs->saveFileNames = {file, QString(), folder.filePath("no/such/folder/board.png")};
+    dialogs->saveFileNames = {file, QString()};
     form->Action_SaveBoard->trigger();
     EXPECT_EQ(dialogs->saveDialogs.at(0), "PNG image(*.png)|*.png|png");
     QImage saved(file, "PNG");
@@ -469,10 +474,65 @@ TEST_F(WhiteboardTest, TheBoardMenuSavesThePictureAsPng) {
     form->Action_SaveBoard->trigger(); // cancelled
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(dialogs->boxes.empty());
+}
 
+// Files may grow to `bytes` only while it lives, as on a disk that is nearly full; the signal
+// that would end the program at the limit is ignored, so the write fails instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(WhiteboardTest, AFailedSaveKeepsTheEarlierFileAndSaysSo) {
+    Drag({10, 10}, {100, 80});
+    const QString file = folder.filePath("board.png");
+    dialogs->saveFileNames = {file};
     form->Action_SaveBoard->trigger();
-    EXPECT_EQ(dialogs->Texts(), QStringList({"Cannot write the board picture to '" +
-                                             folder.filePath("no/such/folder/board.png") + "'"}));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+    ASSERT_GT(earlierBytes.size(), 200);
+
+    Drag({20, 90}, {180, 30});
+    const QString nowhere = folder.filePath("no/such/folder/board.png");
+    const struct {
+        QString path;
+        rlim_t limit; // 0: none
+    } failures[] = {{file, 200}, {nowhere, 0}};
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.path.toStdString());
+        dialogs->boxes.clear();
+        dialogs->saveFileNames = {failure.path};
+        {
+            std::optional<FileSizeLimit> full;
+            if (failure.limit)
+                full.emplace(failure.limit);
+            form->Action_SaveBoard->trigger();
+        }
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_TRUE(
+            dialogs->boxes[0].text.startsWith("Cannot create file \"" + failure.path + "\". "))
+            << dialogs->boxes[0].text.toStdString();
+        EXPECT_TRUE(dialogs->boxes[0].text.endsWith('.'));
+    }
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), earlierBytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"board.png"}));
 }
 
 } // namespace
