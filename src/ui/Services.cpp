@@ -1,5 +1,7 @@
 #include "ui/Services.h"
 
+#include "course/ShellTargets.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -94,23 +96,54 @@ std::optional<QString> QtDialogService::InputBox(const QString& caption, const Q
     return dialog.textValue();
 }
 
+namespace {
+
+// "*.jpg" -> "*.[jJ][pP][gG]". File names are compared without regard to case, but the
+// desktops' dialogs (GTK's, and Qt's own on a case-sensitive file system) match patterns letter
+// for letter, and would hide a camera's IMG_0001.JPG.
+QString AnyCasePattern(const QString& pattern) {
+    if (pattern.contains(QLatin1Char('[')))
+        return pattern; // already spells out its letters
+    QString anyCase;
+    for (const QChar c : pattern) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper)
+            anyCase += c;
+        else
+            anyCase += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+    }
+    return anyCase;
+}
+
+} // namespace
+
 QString ToQtFilter(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // "RTF file(*.rtf)" already shows its pattern; Qt needs it in parentheses at the end.
+        const QStringList patterns = QString(parts[i + 1])
+                                         .replace(QLatin1Char(';'), QLatin1Char(' '))
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // "RTF file(*.rtf)" already shows its pattern; the others show theirs as written.
         if (!description.endsWith(QLatin1Char(')')))
-            description += QStringLiteral(" (%1)").arg(patterns);
-        filters << description;
+            description += QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' ')));
+        // The dialogs match only the last parentheses; the dialog hides them (see RunFileDialog)
+        // and the desktop's dialog names the filter by the text before the first.
+        QStringList anyCase;
+        for (const QString& pattern : patterns)
+            anyCase << AnyCasePattern(pattern);
+        filters << QStringLiteral("%1 (%2)").arg(description, anyCase.join(QLatin1Char(' ')));
     }
     return filters.join(QStringLiteral(";;"));
 }
 
 QString FilterSuffix(const QString& qtFilter) {
-    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
-    return firstPattern.match(qtFilter).captured(1);
+    // The first pattern's extension, spelled in either form: "*.rtf" or "*.[rR][tT][fF]".
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.((?:\\w|\\[\\w+\\])+)"));
+    static const QRegularExpression letterChoice(QStringLiteral("\\[(\\w)\\w*\\]"));
+    return firstPattern.match(qtFilter).captured(1).replace(letterChoice, QStringLiteral("\\1"));
 }
 
 namespace {
@@ -130,6 +163,8 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                      });
     // Saving over an existing file is what the teacher chose; the dialog does not ask again.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog would show the patterns for every letter case too (see ToQtFilter).
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -150,9 +185,9 @@ int QtDialogService::ExecDialog(QDialog& dialog) {
 }
 
 void DesktopShell::OpenWithShell(const QString& target, int) {
-    // The whole target, however long: a path or an address alike.
-    QDesktopServices::openUrl(
-        QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile));
+    // The whole target, however long: a path or an address alike, read as the course addresses
+    // are.
+    QDesktopServices::openUrl(AddressOfText(target, QDir::currentPath()).url);
 }
 
 namespace {

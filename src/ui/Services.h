@@ -119,8 +119,10 @@ public:
 // The download page of the speech engine the program uses, for the hint shown when it is missing.
 inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite/download.html";
 
-// "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg);;Bitmaps (*.bmp)"
+// "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg) (*.[jJ][pP][gG]);;Bitmaps (*.bmp)
+// (*.[bB][mM][pP])": each filter keeps its text as shown and matches names in every letter case.
 QString ToQtFilter(const QString& pipeFilter);
 
-// The extension of the first pattern of one Qt filter: "Web Page (*.html)" -> "html".
+// The extension of the first pattern of one Qt filter: "Web Page (*.html)" -> "html",
+// "X (*.[jJ][pP][gG])" -> "j" "p" "g" -> "jpg".
 QString FilterSuffix(const QString& qtFilter);

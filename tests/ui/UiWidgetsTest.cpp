@@ -1,5 +1,6 @@
 // The small widgets and dialogs the main window is built from.
 
+#include "QtPrinters.h"
 #include "common/Errors.h"
 #include "ui/CenterForm.h"
 #include "ui/ImageList.h"
@@ -12,6 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -156,6 +162,97 @@ TEST(DialogService, BoxesShowTheirTextsAsPlainText) {
                                  for (const QLabel* label : labels)
                                      EXPECT_EQ(label->textFormat(), Qt::PlainText);
                              });
+}
+
+TEST(DialogService, FileDialogsListNamesInEveryLetterCase) {
+    const struct {
+        QString pipe;
+        QString qt;
+        QString suffix; // of the first filter
+    } conversions[] = {
+        {"JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp",
+         "JPEG Files (*.jpg) (*.[jJ][pP][gG]);;24 bits Bitmap Files (*.bmp) (*.[bB][mM][pP])",
+         "jpg"},
+        {"RTF file(*.rtf)|*.rtf", "RTF file(*.rtf) (*.[rR][tT][fF])", "rtf"},
+        {"Media|*.mp3;*.MP4 *.ogg",
+         "Media (*.mp3 *.MP4 *.ogg) (*.[mM][pP]3 *.[mM][pP]4 *.[oO][gG][gG])", "mp3"},
+        {"Everything|*", "Everything (*) (*)", ""},
+    };
+    for (const auto& c : conversions) {
+        EXPECT_EQ(ToQtFilter(c.pipe), c.qt) << c.pipe.toStdString();
+        EXPECT_EQ(FilterSuffix(c.qt.section(";;", 0, 0)), c.suffix) << c.pipe.toStdString();
+    }
+    EXPECT_EQ(FilterSuffix("Pictures (*.[pP][nN][gG] *.gif)"), "png");
+
+    // What the dialogs list in a folder of camera pictures and transcripts.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name :
+         {"a.jpg", "B.JPG", "c.Jpg", "d.bmp", "E.BMP", "f.txt", "g.RTF", "h.Html", "i.jpeg"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QString pipe;
+        QString defaultExt;
+        QStringList shown;         // the filters as the dialog names them
+        QList<QStringList> listed; // per filter
+    } dialogs[] = {
+        {"JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp",
+         "jpg",
+         {"JPEG Files (*.jpg)", "24 bits Bitmap Files (*.bmp)"},
+         {{"a.jpg", "B.JPG", "c.Jpg"}, {"d.bmp", "E.BMP"}}},
+        {"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain Text (*.txt)|*.txt",
+         "rtf",
+         {"Rich Text Format (*.rtf)", "Web Page (*.html)", "Plain Text (*.txt)"},
+         {{"g.RTF"}, {"h.Html"}, {"f.txt"}}},
+    };
+    QtDialogService service;
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.pipe.toStdString());
+        WhileShown<QFileDialog>(
+            [&] { service.OpenFileName(d.pipe, d.defaultExt); },
+            [&](QFileDialog& dialog) {
+                ASSERT_TRUE(dialog.isVisible()); // Qt's own dialog, not the desktop's
+                auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+                ASSERT_NE(types, nullptr);
+                QStringList shown;
+                for (int i = 0; i < types->count(); ++i)
+                    shown << types->itemText(i);
+                EXPECT_EQ(shown, d.shown);
+
+                auto* model = dialog.findChild<QFileSystemModel*>();
+                ASSERT_NE(model, nullptr);
+                dialog.setDirectory(folder.path());
+                const QStringList filters = dialog.nameFilters();
+                ASSERT_EQ(filters.size(), d.listed.size());
+                for (qsizetype f = 0; f < filters.size(); ++f) {
+                    dialog.selectNameFilter(filters[f]);
+                    const auto listed = [&] {
+                        const QModelIndex root = model->index(folder.path());
+                        QStringList names;
+                        // A name the filter refuses is left out, or shown disabled.
+                        for (int row = 0; row < model->rowCount(root); ++row)
+                            if (model->flags(model->index(row, 0, root)) & Qt::ItemIsEnabled)
+                                names << model->index(row, 0, root).data().toString();
+                        names.sort(Qt::CaseInsensitive);
+                        return names;
+                    };
+                    // The model reads the folder on a thread of its own.
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == d.listed[f]; }, 5000))
+                        << filters[f].toStdString() << ": " << listed().join(' ').toStdString();
+
+                    // The desktop's dialog (GTK's) takes the patterns of the last parentheses
+                    // and matches them letter for letter.
+                    const QStringList patterns =
+                        filters[f].section('(', -1).chopped(1).split(' ', Qt::SkipEmptyParts);
+                    QStringList matched =
+                        QDir(folder.path()).entryList(patterns, QDir::Files | QDir::CaseSensitive);
+                    matched.sort(Qt::CaseInsensitive);
+                    EXPECT_EQ(matched, d.listed[f]) << filters[f].toStdString();
+                }
+            });
+    }
 }
 
 TEST(LoginDialog, MasksThePasswordAndAcceptsOnEnter) {
