@@ -135,7 +135,9 @@ TEST(EndToEnd, TeacherLogsInChoosesACourseAndIdentifiesToTheClassroom) {
     for (const char* name :
          {"TomReed1L.jpg", "TomReed1S.jpg", "NoahPrice4L.jpg", "NoahPrice4S.jpg"})
         EXPECT_TRUE(store.exists(name)) << name;
-    EXPECT_FALSE(QDir(folder.filePath("tmpimagestore")).exists());
+    // The pictures are all there before the new store is made durable and the old one, set
+    // aside, is removed.
+    EXPECT_TRUE(WaitFor([&] { return !QDir(folder.filePath("tmpimagestore")).exists(); }, 30000));
 
     // The client stays up while the class goes on (ten more class events).
     QThread::msleep(500);
