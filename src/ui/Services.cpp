@@ -1,5 +1,6 @@
 #include "ui/Services.h"
 
+#include "chat/SpeechQueue.h"
 #include "course/ShellTargets.h"
 
 #include <QCoreApplication>
@@ -194,11 +195,21 @@ namespace {
 
 class QtSpeechEngine : public SpeechEngine {
 public:
-    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> engine) : engine_(std::move(engine)) {}
-    void Speak(const QString& text) override { engine_->say(text); }
+    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> engine) : engine_(std::move(engine)) {
+        queue_.Say = [this](const QString& text) { engine_->say(text); };
+        // Back to Ready (or an error) after speaking: the utterance is over.
+        QObject::connect(engine_.get(), &QTextToSpeech::stateChanged, engine_.get(),
+                         [this](QTextToSpeech::State state) {
+                             if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                                 queue_.Finished();
+                         });
+    }
+    // A running utterance is never cut off: later texts wait for it.
+    void Speak(const QString& text) override { queue_.Add(text); }
 
 private:
     std::unique_ptr<QTextToSpeech> engine_;
+    TSpeechQueue queue_;
 };
 
 } // namespace
@@ -208,7 +219,10 @@ std::unique_ptr<SpeechEngine> FliteSpeechFactory::Create() {
     if (!QTextToSpeech::availableEngines().contains(flite))
         return nullptr;
     auto engine = std::make_unique<QTextToSpeech>(flite);
-    if (engine->state() == QTextToSpeech::Error)
+    // An engine without a sound device to speak on starts all the same, with its error set:
+    // it would read nothing, and the teacher is better told so.
+    if (engine->state() == QTextToSpeech::Error ||
+        engine->errorReason() != QTextToSpeech::ErrorReason::NoError)
         return nullptr;
     return std::make_unique<QtSpeechEngine>(std::move(engine));
 }

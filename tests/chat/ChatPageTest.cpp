@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "chat/SpeechQueue.h"
 #include "common/Codec.h"
 #include "common/WireColor.h"
 #include "ui/TForm_Main.h"
@@ -301,10 +302,34 @@ TEST_F(ChatPageTest, WithoutAnEngineTheHintComesOnceAndMessagesAreStillShown) {
     EXPECT_TRUE(speech->spoken->empty());
 }
 
-TEST(FliteSpeech, TheRealFactoryCreatesAnEngineWhereFliteIsInstalled) {
+TEST(FliteSpeech, TheRealFactoryGivesAnEngineOnlyWhereItCanSpeak) {
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
         GTEST_SKIP() << "the flite speech engine is not installed on this machine";
-    EXPECT_NE(FliteSpeechFactory().Create(), nullptr);
+    // Without a sound device flite starts, but with its error set: that is no engine.
+    const QTextToSpeech probe(QStringLiteral("flite"));
+    const bool canSpeak = probe.state() != QTextToSpeech::Error &&
+                          probe.errorReason() == QTextToSpeech::ErrorReason::NoError;
+    EXPECT_EQ(FliteSpeechFactory().Create() != nullptr, canSpeak)
+        << probe.errorString().toStdString();
+}
+
+TEST(SpeechQueue, ATextIsNeverCutOffByTheNext) {
+    TSpeechQueue queue;
+    QStringList said;
+    queue.Say = [&](const QString& text) { said << text; };
+    queue.Add("one");
+    queue.Add("two"); // while "one" is read
+    queue.Add("three");
+    EXPECT_EQ(said, QStringList({"one"}));
+    queue.Finished();
+    EXPECT_EQ(said, QStringList({"one", "two"}));
+    queue.Finished();
+    queue.Finished();
+    queue.Finished(); // an end reported once too often starts nothing
+    EXPECT_EQ(said, QStringList({"one", "two", "three"}));
+    queue.Add("four"); // nothing being read: at once
+    EXPECT_EQ(said.last(), "four");
+    EXPECT_EQ(queue.Waiting(), 0);
 }
 
 } // namespace

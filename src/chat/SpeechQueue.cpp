@@ -1,0 +1,24 @@
+#include "chat/SpeechQueue.h"
+
+void TSpeechQueue::Add(const QString& text) {
+    if (reading_) {
+        waiting_.push_back(text);
+        return;
+    }
+    reading_ = true;
+    if (Say)
+        Say(text);
+}
+
+void TSpeechQueue::Finished() {
+    if (!reading_)
+        return;
+    if (waiting_.empty()) {
+        reading_ = false;
+        return;
+    }
+    const QString next = waiting_.front();
+    waiting_.pop_front();
+    if (Say)
+        Say(next);
+}

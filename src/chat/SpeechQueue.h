@@ -1,0 +1,25 @@
+#pragma once
+
+// Texts to be read aloud one after the other. A speech engine cuts off what it is reading when
+// it is given the next text, so the next one waits until the engine says it has finished.
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+class TSpeechQueue {
+public:
+    // Starts reading a text; called only while nothing is being read.
+    std::function<void(const QString& text)> Say;
+
+    // Reads the text now, or after those before it.
+    void Add(const QString& text);
+    // The engine has finished the text it was reading (or given up on it).
+    void Finished();
+    qsizetype Waiting() const { return static_cast<qsizetype>(waiting_.size()); }
+
+private:
+    bool reading_ = false;
+    std::deque<QString> waiting_;
+};
