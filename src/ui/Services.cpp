@@ -3,18 +3,44 @@
 #include "chat/SpeechQueue.h"
 #include "course/ShellTargets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+
+int CaptionWidth(const QString& caption) {
+    // The window system draws the caption in a bold face of about the program's size, beside
+    // the window's icon and its buttons.
+    QFont face = QApplication::font();
+    face.setBold(true);
+    constexpr int Decoration = 160;
+    return QFontMetrics(face).horizontalAdvance(caption) + Decoration;
+}
+
+void MakeRoomForCaption(QDialog& box) {
+    const int wanted = CaptionWidth(box.windowTitle());
+    // A message box sizes itself to its text; a spacer across its layout holds it wider.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        grid && qobject_cast<QMessageBox*>(&box))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        box.setMinimumWidth(std::max(box.minimumWidth(), wanted));
+}
 
 Services Services::WithDefaults() const {
     Services s = *this;
@@ -39,6 +65,7 @@ namespace {
 // text to show, never markup.
 void ShowAsPlainText(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
 }
 
 } // namespace
@@ -88,6 +115,7 @@ std::optional<QString> QtDialogService::InputBox(const QString& caption, const Q
                                                  const QString& defaultText) {
     QInputDialog dialog;
     dialog.setWindowTitle(caption);
+    MakeRoomForCaption(dialog);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     for (QLabel* label : dialog.findChildren<QLabel*>())

@@ -119,6 +119,11 @@ public:
 // The download page of the speech engine the program uses, for the hint shown when it is missing.
 inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite/download.html";
 
+// How wide a window must be for the window system to show `caption` whole, and a box made at
+// least that wide: a caption cut short ("Quo... n 4.0") tells the teacher nothing.
+int CaptionWidth(const QString& caption);
+void MakeRoomForCaption(QDialog& box);
+
 // "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg) (*.[jJ][pP][gG]);;Bitmaps (*.bmp)
 // (*.[bB][mM][pP])": each filter keeps its text as shown and matches names in every letter case.
 QString ToQtFilter(const QString& pipeFilter);

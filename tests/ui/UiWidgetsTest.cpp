@@ -295,4 +295,22 @@ TEST(CenterForm, TruncatesTowardZero) {
     EXPECT_EQ(CenteredPosition(797, 600, 800, 600).left, -1);
 }
 
+TEST(DialogService, EveryBoxIsAtLeastAsWideAsItsCaption) {
+    const QString caption = QStringLiteral("Quorvane Version 4.0");
+    QMessageBox box(QMessageBox::NoIcon, caption, QStringLiteral("Hi"), QMessageBox::Ok);
+    QInputDialog input;
+    input.setWindowTitle(caption);
+    for (QDialog* dialog : {static_cast<QDialog*>(&box), static_cast<QDialog*>(&input)}) {
+        // The width it opens with: its own wish, but never under its minimum.
+        const auto width = [dialog] {
+            return dialog->sizeHint().expandedTo(dialog->minimumSize()).width();
+        };
+        const int before = width();
+        MakeRoomForCaption(*dialog);
+        EXPECT_GE(width(), CaptionWidth(caption))
+            << dialog->metaObject()->className() << " was " << before;
+    }
+    EXPECT_GT(CaptionWidth(caption), CaptionWidth(QStringLiteral("Error")));
+}
+
 } // namespace
