@@ -11,6 +11,7 @@
 #include "whiteboard/BoardImage.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,111 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <map>
+
+namespace {
+
+// The seat map as screen readers present it: a list with one item per seat, the teacher first,
+// each named by its description; the item with the keyboard focus ring is the focused one.
+class SeatMapAccessible : public QAccessibleWidget {
+public:
+    SeatMapAccessible(QWidget* map, TForm_Main& form)
+        : QAccessibleWidget(map, QAccessible::List), form_(form) {}
+    ~SeatMapAccessible() override {
+        for (const auto& [seat, id] : seats_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return form_.Roster.Count() + 1; }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [seat, id] : seats_)
+            if (QAccessible::accessibleInterface(id) == child)
+                return seat < childCount() ? seat : -1;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? child(form_.FocusedSeat) : nullptr;
+    }
+
+    TForm_Main& Form() const { return form_; }
+
+private:
+    TForm_Main& form_;
+    mutable std::map<int, QAccessible::Id> seats_;
+};
+
+class SeatAccessible : public QAccessibleInterface {
+public:
+    SeatAccessible(SeatMapAccessible& map, int seat) : map_(map), seat_(seat) {}
+
+    bool isValid() const override { return seat_ < map_.childCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return map_.window(); }
+    QAccessibleInterface* parent() const override { return &map_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        const TForm_Main& form = map_.Form();
+        return seat_ == 0 ? SeatDescription(form.OwnRecord, true)
+                          : SeatDescription(form.Roster.Item(seat_ - 1), false);
+    }
+    QRect rect() const override {
+        const TForm_Main& form = map_.Form();
+        const QPoint center = SeatLayout::SeatCenter(seat_, form.Panel_Class->width());
+        const QRect cell(center.x() - SeatLayout::CellWidth / 2,
+                         center.y() - SeatLayout::CellHeight / 2, SeatLayout::CellWidth,
+                         SeatLayout::CellHeight);
+        return QRect(form.imgClassroom->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = map_.Form().imgClassroom->hasFocus() && map_.Form().FocusedSeat == seat_;
+        state.invisible = !isValid();
+        return state;
+    }
+
+private:
+    SeatMapAccessible& map_;
+    int seat_;
+};
+
+QAccessibleInterface* SeatMapAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    // One interface per seat for as long as the map lives, as screen readers expect.
+    if (const auto found = seats_.find(index); found != seats_.end())
+        if (QAccessibleInterface* seat = QAccessible::accessibleInterface(found->second))
+            return seat;
+    auto* seat = new SeatAccessible(const_cast<SeatMapAccessible&>(*this), index);
+    seats_[index] = QAccessible::registerAccessibleInterface(seat);
+    return seat;
+}
+
+QAccessibleInterface* SeatMapFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->objectName() != QLatin1String("imgClassroom"))
+        return nullptr;
+    auto* form = qobject_cast<TForm_Main*>(widget->window());
+    return form && form->imgClassroom == widget ? new SeatMapAccessible(widget, *form) : nullptr;
+}
+
+} // namespace
+
 void TForm_Main::SetUpKeyboardAccess() {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&SeatMapFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     // Controls without a caption or a label of their own.
     const std::pair<QWidget*, const char*> names[] = {
         {Memo_msg, "Transcript"},
@@ -194,9 +299,15 @@ void TForm_Main::AnnounceFocusedSeat() {
     const QString description = FocusedSeatDescription();
     if (imgClassroom->accessibleDescription() != description)
         imgClassroom->setAccessibleDescription(description); // sends DescriptionChanged
-    // Screen readers read out the control the focus is on, with its description.
+    // Screen readers read out the control the focus is on, with its description, and the seat
+    // item the focus ring is on.
     QAccessibleEvent focus(imgClassroom, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    if (FocusedSeat <= Roster.Count()) {
+        QAccessibleEvent seat(imgClassroom, QAccessible::Focus);
+        seat.setChild(FocusedSeat);
+        QAccessible::updateAccessibility(&seat);
+    }
 }
 
 void TForm_Main::DrawSeatFocusRing(QPainter& painter) {

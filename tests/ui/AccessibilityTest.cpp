@@ -157,7 +157,9 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
     }
     LayOutPage(form->ts_Classroom);
     ASSERT_EQ(form->Panel_Class->width(), 780); // six seats to a row
-    form->imgClassroom->setFocus();
+    // A click on the map gives it the keyboard, so the arrows then move over the seats.
+    form->Memo_msg->setFocus();
+    QTest::mouseClick(form->imgClassroom, Qt::LeftButton, {}, QPoint(300, 300));
     ASSERT_TRUE(form->imgClassroom->hasFocus());
 
     // What a screen reader reads for the map after each key, whenever it changed. (The
@@ -184,6 +186,21 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
                                            "S8 Reed, online, sad", "S2 Reed, online, sad",
                                            "S1 Reed, online, sad", "Ann Lee (teacher), offline",
                                            "S12 Reed, offline", "Ann Lee (teacher), offline"}));
+
+    // The map is a list of its seats, the teacher first; the focused seat is its focused item.
+    EXPECT_EQ(map->role(), QAccessible::List);
+    ASSERT_EQ(map->childCount(), 13);
+    EXPECT_EQ(map->child(0)->text(QAccessible::Name), "Ann Lee (teacher), offline");
+    EXPECT_EQ(map->child(8)->role(), QAccessible::ListItem);
+    EXPECT_EQ(map->child(8)->text(QAccessible::Name), "S8 Reed, online, sad");
+    EXPECT_EQ(map->child(8), map->child(8)); // one interface per seat
+    EXPECT_EQ(map->indexOfChild(map->child(8)), 8);
+    QTest::keyClick(form->imgClassroom, Qt::Key_End);
+    ASSERT_NE(map->focusChild(), nullptr);
+    EXPECT_EQ(map->focusChild(), map->child(12));
+    EXPECT_TRUE(map->child(12)->state().focused);
+    EXPECT_FALSE(map->child(11)->state().focused);
+    QTest::keyClick(form->imgClassroom, Qt::Key_Home);
 
     // The ring is drawn round the focused seat while the map has the focus, and only then.
     auto ringPixels = [&] {
