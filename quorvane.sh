@@ -96,7 +96,8 @@ run)
     echo "quorvane.sh run needs a display (X11 or Wayland); none is set." >&2
     exit 1
   fi
-  install_packages
+  # The Wayland platform plugin, for a Wayland desktop.
+  install_packages qt6-wayland
   # The Skype page talks to the messenger stand-in over the session bus; without one, run the
   # whole demo on a bus of its own.
   if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
