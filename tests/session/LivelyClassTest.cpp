@@ -108,10 +108,13 @@ TEST_F(LivelyClassTest, WhatTheTeacherAnswersTakesEffectAtOnceAndInOrder) {
     EXPECT_GT(handledWhileOpen, 3); // the class did talk while the boxes were open
     EXPECT_EQ(deepest, 0);          // and no handler of its lines ever waited
     // Every report was handled: each pupil shows the last face reported for it.
-    ASSERT_TRUE(RunUntil([&] { return form->TCPClient_VCServer.BufferedInput() == 0; }));
-    QCoreApplication::processEvents();
-    for (int i = std::max(0, reports - 12); i < reports; ++i)
-        EXPECT_EQ(form->Roster.Item(i % 12).Status, 1 + i % 7) << i;
+    const auto lastFacesShown = [&] {
+        for (int i = std::max(0, reports - 12); i < reports; ++i)
+            if (form->Roster.Item(i % 12).Status != 1 + i % 7)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(RunUntil(lastFacesShown));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
