@@ -140,7 +140,7 @@ TEST_F(CommunicationLinkTest, AWriteThatFailsLaterIsTheLossOfTheLinkAtOnce) {
     // queue finds that out in the background.
     form->Timer2->start();
     server.StopReadingAt(0);
-    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(8 << 20, 'x')));
+    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(32 << 20, 'x')));
     ASSERT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
     server.ResetClient();
     QElapsedTimer watch;
