@@ -2,7 +2,7 @@
 # Quorvane's commands:
 #   ./quorvane.sh run [--busy]     build and start the client against the local classroom simulator
 #                                  (--busy: a class of 40 sending about twenty messages a second)
-#   ./quorvane.sh test             build and run every test
+#   ./quorvane.sh test             check the formatting (clang-format), build and run every test
 #   ./quorvane.sh package          build the Debian package and check it (lintian, desktop entry,
 #                                  AppStream metadata)
 #   ./quorvane.sh sanitize         build everything with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -120,7 +120,13 @@ run)
   "$build/quorvane"
   ;;
 test)
-  install_packages
+  install_packages clang-format
+  # Every source file as clang-format (with the root .clang-format) would have it.
+  (cd "$root" && find src tests bench tools -name '*.cpp' -o -name '*.h' | sort |
+    xargs clang-format --dry-run --Werror) || {
+    echo "Some files are not formatted: run clang-format -i on those named above." >&2
+    exit 1
+  }
   build_tree Release
   export QT_QPA_PLATFORM=offscreen
   cd "$build"

@@ -50,8 +50,9 @@ struct AttendanceRow {
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
                                           const QDateTime& now);
 
-// The report as CSV: UTF-8 with a byte-order mark, comma separated, CR LF line ends, a field quoted when it holds a
-// comma, a quote or a line break (a quote inside doubled), with a header line first.
+// The report as CSV: UTF-8 with a byte-order mark, comma separated, CR LF line ends, a header
+// line first, and a field quoted when it holds a comma, a quote or a line break (a quote inside
+// doubled).
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows);
 
 // The name of the report saved at the end, "<yyyy-MM-dd_HH-mm> <course>.csv", with characters
