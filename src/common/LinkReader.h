@@ -46,7 +46,6 @@ public:
     void Slice(const Handler& handle, const Gate& mayHandleNow = {});
     // A held-back line may be tried again: a slice follows from the event loop.
     void Resume();
-    bool Holding() const { return held_.has_value(); }
 
     static constexpr int SliceMs = 10;
 

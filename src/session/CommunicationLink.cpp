@@ -19,9 +19,10 @@ void TForm_Main::Timer2Timer() {
                 HandleInboundLine(TCPClient_VCServer, [&] { HandleCommLine(line); });
             },
             [this](const QByteArray& line) {
-                const std::optional<CommLine> message = ParseCommLine(line);
-                return MayHandleInboundLine(message && message->code &&
-                                            CommCodeOpensBox(*message->code));
+                return MayHandleInboundLine([&] {
+                    const std::optional<CommLine> message = ParseCommLine(line);
+                    return message && message->code && CommCodeOpensBox(*message->code);
+                });
             });
     } catch (const ConnectionError&) {
         // Stop reading first: the box below keeps the event loop running.
@@ -91,15 +92,18 @@ void TForm_Main::HandleCommLine(const QByteArray& line) {
     }
 }
 
-bool TForm_Main::MayHandleInboundLine(bool opensBox) const {
+bool TForm_Main::MayHandleInboundLine(const std::function<bool()>& opensBox) const {
     // A box over the busy dialog of a connect or a synchronisation would hold that operation
-    // up until the teacher answers it: such a line waits until the operation is over.
+    // up until the teacher answers it: such a line waits until the operation is over. Each line
+    // still being handled below this one waits in a box (or a dialog) of its own.
     const bool busy =
         TCPClient_NameServer.Waiting || TCPClient_VCServer.Waiting || TCPClient_imgServer.Waiting;
-    if (opensBox && busy)
+    if (InboundDepth > MaxInboundBoxes)
         return false;
-    // Each line still being handled below this one waits in a box (or a dialog) of its own.
-    return InboundDepth < MaxInboundBoxes || (InboundDepth == MaxInboundBoxes && !opensBox);
+    // Most lines come while nothing holds them back: only then is the line read twice.
+    if (!busy && InboundDepth < MaxInboundBoxes)
+        return true;
+    return !opensBox();
 }
 
 void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>& handle) {

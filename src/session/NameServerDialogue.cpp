@@ -22,8 +22,10 @@ void TForm_Main::Timer1Timer() {
             HandleInboundLine(TCPClient_NameServer, [&] { HandleNameServerLine(line); });
         },
         [this](const QByteArray& line) {
-            const std::optional<NameServerLine> message = ParseNameServerLine(line);
-            return MayHandleInboundLine(message && NameServerCodeOpensBox(message->code));
+            return MayHandleInboundLine([&] {
+                const std::optional<NameServerLine> message = ParseNameServerLine(line);
+                return message && NameServerCodeOpensBox(message->code);
+            });
         });
 }
 

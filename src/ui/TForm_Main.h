@@ -300,7 +300,8 @@ public:
     // it. At most MaxInboundBoxes boxes of inbound lines are open at once: a line that would
     // open one more waits (and everything behind it) until one is closed. Such a line also
     // waits while a connect or a synchronisation shows its busy dialog.
-    bool MayHandleInboundLine(bool opensBox) const;
+    // `opensBox` tells whether the line would open one; it is asked only when that matters.
+    bool MayHandleInboundLine(const std::function<bool()>& opensBox) const;
     int InboundDepth = 0; // handlers of inbound lines running now, one inside the other
     static constexpr int MaxInboundBoxes = 8;
     void ShowLastSender(const QByteArray& first, const QByteArray& last);
