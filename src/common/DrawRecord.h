@@ -58,6 +58,8 @@ struct TDrawRecord {
     // Kind, X1, Y1, Text for a text item; the ten numbers otherwise. Nothing is quoted, so a
     // text holding the separator reads back as more fields.
     QByteArray EncodeFields() const;
+
+    friend bool operator==(const TDrawRecord&, const TDrawRecord&) = default;
 };
 
 // The drawing message: "3" and the fields of every record in order; no records give "3" alone.

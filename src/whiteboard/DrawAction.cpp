@@ -222,12 +222,6 @@ QByteArray BoardTextToWire(const QString& answer) {
 
 namespace {
 
-bool SameRecord(const TDrawRecord& a, const TDrawRecord& b) {
-    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.Kind == b.Kind &&
-           a.PenStyle == b.PenStyle && a.PenColor == b.PenColor && a.PenWidth == b.PenWidth &&
-           a.BrushStyle == b.BrushStyle && a.BrushColor == b.BrushColor && a.Text == b.Text;
-}
-
 bool IsShape(const TDrawRecord& record) {
     return IntToDrawKind(record.Kind) != dkText;
 }
@@ -296,7 +290,7 @@ const TBoardState& TBoardReplay::Resume(const TBoardState& start, const Records&
     start_ = start;
     const std::size_t common = std::min(drawn_.size(), records.size());
     std::size_t same = 0;
-    while (same < common && SameRecord(drawn_[same], records[same]))
+    while (same < common && drawn_[same] == records[same])
         ++same;
     while (!copies_.empty() && copies_.back().count > same)
         copies_.pop_back();

@@ -82,7 +82,7 @@ QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
     grid->setContentsMargins(3, 2, 3, 4);
     grid->setSpacing(1);
     QToolButton* const order[] = {f.LineButton, f.EllipseButton, f.RectangleButton,
-                                  f.RoundRectButton, f.SpeedButton6};
+                                  f.RoundRectButton};
     for (int i = 0; i < 4; ++i)
         grid->addWidget(order[i], i / 3, i % 3);
     grid->addWidget(f.SpeedButton6, 2, 0, 1, 3);
