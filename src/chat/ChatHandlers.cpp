@@ -154,8 +154,7 @@ void TForm_Main::HandlePrivateChatMessage(const QByteArray& first, const QByteAr
 void TForm_Main::NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces) {
     if (isActiveWindow())
         return;
-    // One notice per sender (and kind of message) while the teacher is away.
-    Notifier->Notify(WireToText(header), WireToText(header), NoticeBody(pieces));
+    Notifier->Notify(WireToText(header), NoticeBody(pieces));
     QApplication::alert(this);
 }
 

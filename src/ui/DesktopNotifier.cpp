@@ -49,10 +49,10 @@ DesktopNotifier::~DesktopNotifier() {
         QDBusConnection::disconnectFromBus(ownConnection_);
 }
 
-void DesktopNotifier::Notify(const QString& key, const QString& summary, const QString& body) {
+void DesktopNotifier::Notify(const QString& summary, const QString& body) {
     if (!bus_.isConnected())
         return;
-    Waiting& waiting = (*waiting_)[key];
+    Waiting& waiting = (*waiting_)[summary];
     ++waiting.count;
     const QString text =
         waiting.count > 1 ? QStringLiteral("%1 new messages\n").arg(waiting.count) + body : body;
@@ -68,9 +68,9 @@ void DesktopNotifier::Notify(const QString& key, const QString& summary, const Q
     // notification service the error reply is simply dropped.
     auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call));
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
-                     [answer, waitingNow = waiting_, key, count = waiting.count] {
+                     [answer, waitingNow = waiting_, summary, count = waiting.count] {
                          const QDBusPendingReply<uint> reply = *answer;
-                         const auto found = waitingNow->find(key);
+                         const auto found = waitingNow->find(summary);
                          // Not for a notice the teacher has seen meanwhile.
                          if (reply.isValid() && found != waitingNow->end() &&
                              found->second.count >= count)
@@ -83,7 +83,7 @@ void DesktopNotifier::Seen() {
     waiting_->clear();
 }
 
-uint DesktopNotifier::ShownNotice(const QString& key) const {
-    const auto found = waiting_->find(key);
+uint DesktopNotifier::ShownNotice(const QString& summary) const {
+    const auto found = waiting_->find(summary);
     return found == waiting_->end() ? 0 : found->second.id;
 }

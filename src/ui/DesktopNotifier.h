@@ -30,14 +30,15 @@ public:
     DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
     // Shows a notice if a notification service runs; never waits for it and never fails. While
-    // the teacher is away, a notice with the `key` of an earlier one takes its place and says
-    // how many messages are waiting, so a busy class does not flood the desktop.
-    void Notify(const QString& key, const QString& summary, const QString& body);
+    // the teacher is away, a notice with the summary of an earlier one (the same sender and kind
+    // of message) takes its place and says how many messages are waiting, so a busy class does
+    // not flood the desktop.
+    void Notify(const QString& summary, const QString& body);
     // The teacher is back: what was waiting has been seen, and the next notice starts afresh.
     void Seen();
-    // The service's number of the notice shown for `key`; 0 while there is none, or while the
-    // service has not answered yet.
-    uint ShownNotice(const QString& key) const;
+    // The service's number of the notice shown under `summary`; 0 while there is none, or
+    // while the service has not answered yet.
+    uint ShownNotice(const QString& summary) const;
 
 private:
     struct Waiting {
