@@ -2,7 +2,8 @@
 
 void TSpeechQueue::Add(const QString& text) {
     if (reading_) {
-        waiting_.push_back(text);
+        if (Waiting() < MaxWaiting)
+            waiting_.push_back(text);
         return;
     }
     reading_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Texts to be read aloud one after the other. A speech engine cuts off what it is reading when
-// it is given the next text, so the next one waits until the engine says it has finished.
+// it is given the next text, so the next one waits until the engine says it has finished. A
+// busy class writes faster than anyone reads aloud: at most MaxWaiting texts wait, and what
+// comes beyond that is not read (the transcript shows it all the same).
 
 #include <QString>
 
@@ -18,6 +20,8 @@ public:
     // The engine has finished the text it was reading (or given up on it).
     void Finished();
     qsizetype Waiting() const { return static_cast<qsizetype>(waiting_.size()); }
+
+    static constexpr qsizetype MaxWaiting = 20;
 
 private:
     bool reading_ = false;

@@ -330,6 +330,14 @@ TEST(SpeechQueue, ATextIsNeverCutOffByTheNext) {
     queue.Add("four"); // nothing being read: at once
     EXPECT_EQ(said.last(), "four");
     EXPECT_EQ(queue.Waiting(), 0);
+
+    // A class that writes faster than the voice reads: the waiting texts stay bounded.
+    for (int i = 0; i < 1000; ++i)
+        queue.Add(QString::number(i));
+    EXPECT_EQ(queue.Waiting(), TSpeechQueue::MaxWaiting);
+    while (queue.Waiting() > 0)
+        queue.Finished();
+    EXPECT_EQ(said.last(), QString::number(TSpeechQueue::MaxWaiting - 1));
 }
 
 } // namespace
