@@ -2,7 +2,7 @@
 // from the store on disk: the redraw follows every status change in the class.
 
 #include "ui/Application.h"
-#include "ui/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "ui/TForm_Main.h"
 
 #include <QDir>

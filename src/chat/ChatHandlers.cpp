@@ -9,8 +9,8 @@
 #include "common/MessageCodes.h"
 #include "common/PackLines.h"
 #include "common/WireColor.h"
-#include "ui/DesktopNotifier.h"
-#include "ui/DisplayedLines.h"
+#include "widgets/DesktopNotifier.h"
+#include "widgets/DisplayedLines.h"
 #include "ui/TForm_Main.h"
 
 #include <QApplication>

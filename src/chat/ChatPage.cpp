@@ -3,8 +3,8 @@
 #include "chat/TranscriptFindBar.h"
 #include "ui/PageBuilders.h"
 
-#include "ui/DropDownComboBox.h"
-#include "ui/LayoutKit.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/LayoutKit.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>

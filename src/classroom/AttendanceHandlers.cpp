@@ -5,7 +5,7 @@
 #include "classroom/Attendance.h"
 #include "common/Codec.h"
 #include "common/Errors.h"
-#include "ui/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 #include "ui/PageBuilders.h"
 
 #include "classroom/SeatLayout.h"
-#include "ui/ImageList.h"
-#include "ui/LayoutKit.h"
-#include "ui/PictureBox.h"
+#include "widgets/ImageList.h"
+#include "widgets/LayoutKit.h"
+#include "widgets/PictureBox.h"
 #include "ui/TForm_Main.h"
-#include "ui/WidgetStyles.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -9,9 +9,9 @@
 #include "common/CommMessages.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
-#include "ui/ImageList.h"
-#include "ui/ListBoxItems.h"
-#include "ui/PictureBox.h"
+#include "widgets/ImageList.h"
+#include "widgets/ListBoxItems.h"
+#include "widgets/PictureBox.h"
 #include "ui/TForm_Main.h"
 
 #include <QFile>

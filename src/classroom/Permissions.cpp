@@ -4,7 +4,7 @@
 
 #include "common/Codec.h"
 #include "common/CommMessages.h"
-#include "ui/ListBoxItems.h"
+#include "widgets/ListBoxItems.h"
 #include "ui/TForm_Main.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "ui/PageBuilders.h"
 
 #include "course/LazyBrowser.h"
-#include "ui/LayoutKit.h"
+#include "widgets/LayoutKit.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>

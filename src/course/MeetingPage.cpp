@@ -2,7 +2,7 @@
 
 #include "ui/PageBuilders.h"
 
-#include "ui/LayoutKit.h"
+#include "widgets/LayoutKit.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>

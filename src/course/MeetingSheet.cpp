@@ -3,7 +3,7 @@
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/PackLines.h"
-#include "ui/DisplayedLines.h"
+#include "widgets/DisplayedLines.h"
 #include "ui/TForm_Main.h"
 
 #include <QDateEdit>

@@ -5,7 +5,7 @@
 #include "common/Codec.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/ImageTransfer.h"
-#include "ui/BusyWait.h"
+#include "widgets/BusyWait.h"
 #include "ui/TForm_Main.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
 #include "common/Trace.h"
-#include "ui/BusyWait.h"
+#include "widgets/BusyWait.h"
 #include "ui/TForm_Main.h"
 
 #include <QComboBox>

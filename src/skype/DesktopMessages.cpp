@@ -1,5 +1,7 @@
 #include "skype/DesktopMessages.h"
 
+#include "widgets/DesktopBus.h"
+
 #include <QDBusMessage>
 
 namespace {
@@ -8,19 +10,7 @@ namespace {
 // stay blocked on a messenger that hangs.
 constexpr int SendTimeoutMs = 5000;
 
-QString NextConnectionName() {
-    static int opened = 0;
-    return QStringLiteral("quorvane-desktop-%1").arg(++opened);
-}
-
 } // namespace
-
-QDBusConnection JoinDesktopBus(const QString& address, QString& ownConnection) {
-    if (address.isEmpty())
-        return QDBusConnection::sessionBus();
-    ownConnection = NextConnectionName();
-    return QDBusConnection::connectToBus(address, ownConnection);
-}
 
 quint32 RegisterWindowMessageA(const QByteArray& name) {
     quint32 hash = 2166136261u;

@@ -28,10 +28,6 @@ inline constexpr quint32 WM_COPYDATA = 0x004A;
 // of the name's bytes folded into 0xC000..0xFFFF, the range of registered messages.
 quint32 RegisterWindowMessageA(const QByteArray& name);
 
-// The bus at `address`, or the session bus when it is empty. A connection of its own gets a
-// fresh name in `ownConnection`, for disconnecting it later.
-QDBusConnection JoinDesktopBus(const QString& address, QString& ownConnection);
-
 using WindowHandle = QString;
 
 struct WindowMessage {

@@ -2,8 +2,8 @@
 
 #include "ui/PageBuilders.h"
 
-#include "ui/ImageList.h"
-#include "ui/LayoutKit.h"
+#include "widgets/ImageList.h"
+#include "widgets/LayoutKit.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatText.h"
 #include "course/LazyBrowser.h"
-#include "ui/PictureBox.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
+#include "widgets/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -24,21 +24,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-namespace {
-QString& StoredTitle() {
-    static QString title;
-    return title;
-}
-} // namespace
-
-QString ApplicationTitle() {
-    return StoredTitle().isEmpty() ? QCoreApplication::applicationName() : StoredTitle();
-}
-
-void SetApplicationTitle(const QString& title) {
-    StoredTitle() = title;
-}
-
 void PrepareBrowserEnvironment() {
     // The browser engine refuses to start as root with its sandbox on.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ApplicationTitle.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -14,12 +16,6 @@ public:
 
     std::function<void(const QString&)> ShowError;
 };
-
-// The application title: the caption of plain boxes and of the error handler's box. It is kept
-// apart from Qt's application display name on purpose: on X11 and Wayland Qt appends that name to
-// every window title, and the captions must read exactly as the program gives them.
-QString ApplicationTitle();
-void SetApplicationTitle(const QString& title);
 
 // Environment the embedded browser needs before the application object exists.
 void PrepareBrowserEnvironment();

@@ -1,7 +1,7 @@
 #include "ui/TForm_Login.h"
 
-#include "ui/ImageList.h"
-#include "ui/WidgetStyles.h"
+#include "widgets/ImageList.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,12 +6,13 @@
 #include "session/ClearUrlBus.h"
 #include "skype/SkypeControl.h"
 #include "ui/Application.h"
-#include "ui/DesktopNotifier.h"
-#include "ui/DropDownComboBox.h"
-#include "ui/LayoutKit.h"
-#include "ui/PictureBox.h"
-#include "ui/StatusBar.h"
+#include "ui/DesktopServices.h"
 #include "whiteboard/BoardImage.h"
+#include "widgets/DesktopNotifier.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/LayoutKit.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,7 +36,7 @@
 #include <QToolTip>
 
 TForm_Main::TForm_Main(Services services, QWidget* parent)
-    : QMainWindow(parent), services_(services.WithDefaults()) {
+    : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
     setObjectName(QStringLiteral("Form_Main"));
     TCPClient_NameServer.Trace = &TraceNameServer();
     TCPClient_VCServer.Trace = &TraceCommServer();

@@ -8,8 +8,8 @@
 #include "common/LinkReader.h"
 #include "common/TcpClient.h"
 #include "roster/StudentList.h"
-#include "ui/Services.h"
 #include "whiteboard/DrawAction.h"
+#include "widgets/Services.h"
 
 #include <QByteArrayList>
 #include <QDate>

@@ -3,16 +3,16 @@
 
 #include "ui/TForm_Main.h"
 
-#include "ui/LayoutKit.h"
 #include "ui/PageBuilders.h"
+#include "widgets/LayoutKit.h"
 
 #include "faceimages/FaceStore.h"
-#include "ui/DropDownComboBox.h"
-#include "ui/ImageList.h"
-#include "ui/PictureBox.h"
-#include "ui/StatusBar.h"
-#include "ui/WidgetStyles.h"
 #include "whiteboard/BoardImage.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/ImageList.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StatusBar.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QAction>
 #include <QButtonGroup>

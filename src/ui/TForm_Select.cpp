@@ -1,6 +1,6 @@
 #include "ui/TForm_Select.h"
 
-#include "ui/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 // The size of a fresh board before its column has been laid out.
 inline constexpr int BoardWidth = 264;

@@ -1,8 +1,9 @@
 #include "FormFixture.h"
-#include "chat/SpeechQueue.h"
 #include "common/Codec.h"
 #include "common/WireColor.h"
+#include "ui/DesktopServices.h"
 #include "ui/TForm_Main.h"
+#include "widgets/SpeechQueue.h"
 
 #include <QAction>
 #include <QCheckBox>

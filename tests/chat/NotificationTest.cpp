@@ -1,7 +1,7 @@
 #include "FakeNotifications.h"
 #include "FormFixture.h"
 #include "PrivateBus.h"
-#include "ui/DesktopNotifier.h"
+#include "widgets/DesktopNotifier.h"
 
 #include <QApplication>
 #include <QTextEdit>

@@ -1,7 +1,7 @@
 #include "FormFixture.h"
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptFindBar.h"
-#include "ui/Services.h"
+#include "widgets/Services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "FormFixture.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
-#include "ui/ImageList.h"
-#include "ui/LayoutKit.h"
-#include "ui/PictureBox.h"
+#include "widgets/ImageList.h"
+#include "widgets/LayoutKit.h"
+#include "widgets/PictureBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

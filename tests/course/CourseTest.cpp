@@ -4,7 +4,7 @@
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
 #include "session/ClearUrlBus.h"
-#include "ui/StatusBar.h"
+#include "widgets/StatusBar.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common/CommMessages.h"
 #include "faceimages/FaceStore.h"
 #include "ui/Application.h"
-#include "ui/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include <QBuffer>
 #include <QCheckBox>

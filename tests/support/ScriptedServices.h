@@ -3,7 +3,7 @@
 // Scripted stand-ins for the boxes, dialogs, the speech engine and the end of the program,
 // recording every call.
 
-#include "ui/Services.h"
+#include "widgets/Services.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "QtPrinters.h"
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
-#include "ui/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "ui/TForm_Login.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "ui/DisplayedLines.h"
+#include "widgets/DisplayedLines.h"
 #include "QtPrinters.h"
 
 #include <QPlainTextEdit>

@@ -3,9 +3,9 @@
 // by making it current and rendering the hidden window.
 
 #include "FormFixture.h"
-#include "ui/ImageList.h"
-#include "ui/PictureBox.h"
-#include "ui/StatusBar.h"
+#include "widgets/ImageList.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StatusBar.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
 

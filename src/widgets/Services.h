@@ -82,10 +82,6 @@ struct Services {
     QString configFile;
     // Address of the D-Bus bus on which the messenger link runs; empty means the session bus.
     QString desktopBusAddress;
-
-    // Real dialogs, the real event loop, the flite voice and the system's tick counter for
-    // whatever is not set.
-    Services WithDefaults() const;
 };
 
 class QtDialogService : public DialogService {
@@ -100,20 +96,9 @@ public:
     int ExecDialog(QDialog& dialog) override;
 };
 
-class DesktopShell : public ShellService {
-public:
-    void OpenWithShell(const QString& target, int showMode) override;
-};
-
 class EventLoopEnder : public ProgramEnder {
 public:
     void EndProgram() override;
-};
-
-// Text to speech through the flite engine.
-class FliteSpeechFactory : public SpeechEngineFactory {
-public:
-    std::unique_ptr<SpeechEngine> Create() override;
 };
 
 // The download page of the speech engine the program uses, for the hint shown when it is missing.

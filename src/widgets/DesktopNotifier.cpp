@@ -1,9 +1,9 @@
-#include "ui/DesktopNotifier.h"
+#include "widgets/DesktopNotifier.h"
 
 #include "common/Codec.h"
 #include "common/DesktopEntry.h"
 #include "roster/StudentList.h"
-#include "skype/DesktopMessages.h"
+#include "widgets/DesktopBus.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>

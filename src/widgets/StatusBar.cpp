@@ -1,6 +1,6 @@
-#include "ui/StatusBar.h"
+#include "widgets/StatusBar.h"
 
-#include "ui/WidgetStyles.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QLabel>
 

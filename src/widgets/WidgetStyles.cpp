@@ -1,4 +1,4 @@
-#include "ui/WidgetStyles.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include "common/Errors.h"
 #include "roster/StudentList.h"

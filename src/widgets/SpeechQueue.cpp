@@ -1,4 +1,4 @@
-#include "chat/SpeechQueue.h"
+#include "widgets/SpeechQueue.h"
 
 void TSpeechQueue::Add(const QString& text) {
     if (reading_) {

@@ -1,6 +1,6 @@
-#include "ui/LayoutKit.h"
+#include "widgets/LayoutKit.h"
 
-#include "ui/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include <QAction>
 #include <QButtonGroup>

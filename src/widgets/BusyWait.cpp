@@ -1,7 +1,7 @@
-#include "ui/BusyWait.h"
+#include "widgets/BusyWait.h"
 
 #include "common/TcpClient.h"
-#include "ui/Application.h"
+#include "widgets/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QDialog>
