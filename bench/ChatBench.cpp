@@ -2,7 +2,9 @@
 // inbound message is appended on the user-interface thread between two polls, and the save runs
 // when the window closes.
 
+#include "chat/ChatController.h"
 #include "chat/RtfWriter.h"
+#include "common/LinkReader.h"
 #include "ui/TForm_Main.h"
 
 #include <QCoreApplication>
@@ -34,9 +36,10 @@ std::unique_ptr<TForm_Main> FormWithTranscript(const QString& folder, int lines)
     form->grab();
     static const QByteArray colours[] = {"255", "32768", "16711680"};
     for (int i = 0; i < lines / 2; ++i)
-        form->HandleChatMessage(2, "Student", QByteArray::number(i % 40),
-                                colours[i % 3] + "$$$0$$$Message number " + QByteArray::number(i) +
-                                    " with caf\xE9 {braces} and a \\ backslash");
+        form->Chat->HandleChatMessage(2, "Student", QByteArray::number(i % 40),
+                                      colours[i % 3] + "$$$0$$$Message number " +
+                                          QByteArray::number(i) +
+                                          " with caf\xE9 {braces} and a \\ backslash");
     QCoreApplication::processEvents();
     return form;
 }
@@ -45,7 +48,7 @@ void AppendToLongTranscript(benchmark::State& state) {
     QTemporaryDir folder;
     auto form = FormWithTranscript(folder.path(), TranscriptLines);
     for (auto _ : state) {
-        form->HandleChatMessage(2, "Tom", "Reed", "255$$$0$$$Hello there, how is it going?");
+        form->Chat->HandleChatMessage(2, "Tom", "Reed", "255$$$0$$$Hello there, how is it going?");
         QCoreApplication::processEvents();
     }
     state.counters["lines"] = form->Memo_msg->document()->blockCount();

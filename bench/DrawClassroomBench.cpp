@@ -1,9 +1,11 @@
 // How long one redraw of the seat map takes with every student showing an own face picture
 // from the store on disk: the redraw follows every status change in the class.
 
+#include "classroom/SeatMapController.h"
+#include "common/LinkReader.h"
 #include "ui/Application.h"
-#include "widgets/PictureBox.h"
 #include "ui/TForm_Main.h"
+#include "widgets/PictureBox.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,7 +47,7 @@ void DrawClassroom(benchmark::State& state) {
                   "JPG", 90);
     }
     for (auto _ : state)
-        form.DrawClassroom();
+        form.SeatMap->DrawClassroom();
     state.counters["seats"] = students;
 }
 BENCHMARK(DrawClassroom)->Arg(36)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -11,9 +11,11 @@
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
+#include "classroom/SeatMapController.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/ImageServerStream.h"
+#include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
 #include "faceimages/JpegCodec.h"
 #include "ui/TForm_Main.h"
@@ -141,11 +143,11 @@ double WorstGap(const std::function<void()>& action, const std::function<bool()>
 }
 
 // The worst gap while one handler of the window runs, from its start until it returns.
-double GapOfHandler(TForm_Main& form, void (TForm_Main::*handler)()) {
+double GapOfHandler(TForm_Main& form, const std::function<void()>& handler) {
     bool finished = false;
     return WorstGap(
         [&] {
-            form.Guarded([&] { (form.*handler)(); });
+            form.Guarded(handler);
             finished = true;
         },
         [&] { return finished; });
@@ -192,7 +194,7 @@ double StalledSync() {
         std::this_thread::sleep_for(std::chrono::milliseconds(StallMs));
     });
     ConnectImageServer(*window.form, server.Port());
-    return GapOfHandler(*window.form, &TForm_Main::BitBtnDownloadAllClick);
+    return GapOfHandler(*window.form, [&] { window.form->BitBtnDownloadAllClick(); });
 }
 
 // The communication server stops reading for three seconds while 4 MB go out.
@@ -227,7 +229,7 @@ double Sync1200() {
     ScriptedServer server;
     server.SendInBackground(answer);
     ConnectImageServer(*window.form, server.Port());
-    return GapOfHandler(*window.form, &TForm_Main::BitBtnDownloadAllClick);
+    return GapOfHandler(*window.form, [&] { window.form->BitBtnDownloadAllClick(); });
 }
 
 // The name server's class list with the classroom page open: the roster is built and drawn,
@@ -257,7 +259,7 @@ double RosterLoad(int students) {
 // The embedded browser's first page (an empty one), which starts the browser engine.
 double BrowserStart() {
     Window window(false);
-    return GapOfHandler(*window.form, &TForm_Main::NavigateToUrlBox);
+    return GapOfHandler(*window.form, [&] { window.form->NavigateToUrlBox(); });
 }
 
 // Redrawing the classroom page for 3,000 students.
@@ -267,7 +269,7 @@ double Redraw3000() {
     form.PageControl_Main->setCurrentWidget(form.ts_Classroom);
     FillRoster(form, 3000);
     WaitWithEvents(300);
-    return GapOfHandler(form, &TForm_Main::DrawClassroom);
+    return GapOfHandler(form, [&] { form.SeatMap->DrawClassroom(); });
 }
 
 } // namespace

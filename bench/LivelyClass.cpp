@@ -15,7 +15,9 @@
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
 #include "classroom/SeatFlashes.h"
+#include "classroom/SeatMapController.h"
 #include "common/Codec.h"
+#include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -200,7 +202,7 @@ void FortyReports() {
         for (int i = 0; i < 40; ++i)
             if (lesson.form->Roster.Item(i).Status != 1 + i % 7)
                 return false;
-        return !lesson.form->SeatFlashes->Any();
+        return !lesson.form->SeatMap->SeatFlashes->Any();
     });
     std::printf("forty status reports to the map showing all forty: %.1f ms%s; deepest nesting "
                 "of event loops %d\n",

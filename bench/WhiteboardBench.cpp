@@ -1,8 +1,10 @@
 // The whiteboard with a long drawing: every Send carries the whole drawing since Clear, so it
 // grows with the number of records; Back repaints from the last copy of the board.
 
+#include "common/LinkReader.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
+#include "whiteboard/WhiteboardController.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -92,7 +94,7 @@ struct Board {
         services.dialogs = std::make_shared<SilentDialogs>();
         form = std::make_unique<TForm_Main>(services);
         form->Timer1->stop();
-        form->SentActions = Drawing(records, form->Image->Picture().size());
+        form->Whiteboard->SentActions = Drawing(records, form->Image->Picture().size());
     }
 };
 
@@ -108,7 +110,8 @@ void SendDrawing(benchmark::State& state) {
     for (auto _ : state)
         board.form->Action_SendDrawingExecute();
     board.form->TCPClient_VCServer.Disconnect();
-    state.counters["bytes"] = double(DrawingMessageBody(board.form->SentActions).size());
+    state.counters["bytes"] =
+        double(DrawingMessageBody(board.form->Whiteboard->SentActions).size());
 }
 BENCHMARK(SendDrawing)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -131,7 +134,7 @@ void DrawingBackFromTheStart(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        board.form->SentActions.front().X1 ^= 1;
+        board.form->Whiteboard->SentActions.front().X1 ^= 1;
         state.ResumeTiming();
         board.form->Action_DrawingbackExecute();
     }

@@ -1,45 +1,26 @@
 // The instant-message group of the "Chatting Room" page.
 
+#include "chat/ChatControls.h"
 #include "chat/TranscriptFindBar.h"
-#include "ui/PageBuilders.h"
-
 #include "widgets/DropDownComboBox.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
 namespace {
 constexpr int ComposeHeight = 145;
 }
 
-QGroupBox* BuildInstantMessageGroup(TForm_Main& f) {
+QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     f.GroupBox5 = Named(new QGroupBox(QStringLiteral("Instant Message")), "GroupBox5");
     auto* column = new QVBoxLayout(f.GroupBox5);
     column->setContentsMargins(6, 4, 6, 6);

@@ -1,40 +1,18 @@
 // The "Classroom" page: the seat map in its scrolling panel and the six expression buttons.
 
-#include "ui/PageBuilders.h"
-
 #include "classroom/SeatLayout.h"
+#include "classroom/SeatMapControls.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 #include "widgets/PictureBox.h"
-#include "ui/TForm_Main.h"
 #include "widgets/WidgetStyles.h"
 
-#include <QAction>
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
 namespace {
@@ -42,8 +20,8 @@ namespace {
 constexpr int ClassroomPictureOffset = 6;
 } // namespace
 
-void BuildClassroom(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_Classroom);
+void BuildClassroom(SeatMapControls& f, QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
     // Leaves the seat-map panel 780 pixels wide in the fixed window: six seats per row.
     layout->setContentsMargins(3, 3, 3, 3);
 
@@ -73,19 +51,19 @@ void BuildClassroom(TForm_Main& f) {
     f.grbExpression = Named(new QGroupBox(f.Panel_Class), "grbExpression");
     f.grbExpression->setGeometry(8, 10, 194, 41);
     ApplyRoundedPanelStyle(f.grbExpression, QColor(0xF3, 0xF5, 0xF8), QColor(0xB9, 0xC0, 0xCA));
-    f.ExpressionGroup = Named(new QButtonGroup(&f), "ExpressionGroup");
+    f.ExpressionGroup = Named(new QButtonGroup(f.grbExpression), "ExpressionGroup");
     f.ExpressionGroup->setExclusive(true);
     const struct {
-        QToolButton* TForm_Main::*member;
+        QToolButton* SeatMapControls::*member;
         const char* name;
         const char* hint;
     } expressions[] = {
-        {&TForm_Main::changeStatus, "changeStatus", "Happy"},
-        {&TForm_Main::SpeedButton7, "SpeedButton7", "Sad"},
-        {&TForm_Main::SpeedButton8, "SpeedButton8", "Winking"},
-        {&TForm_Main::SpeedButton9, "SpeedButton9", "Crying"},
-        {&TForm_Main::SpeedButton10, "SpeedButton10", "Yes"},
-        {&TForm_Main::SpeedButton11, "SpeedButton11", "No"},
+        {&SeatMapControls::changeStatus, "changeStatus", "Happy"},
+        {&SeatMapControls::SpeedButton7, "SpeedButton7", "Sad"},
+        {&SeatMapControls::SpeedButton8, "SpeedButton8", "Winking"},
+        {&SeatMapControls::SpeedButton9, "SpeedButton9", "Crying"},
+        {&SeatMapControls::SpeedButton10, "SpeedButton10", "Yes"},
+        {&SeatMapControls::SpeedButton11, "SpeedButton11", "No"},
     };
     int tag = 1; // the status value the button shows: 1 happy .. 6 no
     for (const auto& entry : expressions) {

@@ -1,40 +1,22 @@
 // The "Push Permission" page: the two lists, Grant, Revoke, Refresh and the two class switches.
 
-#include "ui/PageBuilders.h"
-
+#include "classroom/PermissionsControls.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
-void BuildPushPermission(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_WhiteBoard);
+void BuildPushPermission(PermissionsControls& f, QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(6);
 
@@ -89,4 +71,44 @@ void BuildPushPermission(TForm_Main& f) {
     bottom->addStretch();
     bottom->addWidget(f.BitBtn2);
     layout->addLayout(bottom);
+}
+
+QGroupBox* BuildImagePermissionGroup(PermissionsControls& p) {
+    p.GroupBox2 = Named(new QGroupBox(QStringLiteral("Grant/Revoke Image Management Permission")),
+                        "GroupBox2");
+    auto* lists = new QGridLayout(p.GroupBox2);
+    lists->setContentsMargins(12, 6, 12, 10);
+    lists->setHorizontalSpacing(16);
+    lists->setVerticalSpacing(4);
+    p.ListBox_img_online = Named(new QListWidget, "ListBox_img_online");
+    p.ListBox_img_grant = Named(new QListWidget, "ListBox_img_grant");
+    lists->addWidget(Caption(QStringLiteral("Left list: All Students"), p.ListBox_img_online), 0,
+                     0);
+    lists->addWidget(
+        Caption(QStringLiteral("Right list: Students with Privilege"), p.ListBox_img_grant), 0, 2);
+    lists->addWidget(p.ListBox_img_online, 1, 0);
+    lists->addWidget(p.ListBox_img_grant, 1, 2);
+
+    p.spdBtnImgGrant = FlatButton("spdBtnImgGrant", "grant");
+    BindToAction(p.spdBtnImgGrant, p.Action_ImgMgmtGrant);
+    p.spdBtnImgRevoke = FlatButton("spdBtnImgRevoke", "revoke");
+    BindToAction(p.spdBtnImgRevoke, p.Action_ImgMgmtRevoke);
+    p.BitBtnImgRefresh = GlyphButton("BitBtnImgRefresh", "refresh");
+    BindToAction(p.BitBtnImgRefresh, p.Action_ImgMgmtRefresh);
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(6);
+    middle->addStretch();
+    for (QToolButton* button : {p.spdBtnImgGrant, p.spdBtnImgRevoke}) {
+        button->setAutoRaise(false);
+        button->setFixedSize(110, p.BitBtnImgRefresh->sizeHint().height());
+        middle->addWidget(button);
+    }
+    middle->addSpacing(18);
+    p.BitBtnImgRefresh->setFixedWidth(110);
+    middle->addWidget(p.BitBtnImgRefresh);
+    middle->addStretch();
+    lists->addLayout(middle, 1, 1);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(2, 1);
+    return p.GroupBox2;
 }

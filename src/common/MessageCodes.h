@@ -57,5 +57,11 @@ constexpr bool CommCodeOpensBox(int code) {
     return code == CommCode::Notice || code == CommCode::AuthenticationResult;
 }
 
+// A student whose course push or chat message arrives is online, whatever the map showed.
+constexpr bool CommCodeMarksSenderOnline(int code) {
+    return code == CommCode::CoursePush || code == CommCode::PublicChat ||
+           code == CommCode::PrivateToTeacher || code == CommCode::PrivateChat;
+}
+
 // The only authentication text that ends the program; any other text is just shown.
 inline constexpr char AuthenticationFailedText[] = "Authentication Failed!";

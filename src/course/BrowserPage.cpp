@@ -1,21 +1,18 @@
 // The "Web Browser" page: the hidden address bar and the embedded browser.
 
-#include "ui/PageBuilders.h"
-
+#include "course/CourseControls.h"
 #include "course/LazyBrowser.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
 using namespace LayoutKit;
 
-void BuildWebBrowser(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_WebBrowser);
+void BuildWebBrowser(CourseControls& f, QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 

@@ -1,39 +1,17 @@
 // The course group of the "Chatting Room" page: the three addresses, Preview, Clear and Push.
 
-#include "ui/PageBuilders.h"
-
+#include "course/CourseControls.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
-QGroupBox* BuildCourseGroup(TForm_Main& f) {
+QGroupBox* BuildCourseGroup(CourseControls& f) {
     f.GroupBox_Course =
         Named(new QGroupBox(QStringLiteral("Course URL(Text, Video, Audio)")), "GroupBox_Course");
     auto* grid = new QGridLayout(f.GroupBox_Course);
@@ -43,15 +21,16 @@ QGroupBox* BuildCourseGroup(TForm_Main& f) {
 
     const struct {
         const char* caption;
-        QLineEdit* TForm_Main::*edit;
+        QLineEdit* CourseControls::*edit;
         const char* editName;
-        QPushButton* TForm_Main::*preview;
+        QPushButton* CourseControls::*preview;
         const char* previewName;
     } rows[] = {
-        {"Main Page:", &TForm_Main::Edit_Main, "Edit_Main", &TForm_Main::BitBtn1, "BitBtn1"},
-        {"Audio:", &TForm_Main::Edit_Audio, "Edit_Audio", &TForm_Main::Preview_Audio,
+        {"Main Page:", &CourseControls::Edit_Main, "Edit_Main", &CourseControls::BitBtn1,
+         "BitBtn1"},
+        {"Audio:", &CourseControls::Edit_Audio, "Edit_Audio", &CourseControls::Preview_Audio,
          "Preview_Audio"},
-        {"Video:", &TForm_Main::Edit_Video, "Edit_Video", &TForm_Main::Preview_Video,
+        {"Video:", &CourseControls::Edit_Video, "Edit_Video", &CourseControls::Preview_Video,
          "Preview_Video"},
     };
     int row = 0;

@@ -1,40 +1,22 @@
 // The "Meeting Information" page: purpose, date, agenda, conclusion, Clear and Send.
 
-#include "ui/PageBuilders.h"
-
+#include "course/CourseControls.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
-void BuildMeetingInfo(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_MeetingInfo);
+void BuildMeetingInfo(CourseControls& f, QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 6, 8, 8);
 
     f.grbMeeting = Named(new QGroupBox(QStringLiteral("Meeting Information")), "grbMeeting");

@@ -1,42 +1,22 @@
 // The "Manage Face Image" page: the four expression rows, Upload, Download All and Delete,
-// and the image-management permission lists.
+// above the image-management permission lists.
 
-#include "ui/PageBuilders.h"
-
+#include "faceimages/FaceImagesControls.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
-void BuildFaceImages(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_image);
+void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& icons,
+                     QWidget* permissions) {
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(8);
 
@@ -49,26 +29,26 @@ void BuildFaceImages(TForm_Main& f) {
     grid->setVerticalSpacing(6);
     const struct {
         const char* caption;
-        QCheckBox* TForm_Main::*check;
+        QCheckBox* FaceImagesControls::*check;
         const char* checkName;
-        QLineEdit* TForm_Main::*edit;
+        QLineEdit* FaceImagesControls::*edit;
         const char* editName;
-        QPushButton* TForm_Main::*browse;
+        QPushButton* FaceImagesControls::*browse;
         const char* browseName;
     } rows[] = {
-        {"Happy :", &TForm_Main::chkBoxHappy, "chkBoxHappy", &TForm_Main::edtHappy, "edtHappy",
-         &TForm_Main::BitBtn9, "BitBtn9"},
-        {"Sad :", &TForm_Main::chkBoxSad, "chkBoxSad", &TForm_Main::edtSad, "edtSad",
-         &TForm_Main::BitBtn10, "BitBtn10"},
-        {"Winking :", &TForm_Main::chkBoxWinking, "chkBoxWinking", &TForm_Main::edtWinking,
-         "edtWinking", &TForm_Main::BitBtn11, "BitBtn11"},
-        {"Crying :", &TForm_Main::chkBoxCrying, "chkBoxCrying", &TForm_Main::edtCrying, "edtCrying",
-         &TForm_Main::BitBtn12, "BitBtn12"},
+        {"Happy :", &FaceImagesControls::chkBoxHappy, "chkBoxHappy", &FaceImagesControls::edtHappy,
+         "edtHappy", &FaceImagesControls::BitBtn9, "BitBtn9"},
+        {"Sad :", &FaceImagesControls::chkBoxSad, "chkBoxSad", &FaceImagesControls::edtSad,
+         "edtSad", &FaceImagesControls::BitBtn10, "BitBtn10"},
+        {"Winking :", &FaceImagesControls::chkBoxWinking, "chkBoxWinking",
+         &FaceImagesControls::edtWinking, "edtWinking", &FaceImagesControls::BitBtn11, "BitBtn11"},
+        {"Crying :", &FaceImagesControls::chkBoxCrying, "chkBoxCrying",
+         &FaceImagesControls::edtCrying, "edtCrying", &FaceImagesControls::BitBtn12, "BitBtn12"},
     };
     int row = 0;
     for (const auto& entry : rows) {
         QCheckBox* check = Named(new QCheckBox(QLatin1String(entry.caption)), entry.checkName);
-        check->setIcon(f.ImageList->Icon(row + 1));
+        check->setIcon(icons.Icon(row + 1));
         check->setIconSize(QSize(20, 20));
         check->setMinimumWidth(110);
         QLineEdit* edit = Named(new QLineEdit, entry.editName);
@@ -100,41 +80,6 @@ void BuildFaceImages(TForm_Main& f) {
     faces->addLayout(transfer);
     layout->addWidget(f.GroupBox1);
 
-    f.GroupBox2 = Named(new QGroupBox(QStringLiteral("Grant/Revoke Image Management Permission")),
-                        "GroupBox2");
-    auto* lists = new QGridLayout(f.GroupBox2);
-    lists->setContentsMargins(12, 6, 12, 10);
-    lists->setHorizontalSpacing(16);
-    lists->setVerticalSpacing(4);
-    f.ListBox_img_online = Named(new QListWidget, "ListBox_img_online");
-    f.ListBox_img_grant = Named(new QListWidget, "ListBox_img_grant");
-    lists->addWidget(Caption(QStringLiteral("Left list: All Students"), f.ListBox_img_online), 0,
-                     0);
-    lists->addWidget(
-        Caption(QStringLiteral("Right list: Students with Privilege"), f.ListBox_img_grant), 0, 2);
-    lists->addWidget(f.ListBox_img_online, 1, 0);
-    lists->addWidget(f.ListBox_img_grant, 1, 2);
-
-    f.spdBtnImgGrant = FlatButton("spdBtnImgGrant", "grant");
-    BindToAction(f.spdBtnImgGrant, f.Action_ImgMgmtGrant);
-    f.spdBtnImgRevoke = FlatButton("spdBtnImgRevoke", "revoke");
-    BindToAction(f.spdBtnImgRevoke, f.Action_ImgMgmtRevoke);
-    f.BitBtnImgRefresh = GlyphButton("BitBtnImgRefresh", "refresh");
-    BindToAction(f.BitBtnImgRefresh, f.Action_ImgMgmtRefresh);
-    auto* middle = new QVBoxLayout;
-    middle->setSpacing(6);
-    middle->addStretch();
-    for (QToolButton* button : {f.spdBtnImgGrant, f.spdBtnImgRevoke}) {
-        button->setAutoRaise(false);
-        button->setFixedSize(110, f.BitBtnImgRefresh->sizeHint().height());
-        middle->addWidget(button);
-    }
-    middle->addSpacing(18);
-    f.BitBtnImgRefresh->setFixedWidth(110);
-    middle->addWidget(f.BitBtnImgRefresh);
-    middle->addStretch();
-    lists->addLayout(middle, 1, 1);
-    lists->setColumnStretch(0, 1);
-    lists->setColumnStretch(2, 1);
-    layout->addWidget(f.GroupBox2, 1);
+    // The image-management permission lists fill the rest of the page.
+    layout->addWidget(permissions, 1);
 }

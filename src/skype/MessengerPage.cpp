@@ -1,12 +1,9 @@
 // The "Skype" page: the banner, the message board and Check Status.
 
-#include "ui/PageBuilders.h"
-
+#include "skype/MessengerControls.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
 using namespace LayoutKit;
 
 namespace {
@@ -45,8 +41,8 @@ private:
 
 } // namespace
 
-void BuildMessengerPage(TForm_Main& f) {
-    auto* layout = new QVBoxLayout(f.ts_Skype);
+void BuildMessengerPage(MessengerControls& f, QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
 
     f.pnlSkype = Named(new QFrame, "pnlSkype");

@@ -3,7 +3,6 @@
 
 #include "ui/TForm_Main.h"
 
-#include "ui/PageBuilders.h"
 #include "widgets/LayoutKit.h"
 
 #include "faceimages/FaceStore.h"
@@ -159,12 +158,12 @@ void TForm_Main::CreateControls() {
     ts_Skype = AddPage(PageControl_Main, "ts_Skype", QStringLiteral("Skype"));
 
     BuildChattingRoom(*this);
-    BuildClassroom(*this);
-    BuildFaceImages(*this);
-    BuildWebBrowser(*this);
-    BuildPushPermission(*this);
-    BuildMeetingInfo(*this);
-    BuildMessengerPage(*this);
+    BuildClassroom(*this, ts_Classroom);
+    BuildFaceImages(*this, ts_image, *ImageList, BuildImagePermissionGroup(*this));
+    BuildWebBrowser(*this, ts_WebBrowser);
+    BuildPushPermission(*this, ts_WhiteBoard);
+    BuildMeetingInfo(*this, ts_MeetingInfo);
+    BuildMessengerPage(*this, ts_Skype);
 
     PageControl_Main->setCurrentIndex(2); // "Manage Face Image" comes up first
     setFixedSize(ClientWidth, ClientHeight);

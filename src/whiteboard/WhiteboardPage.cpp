@@ -1,38 +1,22 @@
 // The whiteboard group of the "Chatting Room" page: the board, Send, Clear and Back, and the
 // tool panel with the drawing tools, line style and brush style.
 
-#include "ui/PageBuilders.h"
-
-#include "widgets/LayoutKit.h"
-#include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
+#include "whiteboard/WhiteboardControls.h"
+#include "widgets/LayoutKit.h"
 
-#include <QAction>
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QSplitter>
-#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
 using namespace LayoutKit;
 
 namespace {
@@ -55,9 +39,9 @@ protected:
     }
 };
 
-QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
+QGroupBox* BuildDrawToolsGroup(WhiteboardControls& f) {
     f.GroupBox_DrawTools = Named(new QGroupBox(QStringLiteral("DrawTools")), "GroupBox_DrawTools");
-    f.DrawToolGroup = Named(new QButtonGroup(&f), "DrawToolGroup");
+    f.DrawToolGroup = Named(new QButtonGroup(f.GroupBox_DrawTools), "DrawToolGroup");
     f.DrawToolGroup->setExclusive(true);
     // Ids are the drawing kinds the whiteboard records: line 0, rectangle 1, ellipse 2,
     // round rectangle 3, text 4.
@@ -89,9 +73,9 @@ QGroupBox* BuildDrawToolsGroup(TForm_Main& f) {
     return f.GroupBox_DrawTools;
 }
 
-QGroupBox* BuildLineStyleGroup(TForm_Main& f) {
+QGroupBox* BuildLineStyleGroup(WhiteboardControls& f) {
     f.GroupBox_LineStyle = Named(new QGroupBox(QStringLiteral("LineStyle")), "GroupBox_LineStyle");
-    f.PenStyleGroup = Named(new QButtonGroup(&f), "PenStyleGroup");
+    f.PenStyleGroup = Named(new QButtonGroup(f.GroupBox_LineStyle), "PenStyleGroup");
     f.PenStyleGroup->setExclusive(true);
     // Ids are the pen style ordinals: solid 0, dot 2.
     f.SolidPen =
@@ -122,10 +106,10 @@ QGroupBox* BuildLineStyleGroup(TForm_Main& f) {
     return f.GroupBox_LineStyle;
 }
 
-QGroupBox* BuildBrushStyleGroup(TForm_Main& f) {
+QGroupBox* BuildBrushStyleGroup(WhiteboardControls& f) {
     f.GroupBox_BrushStyle =
         Named(new QGroupBox(QStringLiteral("BrushStyle")), "GroupBox_BrushStyle");
-    f.BrushStyleGroup = Named(new QButtonGroup(&f), "BrushStyleGroup");
+    f.BrushStyleGroup = Named(new QButtonGroup(f.GroupBox_BrushStyle), "BrushStyleGroup");
     f.BrushStyleGroup->setExclusive(true);
     // Ids are the brush style ordinals: solid 0, clear 1, diagonal cross 7.
     f.SolidBrush = ToggleButton("SolidBrush", "brush_solid", QStringLiteral("Solid fill"),
@@ -152,7 +136,7 @@ QGroupBox* BuildBrushStyleGroup(TForm_Main& f) {
 
 } // namespace
 
-QGroupBox* BuildWhiteboardGroup(TForm_Main& f) {
+QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f) {
     f.GroupBox10 = Named(new QGroupBox(QStringLiteral("WhiteBoard Tool ")), "GroupBox10");
     auto* row = new QHBoxLayout(f.GroupBox10);
     // The group's own frame already leaves a few pixels; any more and the board and the tool

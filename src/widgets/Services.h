@@ -1,8 +1,8 @@
 #pragma once
 
 // The side effects that tests must script: modal boxes and dialogs, ending the program, the
-// speech engine and the millisecond clock. TForm_Main reaches them only through these interfaces;
-// the real implementations are the defaults.
+// speech engine and the millisecond clock. The window and its features reach them only through
+// these interfaces; the real implementations are the defaults.
 
 #include "common/WaitWithEvents.h"
 
@@ -14,6 +14,13 @@
 #include <optional>
 
 class QDialog;
+
+// Where an open or save dialog starts: its filter ("Description|*.ext|...") and default
+// extension.
+struct FileDialogSettings {
+    QString Filter;
+    QString DefaultExt;
+};
 
 enum class BoxIcon { None, Error, Information, Question };
 enum class BoxAnswer { Yes, No, Cancel };

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "chat/ChatController.h"
 #include "common/Codec.h"
 #include "common/WireColor.h"
 #include "ui/DesktopServices.h"
@@ -281,8 +282,8 @@ TEST_F(ChatPageTest, SpeechIsCreatedOnceAndGivenTheExactTexts) {
     EXPECT_EQ(speech->created, 1);
     EXPECT_EQ(*speech->spoken,
               std::vector<QString>({" good morning", " good morning", "goodmorning"}));
-    EXPECT_TRUE(form->SpeechTried);
-    EXPECT_TRUE(form->SpeechAvailable);
+    EXPECT_TRUE(form->Chat->SpeechTried);
+    EXPECT_TRUE(form->Chat->SpeechAvailable);
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
@@ -299,7 +300,7 @@ TEST_F(ChatPageTest, WithoutAnEngineTheHintComesOnceAndMessagesAreStillShown) {
     EXPECT_EQ(TranscriptTexts(),
               QStringList({"[Audio from Tom Reed]", "one",
                            "[Audio Teacher Lee to Tom Reed in private]", "two"}));
-    EXPECT_FALSE(form->SpeechAvailable);
+    EXPECT_FALSE(form->Chat->SpeechAvailable);
     EXPECT_TRUE(speech->spoken->empty());
 }
 

@@ -1,6 +1,7 @@
 #include "FakeNotifications.h"
 #include "FormFixture.h"
 #include "PrivateBus.h"
+#include "chat/ChatController.h"
 #include "widgets/DesktopNotifier.h"
 
 #include <QApplication>
@@ -67,9 +68,9 @@ TEST_F(NotificationTest, ABusyClassReplacesEachSendersNoticeAndCountsWhatWaits) 
     ASSERT_TRUE(service->Registered());
     const QString tom = "[Tom Reed in private]";
     Say("Tom$$$Reed$$$12$$$128$$$0$$$first");
-    ASSERT_TRUE(WaitUntil([&] { return form->Notifier->ShownNotice(tom) != 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Chat->Notifier->ShownNotice(tom) != 0; }));
     Say("Tom$$$Reed$$$12$$$128$$$0$$$second");
-    ASSERT_TRUE(WaitUntil([&] { return form->Notifier->ShownNotice(tom) == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Chat->Notifier->ShownNotice(tom) == 2; }));
     Say("Tom$$$Reed$$$12$$$128$$$0$$$third");
     const std::vector<ReceivedNotice> notices = NoticesAfterSentinel();
     ASSERT_EQ(notices.size(), 3u);

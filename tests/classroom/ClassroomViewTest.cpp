@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
+#include "classroom/SeatMapController.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 #include "widgets/PictureBox.h"
@@ -25,7 +26,7 @@ protected:
         FormTest::SetUp();
         // The test steps the flashes itself, unless it keeps the real clock.
         if (!realClock)
-            form->SeatFlashes->HalfPeriodMs = 24 * 60 * 60 * 1000;
+            form->SeatMap->SeatFlashes->HalfPeriodMs = 24 * 60 * 60 * 1000;
         form->LoginFirst = form->OwnRecord.FirstName = "Ann";
         form->OwnRecord.LastName = "Lee";
         form->CourseName = "Biology";
@@ -51,8 +52,8 @@ protected:
     // Steps every running flash to its end, as its timer would.
     void FinishFlashes() {
         for (int seat = 0; seat <= form->Roster.Count(); ++seat)
-            while (form->SeatFlashes->Running(seat))
-                form->SeatFlashes->Advance(seat);
+            while (form->SeatMap->SeatFlashes->Running(seat))
+                form->SeatMap->SeatFlashes->Advance(seat);
     }
 
     // The 32 x 32 area of a seat's small picture, as drawn.
@@ -107,7 +108,7 @@ protected:
 TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     form->Roster.Item(0).Status = 1;
     form->Roster.Item(6).Status = 7;
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
 
     EXPECT_EQ(SeatPicture(0), Icon(0)); // the teacher is offline until the server says otherwise
     EXPECT_EQ(SeatPicture(1), Icon(1));
@@ -124,11 +125,11 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     EXPECT_EQ(offlineRed, 0);
     EXPECT_GT(offlineDark, 20);
     EXPECT_EQ(form->imgClassroom->accessibleDescription(), "Ann Lee (teacher), offline");
-    EXPECT_EQ(form->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
-    EXPECT_EQ(form->SeatToolTip({5, 5}), "");
+    EXPECT_EQ(form->SeatMap->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
+    EXPECT_EQ(form->SeatMap->SeatToolTip({5, 5}), "");
     // A name that looks like markup is shown as it stands.
     form->Roster.Item(6).FirstName = "<b>Lucas</b>";
-    const QString tip = form->SeatToolTip({60, 270});
+    const QString tip = form->SeatMap->SeatToolTip({60, 270});
     QTextDocument shown;
     shown.setHtml(LayoutKit::PlainToolTip(tip));
     EXPECT_EQ(shown.toPlainText(), "<b>Lucas</b> Reed, online, sleeping");
@@ -136,7 +137,7 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
 
 TEST_F(ClassroomViewTest, EmptyRosterShowsOnlyTheTeacher) {
     form->Roster.Clear();
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     EXPECT_EQ(SeatPicture(0), Icon(0));
     QImage belowTeacher = Map().copy(0, 120, 780, 800);
     QImage white(belowTeacher.size(), belowTeacher.format());
@@ -149,16 +150,16 @@ TEST_F(ClassroomViewTest, OwnPicturesForFaceSetOneWhereTheStoreHasThem) {
     tom.Status = 2;
     tom.FaceImageMode = 1;
     WriteStorePicture("TomReed2S.jpg", QColor(20, 40, 220), 32); // stored with "S", asked with "s"
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     EXPECT_TRUE(MostlyColour(SeatPicture(1), QColor(20, 40, 220)));
 
     tom.Status = 5; // no picture for "yes"
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     EXPECT_EQ(SeatPicture(1), Icon(5));
 
     tom.Status = 2;
     tom.FaceImageMode = 2; // any face set but 1 means the icons
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     EXPECT_EQ(SeatPicture(1), Icon(2));
 }
 
@@ -168,7 +169,7 @@ TEST_F(ClassroomViewTest, DamagedPictureFallsBackToTheIconWithoutAnError) {
     tom.FaceImageMode = 1;
     WriteStoreFile("TomReed3S.jpg", "this is no picture");
     form->Roster.Item(1).Status = 4;
-    form->Guarded([this] { form->DrawClassroom(); });
+    form->Guarded([this] { form->SeatMap->DrawClassroom(); });
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(SeatPicture(1), Icon(3));
     EXPECT_EQ(SeatPicture(2), Icon(4)); // the seats after it are drawn too
@@ -182,7 +183,7 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
     }
     form->Roster.Item(2990).Status = 6;
     form->Roster.Item(2991).Status = 3;
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     const QPoint seat = SeatCenter(2991, 780); // position 2990: row 498, column 2
     EXPECT_EQ(seat, QPoint(300, 498 * 90 + 180));
     EXPECT_EQ(form->imgClassroom->height(), 500 * 90 + 180 + 45); // as far as the last row
@@ -197,8 +198,9 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
     const auto [red, dark] = NameColours(2991);
     EXPECT_GT(red, 20);
     EXPECT_EQ(dark, 0);
-    EXPECT_EQ(form->SeatToolTip(seat), "S2990 Reed, online, no");
-    EXPECT_EQ(form->SeatToolTip(seat + QPoint(CellWidth, 0)), "S2991 Reed, online, winking");
+    EXPECT_EQ(form->SeatMap->SeatToolTip(seat), "S2990 Reed, online, no");
+    EXPECT_EQ(form->SeatMap->SeatToolTip(seat + QPoint(CellWidth, 0)),
+              "S2991 Reed, online, winking");
 
     // What the window shows there is the seat as drawn.
     const QPoint shown = form->imgClassroom->mapTo(form->ScrollBox_Class->viewport(),
@@ -276,20 +278,21 @@ TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
 TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
     server.SendFramed("Mia$$$Reed$$$4$$$0$$$2");
     Poll2(); // returns at once, with the seat blinking
-    ASSERT_TRUE(form->SeatFlashes->Running(2));
+    ASSERT_TRUE(form->SeatMap->SeatFlashes->Running(2));
     EXPECT_EQ(form->Roster.Item(1).Status, 2);
     const QImage large = OnWhite(form->ImageList_Large->Image(2));
     for (int step = 0; step < 6; ++step) {
         if (step == 2)
-            form->DrawClassroom(); // a redraw meanwhile (another report, a scroll) keeps the step
+            form->SeatMap
+                ->DrawClassroom(); // a redraw meanwhile (another report, a scroll) keeps the step
         const QImage area = SeatPicture(2, LargePicture);
         if (step % 2 == 0)
             EXPECT_EQ(area, large) << step;
         else
             EXPECT_EQ(area.pixelColor(32, 32), QColor(Qt::white)) << step;
-        form->SeatFlashes->Advance(2);
+        form->SeatMap->SeatFlashes->Advance(2);
     }
-    EXPECT_FALSE(form->SeatFlashes->Running(2));
+    EXPECT_FALSE(form->SeatMap->SeatFlashes->Running(2));
     EXPECT_EQ(SeatPicture(2), Icon(2)); // the map redrawn, small, afterwards
 }
 
@@ -298,17 +301,17 @@ TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOve
     Poll2(); // both reports in one go: neither waits for the other's flash
     EXPECT_EQ(form->Roster.Item(0).Status, 2);
     EXPECT_EQ(form->Roster.Item(1).Status, 6);
-    EXPECT_TRUE(form->SeatFlashes->Running(1));
-    EXPECT_TRUE(form->SeatFlashes->Running(2));
+    EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(1));
+    EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(2));
     for (int step = 0; step < 5; ++step)
-        form->SeatFlashes->Advance(1);
+        form->SeatMap->SeatFlashes->Advance(1);
     EXPECT_EQ(SeatPicture(1, LargePicture).pixelColor(32, 32), QColor(Qt::white));
 
     server.SendFramed("Tom$$$Reed$$$4$$$0$$$5"); // Tom again, one step before his flash ends
     Poll2();
     EXPECT_EQ(SeatPicture(1, LargePicture), OnWhite(form->ImageList_Large->Image(5)));
-    form->SeatFlashes->Advance(1);
-    EXPECT_TRUE(form->SeatFlashes->Running(1)); // started over: five steps to go
+    form->SeatMap->SeatFlashes->Advance(1);
+    EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(1)); // started over: five steps to go
     FinishFlashes();
     EXPECT_EQ(SeatPicture(1), Icon(5));
     EXPECT_EQ(SeatPicture(2), Icon(6));
@@ -326,13 +329,13 @@ protected:
 TEST_F(RealClockStatusTest, AFlashOnTheRealClockEndsWithTheSeatRedrawn) {
     server.SendFramed("Mia$$$Reed$$$4$$$0$$$5");
     Poll2();
-    EXPECT_TRUE(form->SeatFlashes->Running(2));
+    EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(2));
     QElapsedTimer watch;
     watch.start();
-    while (form->SeatFlashes->Any() && watch.elapsed() < 10000)
+    while (form->SeatMap->SeatFlashes->Any() && watch.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(watch.elapsed(), 2 * 500); // it did blink, on its timer
-    EXPECT_FALSE(form->SeatFlashes->Any());
+    EXPECT_FALSE(form->SeatMap->SeatFlashes->Any());
     EXPECT_EQ(SeatPicture(2), Icon(5));
 }
 

@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "classroom/PermissionsController.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -138,7 +139,7 @@ TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
     Select(form->ListBox_Push, "Tom Reed");
     dialogs->onConfirm = [this] {
         form->Roster.Item(1).Status = 0;
-        form->DropOfflineFromPushList(form->Roster.Item(1));
+        form->Permissions->DropOfflineFromPushList(form->Roster.Item(1));
     };
     form->Action_Revoke->trigger();
     EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Ann Lee", "Mia Stone", "Van der Berg"}));
@@ -172,7 +173,7 @@ TEST_F(PermissionsTest, NothingIsSelectedAfterTheChosenStudentLeavesTheList) {
 
     Select(form->ListBox_Push, "Tom Reed");
     form->Roster.Item(1).Status = 0;
-    form->DropOfflineFromPushList(form->Roster.Item(1));
+    form->Permissions->DropOfflineFromPushList(form->Roster.Item(1));
     EXPECT_TRUE(form->ListBox_Push->selectedItems().isEmpty());
     EXPECT_EQ(form->ListBox_Push->currentItem(), nullptr);
 }

@@ -1,9 +1,10 @@
 #include "FormFixture.h"
 #include "QtPrinters.h"
 #include "TinyHttpServer.h"
+#include "course/CourseController.h"
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
-#include "session/ClearUrlBus.h"
+#include "ui/ClearUrlBus.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ TEST_F(CourseTest, InboundPushOpensAudioAndVideoAndNavigates) {
                                                            {"rtsp://media.example/v", 5}};
     EXPECT_EQ(shell->opened, expected);
     EXPECT_EQ(form->URLs->currentText(), "http://school.example/p");
-    EXPECT_EQ(form->PushedVideo, "rtsp://media.example/v");
+    EXPECT_EQ(form->Course->PushedVideo, "rtsp://media.example/v");
     EXPECT_EQ(form->PageControl_Main->currentWidget(), form->ts_Classroom);
 
     shell->opened.clear();
@@ -88,7 +89,7 @@ TEST_F(CourseTest, InboundPushOpensAudioAndVideoAndNavigates) {
     Say("Tom$$$Reed$$$1");                                 // no fields at all: an empty main page
     EXPECT_TRUE(shell->opened.empty());
     EXPECT_EQ(form->URLs->currentText(), "");
-    EXPECT_EQ(form->PushedMainPage, "");
+    EXPECT_EQ(form->Course->PushedMainPage, "");
 }
 
 TEST_F(CourseTest, PushedTargetsThatCouldRunProgramsAreBlocked) {

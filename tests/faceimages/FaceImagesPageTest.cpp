@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "faceimages/FaceImagesController.h"
 #include "faceimages/ImageTransfer.h"
 #include "faceimages/JpegCodec.h"
 
@@ -134,9 +135,9 @@ TEST_F(FaceImagesPageTest, BrowseFillsTheRowsEditFromTheImageDialog) {
         const QString chosen = "/home/ann/face" + QString::number(n) + ".JPG";
         dialogs->openAnswers = {chosen};
         buttons[n - 1]->click();
-        EXPECT_EQ(form->FaceFileEdit(n)->text(), chosen);
+        EXPECT_EQ(form->FaceImages->FaceFileEdit(n)->text(), chosen);
         buttons[n - 1]->click(); // cancelled: the edit keeps its text
-        EXPECT_EQ(form->FaceFileEdit(n)->text(), chosen);
+        EXPECT_EQ(form->FaceImages->FaceFileEdit(n)->text(), chosen);
     }
     EXPECT_EQ(dialogs->openRequests.size(), 8u);
     EXPECT_EQ(dialogs->openRequests.front(), "JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp|jpg");

@@ -6,6 +6,7 @@
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
+#include "common/LinkReader.h"
 #include "common/TcpClient.h"
 #include "ui/Application.h"
 #include "ui/TForm_Main.h"

@@ -2,7 +2,7 @@
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/WaitWithEvents.h"
-#include "session/ClearUrlBus.h"
+#include "ui/ClearUrlBus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 
 #include "FormFixture.h"
 #include "classroom/SeatFlashes.h"
+#include "classroom/SeatMapController.h"
 #include "common/Codec.h"
 #include "common/LinkReader.h"
 
@@ -120,10 +121,10 @@ TEST_F(LivelyClassTest, WhatTheTeacherAnswersTakesEffectAtOnceAndInOrder) {
 
 TEST_F(LivelyClassTest, ClosingWhileSeatsBlinkEndsAllActivity) {
     StartTalking();
-    ASSERT_TRUE(RunUntil([&] { return form->SeatFlashes->Any(); }));
+    ASSERT_TRUE(RunUntil([&] { return form->SeatMap->SeatFlashes->Any(); }));
     EXPECT_TRUE(form->close()); // the transcript is empty: nothing to ask
     talk.stop();
-    EXPECT_FALSE(form->SeatFlashes->Any());
+    EXPECT_FALSE(form->SeatMap->SeatFlashes->Any());
     EXPECT_FALSE(form->Timer2->isActive());
     // A line that comes after the close is not handled any more.
     server.SendFramed("Pupil1$$$Reed$$$2$$$0$$$0$$$Too late");

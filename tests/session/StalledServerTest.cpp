@@ -4,6 +4,8 @@
 // test waits for the real 10 s or 30 s.
 
 #include "FormFixture.h"
+#include "chat/ChatController.h"
+#include "classroom/SeatMapController.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "faceimages/FaceStore.h"
@@ -164,7 +166,7 @@ TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReads
     const QByteArray expected =
         Framed(first) +
         Framed(ChatMessageBody(TextToWire(form->ComboBox_Online->currentText()),
-                               form->SelectedChatColor(), false, QByteArrayLiteral("after")));
+                               form->Chat->SelectedChatColor(), false, QByteArrayLiteral("after")));
     EXPECT_TRUE(RunEventsUntil([&] { return server.Received().size() >= expected.size(); }));
     EXPECT_TRUE(server.Received() == expected); // every byte, in order, nothing twice
     EXPECT_EQ(form->TCPClient_VCServer.PendingOutput(), 0);
@@ -289,7 +291,7 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
     form->TCPClient_imgServer.Port = images.Port();
     const QImage icon = form->ImageList->Image(1);
     const auto teacherFromStore = [this, icon] {
-        return form->LoadFaceBitmap("Ann", "Lee", 's', 1, 1) != icon;
+        return form->SeatMap->LoadFaceBitmap("Ann", "Lee", 's', 1, 1) != icon;
     };
     const auto entry = [](const QByteArray& name, QColor colour) {
         QImage face(64, 64, QImage::Format_RGB32);

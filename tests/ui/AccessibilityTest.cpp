@@ -2,8 +2,9 @@
 #include "QtPrinters.h"
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
-#include "widgets/PictureBox.h"
+#include "classroom/SeatMapController.h"
 #include "ui/TForm_Login.h"
+#include "widgets/PictureBox.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -176,7 +177,7 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
                  {Qt::Key_Right, 12}, {Qt::Key_Home, 0}};
     for (const auto& step : steps) {
         QTest::keyClick(form->imgClassroom, step.key);
-        EXPECT_EQ(form->FocusedSeat, step.seat) << step.key;
+        EXPECT_EQ(form->SeatMap->FocusedSeat, step.seat) << step.key;
         const QString description = map->text(QAccessible::Description);
         if (heard.empty() || heard.back() != description)
             heard.push_back(description);
@@ -225,20 +226,21 @@ TEST_F(AccessibilityTest, TheFocusedSeatOfALargeClassIsScrolledIntoView) {
         s.LastName = "Reed";
     }
     LayOutPage(form->ts_Classroom);
-    form->DrawClassroom();
+    form->SeatMap->DrawClassroom();
     form->imgClassroom->setFocus();
     QScrollBar* scroll = form->ScrollBox_Class->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up}) {
         QTest::keyClick(form->imgClassroom, key);
         // The whole focused seat lies within the part of the map the panel shows.
-        const QPoint center = SeatLayout::SeatCenter(form->FocusedSeat, form->Panel_Class->width());
+        const QPoint center =
+            SeatLayout::SeatCenter(form->SeatMap->FocusedSeat, form->Panel_Class->width());
         const int top = center.y() - SeatLayout::CellHeight / 2;
         const int bottom = center.y() + SeatLayout::CellHeight / 2;
         EXPECT_GE(top, scroll->value()) << key;
         EXPECT_LE(bottom, scroll->value() + form->ScrollBox_Class->viewport()->height()) << key;
     }
-    EXPECT_EQ(form->FocusedSeat, 294); // up from the last seat, 300, six to a row
+    EXPECT_EQ(form->SeatMap->FocusedSeat, 294); // up from the last seat, 300, six to a row
 }
 
 TEST(NextSeat, ReadingOrderWithinTheMap) {

@@ -3,11 +3,11 @@
 // by making it current and rendering the hidden window.
 
 #include "FormFixture.h"
+#include "ui/TForm_Main.h"
+#include "whiteboard/BoardImage.h"
 #include "widgets/ImageList.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StatusBar.h"
-#include "ui/TForm_Main.h"
-#include "whiteboard/BoardImage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 
 #include "QtPrinters.h"
 #include "common/Errors.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Select.h"
+#include "whiteboard/BoardImage.h"
 #include "widgets/CenterForm.h"
 #include "widgets/ImageList.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Services.h"
 #include "widgets/StatusBar.h"
-#include "ui/TForm_Login.h"
-#include "ui/TForm_Select.h"
-#include "whiteboard/BoardImage.h"
 
 #include <QApplication>
 #include <QComboBox>

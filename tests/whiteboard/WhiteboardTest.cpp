@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "whiteboard/BoardImage.h"
+#include "whiteboard/WhiteboardController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,8 +60,9 @@ protected:
     QImage WhiteBoard() { return Replayed({}); }
 
     std::vector<TDrawAction> All() {
-        std::vector<TDrawAction> all = form->SentActions;
-        all.insert(all.end(), form->PendingActions.begin(), form->PendingActions.end());
+        std::vector<TDrawAction> all = form->Whiteboard->SentActions;
+        all.insert(all.end(), form->Whiteboard->PendingActions.begin(),
+                   form->Whiteboard->PendingActions.end());
         return all;
     }
 
@@ -89,15 +91,15 @@ TEST_F(WhiteboardTest, EveryButtonDrawsARubberBandAndFixesTheShapeOnRelease) {
         EXPECT_EQ(form->StatusText(3), "Current: (90, 70)");
         EXPECT_NE(Board(), WhiteBoard()); // the rubber band shows
         Move({120, 100});
-        EXPECT_TRUE(form->PendingActions.empty());
+        EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
         Release({120, 100}, button);
 
-        ASSERT_EQ(form->PendingActions.size(), 1u);
-        EXPECT_EQ(form->PendingActions[0].EncodeFields(),
+        ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+        EXPECT_EQ(form->Whiteboard->PendingActions[0].EncodeFields(),
                   "1$$$40$$$30$$$120$$$100$$$0$$$0$$$1$$$0$$$16777215");
         // No trace of the earlier rubber bands: the board is the replayed record.
-        EXPECT_EQ(Board(), Replayed(form->PendingActions));
-        EXPECT_FALSE(form->IsDrawing);
+        EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
+        EXPECT_FALSE(form->Whiteboard->IsDrawing);
     }
 }
 
@@ -106,10 +108,10 @@ TEST_F(WhiteboardTest, AReleaseAwayFromTheLastMoveLeavesNoRubberBand) {
     Press({20, 20});
     Move({100, 60});
     Release({60, 140}); // the pointer moved on without a reported move
-    ASSERT_EQ(form->PendingActions.size(), 1u);
-    EXPECT_EQ(form->PendingActions[0].X2, 60);
-    EXPECT_EQ(form->PendingActions[0].Y2, 140);
-    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+    EXPECT_EQ(form->Whiteboard->PendingActions[0].X2, 60);
+    EXPECT_EQ(form->Whiteboard->PendingActions[0].Y2, 140);
+    EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
 
     // Back at the press point: a shape of zero size is recorded and the board is as before.
     form->LineButton->click();
@@ -117,8 +119,8 @@ TEST_F(WhiteboardTest, AReleaseAwayFromTheLastMoveLeavesNoRubberBand) {
     Press({30, 30});
     Move({80, 90});
     Release({30, 30});
-    ASSERT_EQ(form->PendingActions.size(), 2u);
-    EXPECT_EQ(form->PendingActions[1].EncodeFields(),
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 2u);
+    EXPECT_EQ(form->Whiteboard->PendingActions[1].EncodeFields(),
               "0$$$30$$$30$$$30$$$30$$$0$$$0$$$1$$$0$$$16777215");
     EXPECT_EQ(Board(), before);
 }
@@ -131,7 +133,7 @@ TEST_F(WhiteboardTest, MovesAndReleasesWithoutAPressDrawNothing) {
     EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
     EXPECT_EQ(form->StatusText(3), "Current: (-3, 300)");
     EXPECT_EQ(Board(), WhiteBoard());
-    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
 
     // A second button during a drag starts it again, leaving no outline of the first one.
     Press({10, 10});
@@ -140,9 +142,9 @@ TEST_F(WhiteboardTest, MovesAndReleasesWithoutAPressDrawNothing) {
     Move({70, 90});
     Release({70, 90}, Qt::RightButton);
     Release({70, 90});
-    ASSERT_EQ(form->PendingActions.size(), 1u);
-    EXPECT_EQ(form->PendingActions[0].X1, 50);
-    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+    EXPECT_EQ(form->Whiteboard->PendingActions[0].X1, 50);
+    EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
 }
 
 TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
@@ -156,9 +158,9 @@ TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
     ASSERT_EQ(dialogs->inputBoxes.size(), 1u);
     EXPECT_EQ(dialogs->inputBoxes[0],
               QStringList({"Input Box:", "please input the text on the graph", ""}));
-    ASSERT_EQ(form->PendingActions.size(), 1u);
-    EXPECT_EQ(form->PendingActions[0].EncodeFields(), "4$$$60$$$80$$$Hi there");
-    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+    EXPECT_EQ(form->Whiteboard->PendingActions[0].EncodeFields(), "4$$$60$$$80$$$Hi there");
+    EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
     // Every painted pixel lies right of and below the release point.
     QRect painted;
     for (int y = 0; y < Board().height(); ++y)
@@ -179,9 +181,9 @@ TEST_F(WhiteboardTest, ACancelledOrEmptyTextChangesNothing) {
         Release({40, 40});
     }
     EXPECT_EQ(dialogs->inputBoxes.size(), 2u);
-    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     EXPECT_EQ(Board(), WhiteBoard());
-    EXPECT_FALSE(form->IsDrawing);
+    EXPECT_FALSE(form->Whiteboard->IsDrawing);
 }
 
 TEST_F(WhiteboardTest, TheToolPanelSetsWhatTheNextShapeRecords) {
@@ -206,9 +208,9 @@ TEST_F(WhiteboardTest, TheToolPanelSetsWhatTheNextShapeRecords) {
         (form.get()->*step.brush)->click();
         form->PenSize->setText(QString::number(step.width)); // typed into the edit
         Drag({10, 10}, {50, 30});
-        EXPECT_EQ(form->PendingActions.back().EncodeFields(), step.fields);
+        EXPECT_EQ(form->Whiteboard->PendingActions.back().EncodeFields(), step.fields);
     }
-    EXPECT_EQ(Board(), Replayed(form->PendingActions));
+    EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
 }
 
 TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
@@ -221,12 +223,12 @@ TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
         Drag({10, 10}, {40, 40});
         action->trigger();
         EXPECT_EQ(Board(), WhiteBoard());
-        EXPECT_TRUE(form->PendingActions.empty());
-        EXPECT_EQ(form->BoardCanvas.Pen.Style, psDot);
-        EXPECT_EQ(form->BoardCanvas.Pen.Width, 5);
-        EXPECT_EQ(form->BoardCanvas.Brush.Style, bsDiagCross);
-        EXPECT_EQ(form->BoardCanvas.Pen.Color, 0);
-        EXPECT_EQ(form->BoardCanvas.Brush.Color, 0xFFFFFF);
+        EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Style, psDot);
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Width, 5);
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Brush.Style, bsDiagCross);
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Color, 0);
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Brush.Color, 0xFFFFFF);
     }
 }
 
@@ -272,7 +274,7 @@ TEST_F(WhiteboardLinkTest, EverySendCarriesTheWholeDrawingSinceClear) {
     const QByteArray first =
         Framed("3$$$0$$$10$$$20$$$30$$$40$$$0$$$0$$$1$$$0$$$16777215$$$4$$$5$$$6$$$Hi");
     EXPECT_EQ(SendDrawing(), first);
-    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     EXPECT_EQ(SendDrawing(), first); // nothing new: the same message again
 
     Drag({7, 8}, {9, 10}); // the text box's "$$$" goes out as it is
@@ -283,7 +285,7 @@ TEST_F(WhiteboardLinkTest, EverySendCarriesTheWholeDrawingSinceClear) {
                      "$$$4$$$9$$$10$$$a$$$b$$$0$$$50$$$60$$$70$$$80$$$0$$$0$$$1$$$0$$$16777215"));
 
     form->BitBtn5->click(); // Clear
-    EXPECT_TRUE(form->SentActions.empty());
+    EXPECT_TRUE(form->Whiteboard->SentActions.empty());
     EXPECT_EQ(Board(), WhiteBoard());
     EXPECT_EQ(SendDrawing(), Framed("3"));
 }
@@ -299,16 +301,16 @@ TEST_F(WhiteboardLinkTest, BackShowsExactlyWhatTheNextSendCarries) {
     form->ClearBrush->click();
     form->EllipseButton->click();
     Drag({30, 30}, {120, 90}); // pending only
-    const QImage sentOnly = Replayed(form->SentActions);
+    const QImage sentOnly = Replayed(form->Whiteboard->SentActions);
     EXPECT_NE(Board(), sentOnly);
 
     form->BitBtn7->click(); // Back
     EXPECT_EQ(Board(), sentOnly);
-    EXPECT_TRUE(form->PendingActions.empty());
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     // The panel's choice is back on the canvas although the replay used the sent styles.
-    EXPECT_EQ(form->BoardCanvas.Pen.Style, psSolid);
-    EXPECT_EQ(form->BoardCanvas.Pen.Width, 2);
-    EXPECT_EQ(form->BoardCanvas.Brush.Style, bsClear);
+    EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Style, psSolid);
+    EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Width, 2);
+    EXPECT_EQ(form->Whiteboard->BoardCanvas.Brush.Style, bsClear);
     EXPECT_EQ(SendDrawing(), Framed("3$$$1$$$10$$$10$$$60$$$50$$$2$$$0$$$5$$$0$$$16777215"));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
@@ -330,15 +332,15 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     form->Image->setFocus();
     for (int presses = 0; presses < 3; ++presses)
         QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form->PendingActions.empty());
-    ASSERT_EQ(form->SentActions.size(), 1u);
-    EXPECT_TRUE(SameShape(form->SentActions[0], firstTwo[0]));
-    EXPECT_EQ(Board(), Replayed(form->SentActions));
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
+    ASSERT_EQ(form->Whiteboard->SentActions.size(), 1u);
+    EXPECT_TRUE(SameShape(form->Whiteboard->SentActions[0], firstTwo[0]));
+    EXPECT_EQ(Board(), Replayed(form->Whiteboard->SentActions));
 
     Drag({20, 20}, {80, 70});
     Drag({30, 5}, {90, 40});
     QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(form->PendingActions.size(), 1u);
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
     EXPECT_EQ(Board(), Replayed(All()));
     const QByteArray before = server.Received();
     QTest::qWait(50);
@@ -346,7 +348,7 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     // The text boxes keep Ctrl+Z for themselves.
     form->Memo_SendMsg->setFocus();
     QTest::keyClick(form->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->PendingActions.size(), 1u);
+    EXPECT_EQ(form->Whiteboard->PendingActions.size(), 1u);
 }
 
 // Small shapes of every kind in several styles and colours, a text now and then, spread over
@@ -392,37 +394,39 @@ TEST_F(WhiteboardLinkTest, BackAndUndoOnLongDrawingsShowAFullReplay) {
         return records;
     };
     // Texts first: they are drawn on the panel's brush until the first shape sets its own.
-    form->PendingActions = texts(300);
+    form->Whiteboard->PendingActions = texts(300);
     std::vector<TDrawAction> more = Drawing(500, 1);
-    form->PendingActions.insert(form->PendingActions.end(), more.begin(), more.end());
+    form->Whiteboard->PendingActions.insert(form->Whiteboard->PendingActions.end(), more.begin(),
+                                            more.end());
     SendDrawing();
-    const std::vector<TDrawAction> firstSend = form->SentActions;
+    const std::vector<TDrawAction> firstSend = form->Whiteboard->SentActions;
 
     form->DotPen->click();
     form->ClearBrush->click();
     form->PenWidth->setValue(3);
-    form->PendingActions = Drawing(600, 2);
+    form->Whiteboard->PendingActions = Drawing(600, 2);
     form->Action_UndoDrawing->trigger();
     EXPECT_EQ(Board(), fullReplay(All(), psDot, 3, bsClear));
     form->Action_Drawingback->trigger();
     EXPECT_EQ(Board(), fullReplay(firstSend, psDot, 3, bsClear));
 
-    form->PendingActions = Drawing(700, 3);
+    form->Whiteboard->PendingActions = Drawing(700, 3);
     SendDrawing();
     form->SolidPen->click();
     form->SolidBrush->click();
     form->Action_Drawingback->trigger();
-    EXPECT_EQ(Board(), fullReplay(form->SentActions, psSolid, 3, bsSolid));
+    EXPECT_EQ(Board(), fullReplay(form->Whiteboard->SentActions, psSolid, 3, bsSolid));
 
     // After Clear the same first records again, then others.
     form->BitBtn5->click();
-    form->PendingActions = firstSend;
-    form->PendingActions.resize(400);
+    form->Whiteboard->PendingActions = firstSend;
+    form->Whiteboard->PendingActions.resize(400);
     more = Drawing(300, 4);
-    form->PendingActions.insert(form->PendingActions.end(), more.begin(), more.end());
+    form->Whiteboard->PendingActions.insert(form->Whiteboard->PendingActions.end(), more.begin(),
+                                            more.end());
     SendDrawing();
     form->Action_Drawingback->trigger();
-    EXPECT_EQ(Board(), fullReplay(form->SentActions, psSolid, 3, bsSolid));
+    EXPECT_EQ(Board(), fullReplay(form->Whiteboard->SentActions, psSolid, 3, bsSolid));
 }
 
 TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
@@ -431,16 +435,16 @@ TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
     ASSERT_TRUE(server.ClientClosed());
     form->BitBtn6->click();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
-    EXPECT_TRUE(form->PendingActions.empty());
-    EXPECT_EQ(form->SentActions.size(), 1u);
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
+    EXPECT_EQ(form->Whiteboard->SentActions.size(), 1u);
 }
 
 TEST_F(WhiteboardTest, TheBoardMenuSavesThePictureAsPng) {
     // Ctrl with the right button asks for the menu instead of drawing.
     Press({10, 10}, Qt::RightButton, Qt::ControlModifier);
     Release({40, 40}, Qt::RightButton);
-    EXPECT_TRUE(form->PendingActions.empty());
-    EXPECT_FALSE(form->IsDrawing);
+    EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
+    EXPECT_FALSE(form->Whiteboard->IsDrawing);
 
     // The menu comes with Ctrl or from the keyboard; a plain right click only draws.
     const struct {

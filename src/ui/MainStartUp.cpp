@@ -3,14 +3,15 @@
 #include "classroom/SeatLayout.h"
 #include "common/Codec.h"
 #include "common/Errors.h"
+#include "common/LinkReader.h"
 #include "session/Config.h"
 #include "session/Locations.h"
 #include "ui/Application.h"
-#include "widgets/CenterForm.h"
-#include "widgets/PictureBox.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
 #include "ui/TForm_Select.h"
+#include "widgets/CenterForm.h"
+#include "widgets/PictureBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-
 namespace {
 // The version is the project's own, set once in the build.
 constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;

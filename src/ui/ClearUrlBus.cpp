@@ -1,4 +1,4 @@
-#include "session/ClearUrlBus.h"
+#include "ui/ClearUrlBus.h"
 
 #include "ui/TForm_Main.h"
 

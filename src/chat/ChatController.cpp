@@ -1,0 +1,282 @@
+// The instant-message group of the "Chatting Room" page: sending, the transcript of inbound
+// messages, reading them aloud, and saving the transcript.
+
+#include "chat/ChatController.h"
+
+#include "chat/ChatColors.h"
+#include "chat/ChatMessages.h"
+#include "chat/RtfWriter.h"
+#include "chat/TranscriptExport.h"
+#include "chat/TranscriptFindBar.h"
+#include "common/Codec.h"
+#include "common/CommMessages.h"
+#include "common/MessageCodes.h"
+#include "common/PackLines.h"
+#include "common/WireColor.h"
+#include "roster/StudentList.h"
+#include "session/ClassLink.h"
+#include "widgets/DesktopNotifier.h"
+#include "widgets/DisplayedLines.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/FormPort.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+namespace {
+
+QIcon Swatch(const QColor& colour) {
+    QPixmap swatch(16, 12);
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    return QIcon(swatch);
+}
+
+} // namespace
+
+const QList<int> ChatController::InboundCodes = {CommCode::PublicChat, CommCode::PrivateToTeacher,
+                                                 CommCode::PrivateChat};
+
+ChatController::ChatController(ChatControls& controls, ClassLink& session, FormPort& form)
+    : ui(controls), session(session), form(form) {
+    Notifier = std::make_unique<DesktopNotifier>(form.services().desktopBusAddress);
+    SetUpChat();
+    CreateFindBar();
+    ConnectControls();
+}
+
+ChatController::~ChatController() = default;
+
+void ChatController::ConnectControls() {
+    const std::pair<QAction*, void (ChatController::*)()> actions[] = {
+        {ui.Action_SendMsg, &ChatController::Action_SendMsgExecute},
+        {ui.Action_ClearMsg, &ChatController::Action_ClearMsgExecute},
+        {ui.Action_Record, &ChatController::Action_RecordExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        ConnectGuarded(form, action, &QAction::triggered, this, handler);
+    ConnectGuarded(form, ui.ColorBox, &QComboBox::currentIndexChanged, this,
+                   &ChatController::ColorBoxChange);
+    ConnectGuarded(form, qobject_cast<TDropDownComboBox*>(ui.ComboBox_Online),
+                   &TDropDownComboBox::DropDown, this, &ChatController::ComboBox_OnlineDropDown);
+}
+
+void ChatController::HandleInbound(const CommLine& message) {
+    if (*message.code == CommCode::PrivateChat)
+        HandlePrivateChatMessage(message.senderFirst, message.senderLast, message.rest);
+    else
+        HandleChatMessage(*message.code, message.senderFirst, message.senderLast, message.rest);
+}
+
+void ChatController::WindowActivated() {
+    Notifier->Seen();
+}
+
+void ChatController::SetUpChat() {
+    ui.ColorBox->clear();
+    for (const NamedWireColor& colour : ChatColors())
+        ui.ColorBox->addItem(Swatch(WireToColor(colour.wire)), QLatin1String(colour.name),
+                             colour.wire);
+    ui.ColorBox->setCurrentIndex(ui.ColorBox->findData(DefaultChatColor));
+    // What is sent is plain text in one colour; pasted formatting would only mislead.
+    ui.Memo_SendMsg->setAcceptRichText(false);
+    // The transcript only grows and nobody can edit it: an undo history would only hold a
+    // second copy of every message for the whole lesson.
+    ui.Memo_msg->document()->setUndoRedoEnabled(false);
+    // The newest line comes into view, unless the teacher has scrolled back to read. Whether
+    // the view follows the end is decided when it scrolls, not when a line comes: while the
+    // page is hidden the transcript is not laid out, and its scroll range lags behind.
+    QScrollBar* scroll = ui.Memo_msg->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll](int value) { TranscriptFollowsEnd = value >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll](int, int maximum) {
+        if (TranscriptFollowsEnd)
+            scroll->setValue(maximum);
+    });
+    ColorBoxChange();
+}
+
+std::int32_t ChatController::SelectedChatColor() const {
+    const QVariant wire = ui.ColorBox->currentData();
+    return wire.isValid() ? wire.toInt() : DefaultChatColor;
+}
+
+void ChatController::ColorBoxChange() {
+    // The application palette, not the box's own: a system colour such as "Window Text" must
+    // not resolve to the colour chosen before.
+    QPalette palette = ui.Memo_SendMsg->palette();
+    palette.setColor(QPalette::Text, WireToColor(SelectedChatColor()));
+    ui.Memo_SendMsg->setPalette(palette);
+}
+
+void ChatController::ComboBox_OnlineDropDown() {
+    ui.ComboBox_Online->clear();
+    ui.ComboBox_Online->addItem(WireToText(EveryoneTarget));
+    ui.ComboBox_Online->setCurrentIndex(0);
+    for (int i = 0; i < session.ClassRoster().Count(); ++i) {
+        const TStudent& student = session.ClassRoster().Item(i);
+        if (student.Online())
+            ui.ComboBox_Online->addItem(WireToText(student.FullName()));
+    }
+}
+
+void ChatController::Action_SendMsgExecute() {
+    if (TrimBlanks(TextToWire(ui.Memo_SendMsg->toPlainText())).isEmpty()) {
+        form.ShowMessage(QStringLiteral("Can not Send Empty message!"));
+        return;
+    }
+    session.SendToServer(ChatMessageBody(TextToWire(ui.ComboBox_Online->currentText()),
+                                         SelectedChatColor(), ui.chb_Audio->isChecked(),
+                                         PackLines(DisplayedLines(*ui.Memo_SendMsg->document()))));
+    // Reached once the line is on its way (queued behind any earlier output); a failed send
+    // keeps the text for another try.
+    ui.chb_Audio->setChecked(false);
+    ui.Memo_SendMsg->clear();
+}
+
+void ChatController::Action_ClearMsgExecute() {
+    ui.Memo_SendMsg->clear();
+}
+
+void ChatController::AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
+                                          bool italic) {
+    QTextDocument* transcript = ui.Memo_msg->document();
+    QTextCharFormat format;
+    format.setForeground(WireToColor(colour));
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    QTextCursor cursor(transcript);
+    cursor.movePosition(QTextCursor::End);
+    // Every message starts with a header, so an empty document means no line yet.
+    if (transcript->isEmpty())
+        cursor.setBlockCharFormat(format);
+    else
+        cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(WireToText(text), format);
+}
+
+void ChatController::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
+                                       QByteArray rest) {
+    const InboundChat chat = ParseChatMessage(rest);
+    if (chat.audio && !SpeechTried)
+        InitSpeech();
+    const QByteArray header = ChatHeader(code, chat.audio, first, last);
+    AppendTranscriptLine(header, chat.colour, true, chat.audio);
+    for (const QByteArray& piece : chat.pieces)
+        AppendTranscriptLine(piece, chat.colour, false, false);
+    if (code == CommCode::PrivateToTeacher ||
+        MentionsName(chat.pieces.join('\n'), session.TeacherFirst()))
+        NoticeIfAway(header, chat.pieces);
+    if (chat.audio && SpeechTried && SpeechAvailable)
+        SpeakText(WireToText(ChatSpeechText(chat.pieces)));
+}
+
+void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last,
+                                              QByteArray rest) {
+    // Students' private talk reaches the teacher too, but only the teacher's side is shown.
+    if (!FromTeacher(first))
+        return;
+    const InboundChat chat = ParsePrivateChatMessage(rest);
+    if (chat.audio && !SpeechTried)
+        InitSpeech();
+    const QByteArray header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
+    AppendTranscriptLine(header, chat.colour, true, chat.audio);
+    for (const QByteArray& piece : chat.pieces)
+        AppendTranscriptLine(piece, chat.colour, false, false);
+    NoticeIfAway(header, chat.pieces);
+    if (chat.audio && SpeechTried && SpeechAvailable)
+        SpeakText(WireToText(PrivateChatSpeechText(chat.pieces)));
+}
+
+void ChatController::NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces) {
+    if (form.Window()->isActiveWindow())
+        return;
+    Notifier->Notify(WireToText(header), NoticeBody(pieces));
+    QApplication::alert(form.Window());
+}
+
+void ChatController::InitSpeech() {
+    // Whatever happens below, creation is not tried again in this run.
+    SpeechTried = true;
+    Voice = form.services().speech->Create();
+    SpeechAvailable = Voice != nullptr;
+    if (!SpeechAvailable)
+        form.ShowMessage(QStringLiteral("To use the Audio function,please go to ") +
+                         QLatin1String(SpeechEngineDownloadPage) +
+                         QStringLiteral(" download Microsoft Speech API!"));
+}
+
+void ChatController::SpeakText(const QString& text) {
+    if (Voice)
+        Voice->Speak(text);
+}
+
+void ChatController::Action_RecordExecute() {
+    const QString path =
+        form.services().dialogs->SaveFileName(ui.SaveDialog.Filter, ui.SaveDialog.DefaultExt);
+    if (path.isEmpty())
+        return;
+    WriteWholeFile(path, TranscriptFile(*ui.Memo_msg->document(), TranscriptFormatOf(path)));
+}
+
+void ChatController::FormCloseQuery(bool& CanClose) {
+    CanClose = true;
+    if (ui.Memo_msg->document()->isEmpty())
+        return;
+    switch (form.services().dialogs->YesNoCancel(
+        QStringLiteral("Confirm"), QStringLiteral("Do you want to save the transcript?"))) {
+    case BoxAnswer::Cancel:
+        CanClose = false;
+        break;
+    case BoxAnswer::No:
+        break;
+    case BoxAnswer::Yes:
+        // A save that fails keeps the window open, so the transcript is not lost with it; a
+        // cancelled save dialog closes all the same.
+        CanClose = false;
+        Action_RecordExecute();
+        CanClose = true;
+        break;
+    }
+}
+
+void ChatController::CreateFindBar() {
+    // The page builder makes the transcript a box with room for the bar.
+    ui.FindBar_Transcript = new TTranscriptFindBar(qobject_cast<TTranscriptEdit*>(ui.Memo_msg));
+    const struct {
+        QAction*& action;
+        const char* name;
+        const char* text;
+        QKeySequence keys;
+        void (TTranscriptFindBar::*step)();
+    } actions[] = {
+        {ui.Action_Find, "Action_Find", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F),
+         &TTranscriptFindBar::Open},
+        {ui.Action_FindNext, "Action_FindNext", "Find Next", QKeySequence(Qt::Key_F3),
+         &TTranscriptFindBar::Next},
+        {ui.Action_FindPrevious, "Action_FindPrevious", "Find Previous",
+         QKeySequence(Qt::SHIFT | Qt::Key_F3), &TTranscriptFindBar::Previous},
+    };
+    for (const auto& a : actions) {
+        a.action = new QAction(QString::fromLatin1(a.text), form.Window());
+        a.action->setObjectName(QString::fromLatin1(a.name));
+        a.action->setShortcut(a.keys);
+        // Wherever the focus is while the chat page shows (the page's tab, say); the other
+        // pages have no transcript.
+        a.action->setShortcutContext(Qt::WindowShortcut);
+        form.Window()->addAction(a.action);
+        connect(a.action, &QAction::triggered, ui.FindBar_Transcript, [this, step = a.step] {
+            if (form.PageShown(ui.Memo_msg))
+                (ui.FindBar_Transcript->*step)();
+        });
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The instant messages: sending, the transcript of inbound messages, reading them aloud,
+// desktop notices while the teacher is away, finding and saving the transcript.
+
+#include "chat/ChatControls.h"
+
+#include <QByteArrayList>
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+
+class ClassLink;
+class DesktopNotifier;
+class FormPort;
+class SpeechEngine;
+struct CommLine;
+
+class ChatController : public QObject {
+    Q_OBJECT
+
+public:
+    ChatController(ChatControls& controls, ClassLink& session, FormPort& form);
+    ~ChatController() override;
+
+    // The communication-server codes this feature handles, and their handler.
+    static const QList<int> InboundCodes;
+    void HandleInbound(const CommLine& message);
+
+    void Action_SendMsgExecute();
+    void Action_ClearMsgExecute();
+    void Action_RecordExecute();
+    void ColorBoxChange();
+    void ComboBox_OnlineDropDown();
+    void FormCloseQuery(bool& CanClose);
+    void HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
+                           QByteArray rest);
+    void HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last, QByteArray rest);
+    void InitSpeech();
+    void SpeakText(const QString& text);
+    // The wire value of the colour selected in ColorBox.
+    std::int32_t SelectedChatColor() const;
+    // Appends one line to the transcript in the given style.
+    void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    // The window is active again: what the desktop's notices told of has been seen.
+    void WindowActivated();
+
+    // The transcript shows its newest line as lines come, until the teacher scrolls back.
+    bool TranscriptFollowsEnd = true;
+    bool SpeechTried = false;
+    bool SpeechAvailable = false;
+    std::unique_ptr<SpeechEngine> Voice;
+    std::unique_ptr<DesktopNotifier> Notifier;
+
+private:
+    void SetUpChat();
+    void CreateFindBar();
+    void ConnectControls();
+    // While the window is not active, a private message or one that names the teacher shows a
+    // desktop notice and asks the task bar for attention.
+    void NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces);
+
+    ChatControls& ui;
+    ClassLink& session;
+    FormPort& form;
+};

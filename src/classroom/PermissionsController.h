@@ -1,0 +1,54 @@
+#pragma once
+
+// The two per-student privileges, push permission and image management, which work alike: a
+// left list of online students, a right list of those holding the privilege, and Grant, Revoke
+// and Refresh. The roster keeps the client's copy of each flag.
+
+#include "classroom/PermissionsControls.h"
+
+#include <QObject>
+#include <QString>
+
+class ClassLink;
+class FormPort;
+class TStudent;
+
+class PermissionsController : public QObject {
+    Q_OBJECT
+
+public:
+    PermissionsController(PermissionsControls& controls, ClassLink& session, FormPort& form);
+
+    void Action_RefreshlistExecute();
+    void Action_GrantExecute();
+    void Action_RevokeExecute();
+    void Action_ImgMgmtRefreshExecute();
+    void Action_ImgMgmtGrantExecute();
+    void Action_ImgMgmtRevokeExecute();
+    void cbxOnlyTeacherClick();
+    void cbxDisablePrivateClick();
+    void DropOfflineFromPushList(const TStudent& student);
+
+private:
+    // What differs between the two pages.
+    struct PermissionPage {
+        QListWidget* online;
+        QListWidget* granted;
+        bool TStudent::*flag;
+        QByteArray (*compose)(const QByteArray& first, const QByteArray& last, bool granted);
+        QString grantQuestion;
+        QString alreadyGranted;
+        QString revokeQuestion;
+    };
+    PermissionPage PushPermissionPage();
+    PermissionPage ImagePermissionPage();
+    void RefreshPermissionLists(const PermissionPage& page);
+    void GrantPermission(const PermissionPage& page);
+    void RevokePermission(const PermissionPage& page);
+    void SendPermission(const PermissionPage& page, const QString& name, bool granted);
+    void ConnectControls();
+
+    PermissionsControls& ui;
+    ClassLink& session;
+    FormPort& form;
+};

@@ -1,0 +1,464 @@
+// The seat map: the teacher centred at the top, the class row by row below, each seat with its
+// picture and a name in red (online) or black (offline). It follows the status reports of the
+// communication server and flashes a seat whose face changed, without holding up anything else.
+// Beside it: the teacher's expression buttons and the attendance report.
+
+#include "classroom/SeatMapController.h"
+
+#include "chat/RtfWriter.h"
+#include "classroom/Attendance.h"
+#include "classroom/SeatFlashes.h"
+#include "classroom/SeatLayout.h"
+#include "classroom/SeatText.h"
+#include "common/Codec.h"
+#include "common/CommMessages.h"
+#include "common/Errors.h"
+#include "common/MessageCodes.h"
+#include "faceimages/FaceStore.h"
+#include "faceimages/JpegCodec.h"
+#include "roster/StudentList.h"
+#include "session/ClassLink.h"
+#include "widgets/FormPort.h"
+#include "widgets/ImageList.h"
+#include "widgets/LayoutKit.h"
+#include "widgets/PictureBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+using namespace SeatLayout;
+
+namespace {
+
+constexpr int NameFontPoints = 8;
+const QColor OnlineColor(255, 0, 0);
+const QColor OfflineColor(0, 0, 0);
+
+QFont NameFont(const QFont& base) {
+    QFont font = base;
+    font.setPointSize(NameFontPoints);
+    return font;
+}
+
+// Writes a name with the top-left corner of its text at (left, top).
+void DrawName(QPainter& painter, int left, int top, const QString& text, const QColor& color) {
+    painter.setPen(color);
+    painter.drawText(left, top + painter.fontMetrics().ascent(), text);
+}
+
+} // namespace
+
+const QList<int> SeatMapController::InboundCodes = {CommCode::StudentStatus, CommCode::OwnStatus,
+                                                    CommCode::ClassStatus};
+
+SeatMapController::SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form)
+    : ui(controls), session(session), form(form) {
+    CreateSeatFlashes();
+    CreateClassroomMenu();
+    ConnectControls();
+    MakeAccessible();
+}
+
+SeatMapController::~SeatMapController() = default;
+
+void SeatMapController::ConnectControls() {
+    ConnectGuarded(form, ui.Action_SaveAttendance, &QAction::triggered, this,
+                   &SeatMapController::Action_SaveAttendanceExecute);
+    // The expression buttons act on the press of any mouse button, before the click.
+    for (QAbstractButton* button : ui.ExpressionGroup->buttons()) {
+        button->installEventFilter(this);
+        ConnectGuarded(form, button, &QAbstractButton::clicked, this,
+                       &SeatMapController::changeStatusClick);
+    }
+    ui.Panel_Class->installEventFilter(this);
+    ui.imgClassroom->installEventFilter(this);
+    // The map's picture holds only the rows in view: a scroll draws the ones it brings in.
+    ConnectGuarded(form, ui.ScrollBox_Class->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                   &SeatMapController::DrawClassroom);
+}
+
+bool SeatMapController::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    const bool expression = button && ui.ExpressionGroup->buttons().contains(button);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second press is a press all the same
+        if (expression) {
+            const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
+            form.Guarded([&] { changeStatusMouseDown(button, pressed); });
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (expression) {
+            // A release of Space would click the button: the press has acted already.
+            if (event->type() == QEvent::KeyRelease)
+                return key->key() == Qt::Key_Space;
+            bool taken = false;
+            form.Guarded([&] { taken = changeStatusKeyDown(button, key); });
+            if (taken)
+                return true;
+        }
+        if (watched == ui.imgClassroom && event->type() == QEvent::KeyPress) {
+            bool handled = false;
+            form.Guarded([&] { handled = SeatMapKey(key); });
+            if (handled)
+                return true;
+        }
+        break;
+    }
+    case QEvent::Resize:
+        if (watched == ui.Panel_Class)
+            form.Guarded([this] { Panel_ClassResize(); });
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The focus ring shows only while the map has the focus.
+        if (watched == ui.imgClassroom) {
+            form.Guarded([this] { DrawClassroom(); });
+            if (event->type() == QEvent::FocusIn)
+                AnnounceFocusedSeat();
+        }
+        break;
+    case QEvent::ToolTip:
+        if (watched == ui.imgClassroom) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QString tip = SeatToolTip(help->pos());
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), LayoutKit::PlainToolTip(tip),
+                                   ui.imgClassroom);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SeatMapController::HandleInbound(const CommLine& message) {
+    switch (*message.code) {
+    case CommCode::StudentStatus:
+        HandleStudentStatus(message.senderFirst, message.senderLast, message.rest);
+        break;
+    case CommCode::OwnStatus:
+        HandleOwnStatus(message.rest);
+        break;
+    default:
+        HandleClassStatus(message.rest);
+        break;
+    }
+}
+
+QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArray& last,
+                                         char letter, int faceSet, int status,
+                                         const StoreListing* store) {
+    // A store being replaced is half built: icons until the synchronisation is over.
+    if (faceSet == 1 && !storeBusy_) {
+        const QString name = FaceFileName(first, last, status, letter);
+        const QString path =
+            store ? store->Find(name) : StoreListing(session.FaceStorePath()).Find(name);
+        if (!path.isEmpty()) {
+            try {
+                return DecodeJpegFile(path);
+            } catch (const JpegError&) {
+                // A damaged picture shows the icon instead: the map is redrawn on every status
+                // change, and an error there would repeat at each one.
+            }
+        }
+    }
+    const TImageList& icons =
+        (letter == 's' || letter == 'S') ? *ui.ImageList : *ui.ImageList_Large;
+    return icons.Image(status >= 0 && status < icons.Count() ? status : 0);
+}
+
+void SeatMapController::DrawClassroom() {
+    const int panelWidth = ui.Panel_Class->width();
+    const int perRow = SeatsPerRow(panelWidth);
+    const int top = FitClassroomPicture(perRow);
+
+    QImage& picture = ui.imgClassroom->Picture();
+    QPainter painter(&picture);
+    // Everything is placed in map coordinates; the picture holds the rows from `top` down.
+    painter.translate(0, -top);
+    painter.fillRect(QRect(QPoint(0, top), picture.size()), Qt::white);
+    painter.setFont(NameFont(painter.font()));
+    const StoreListing store(session.FaceStorePath());
+
+    const QPoint teacher = TeacherCenter(panelWidth);
+    painter.drawImage(PictureCorner(teacher, SmallPicture),
+                      LoadFaceBitmap(session.TeacherRecord().FirstName,
+                                     session.TeacherRecord().LastName, 's',
+                                     session.TeacherRecord().FaceImageMode,
+                                     session.TeacherRecord().Status, &store));
+    const QString teacherText = WireToText(session.TeacherRecord().FullName()) + QLatin1Char('(') +
+                                WireToText(session.CurrentCourse()) + QLatin1Char(')');
+    DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
+             TeacherNameTop, teacherText, OnlineColor);
+
+    const PositionRange shown =
+        StudentsWithin(top, picture.height(), perRow, session.ClassRoster().Count());
+    for (int i = shown.first; i < shown.end; ++i) {
+        const TStudent& student = session.ClassRoster().Item(i);
+        const QPoint center = StudentCenter(i, perRow);
+        painter.drawImage(PictureCorner(center, SmallPicture),
+                          LoadFaceBitmap(student.FirstName, student.LastName, 's',
+                                         student.FaceImageMode, student.Status, &store));
+        const QString name = WireToText(student.FullName());
+        DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
+                 StudentNameTop(i, perRow), name, student.Online() ? OnlineColor : OfflineColor);
+    }
+    DrawSeatFocusRing(painter);
+    painter.end();
+    // Seats still blinking keep their step over the fresh map.
+    SeatFlashes->PaintAll();
+    // What a screen reader says for the map: the seat its keyboard focus is on.
+    if (ui.imgClassroom->accessibleDescription() != FocusedSeatDescription())
+        ui.imgClassroom->setAccessibleDescription(FocusedSeatDescription());
+    ui.imgClassroom->Changed();
+}
+
+int SeatMapController::FitClassroomPicture(int perRow) {
+    // The map is as tall as its rows (never less than 1024), so the page scrolls exactly as far
+    // as there are seats. Its picture holds only a screen's height of it from the scroll
+    // position down, the most the panel can show: a picture of a whole large class would take
+    // longer to allocate and clear than the seats take to draw, and scrolling draws the rest.
+    const int rows = (session.ClassRoster().Count() + perRow - 1) / perRow;
+    const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
+    const QScreen* screen = ui.imgClassroom->screen();
+    const int height = std::max(PictureMinHeight, screen ? screen->size().height() : 0);
+    if (ui.imgClassroom->PictureSize() != QSize(PictureWidth, height)) {
+        // Not filled here: every redraw paints the whole picture white first.
+        ui.imgClassroom->SetPicture(QImage(PictureWidth, height, QImage::Format_RGB32));
+    }
+    ui.imgClassroom->setFixedHeight(needed);
+    const int top = ui.ScrollBox_Class->verticalScrollBar()->value();
+    ui.imgClassroom->SetPictureTop(top);
+    return top;
+}
+
+QString SeatMapController::SeatToolTip(QPoint position) const {
+    const int panelWidth = ui.Panel_Class->width();
+    auto within = [&](int seat) {
+        const QPoint corner = PictureCorner(SeatCenter(seat, panelWidth), SmallPicture);
+        return QRect(corner, QSize(SmallPicture, SmallPicture))
+            .adjusted(-8, -8, 8, 24)
+            .contains(position);
+    };
+    if (within(0))
+        return SeatDescription(session.TeacherRecord(), true);
+    for (int i = 0; i < session.ClassRoster().Count(); ++i)
+        if (within(i + 1))
+            return SeatDescription(session.ClassRoster().Item(i), false);
+    return {};
+}
+
+void SeatMapController::FlashSeat(int seat) {
+    const TStudent& person =
+        seat == 0 ? session.TeacherRecord() : session.ClassRoster().Item(seat - 1);
+    SeatFlashes->Start(seat, LoadFaceBitmap(person.FirstName, person.LastName, 'L',
+                                            person.FaceImageMode, person.Status));
+}
+
+void SeatMapController::BlinkPicture(int x, int y, const QImage& bitmap, bool shown) {
+    // The picture holds the part of the map in view: paint in map coordinates.
+    QPainter painter(&ui.imgClassroom->Picture());
+    painter.translate(0, -ui.imgClassroom->PictureTop());
+    if (shown)
+        painter.drawImage(x, y, bitmap);
+    else
+        painter.fillRect(x, y, ui.ImageList_Large->Width(), ui.ImageList_Large->Height(),
+                         Qt::white);
+    painter.end();
+    ui.imgClassroom->Changed();
+}
+
+void SeatMapController::CreateSeatFlashes() {
+    SeatFlashes = std::make_unique<TSeatFlashes>();
+    SeatFlashes->Paint = [this](int seat, const QImage& bitmap, bool shown) {
+        // A seat of a class that has shrunk meanwhile is no longer on the map.
+        if (seat > session.ClassRoster().Count())
+            return;
+        const QPoint corner =
+            PictureCorner(SeatCenter(seat, ui.Panel_Class->width()), LargePicture);
+        BlinkPicture(corner.x(), corner.y(), bitmap, shown);
+    };
+    SeatFlashes->Done = [this](int) { form.Guarded([this] { DrawClassroom(); }); };
+}
+
+void SeatMapController::Panel_ClassResize() {
+    DrawClassroom();
+}
+
+void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByteArray& last,
+                                            QByteArray rest) {
+    TStudent* student = session.ClassRoster().FindByName(first, last);
+    if (!student)
+        return;
+    const StatusReport report = ParseStatusReport(rest);
+    student->FaceImageMode = report.faceSet;
+    student->SetStatusCode(report.status);
+    NoteAttendance();
+    if (!student->Online())
+        emit StudentWentOffline(*student);
+    FlashSeat(session.ClassRoster().IndexOf(student) + 1);
+    DrawClassroom();
+    emit StatusesChanged();
+}
+
+void SeatMapController::HandleOwnStatus(QByteArray rest) {
+    const StatusReport report = ParseStatusReport(rest);
+    session.TeacherRecord().FaceImageMode = report.faceSet;
+    session.TeacherRecord().SetStatusCode(report.status);
+    FlashSeat(0);
+    DrawClassroom();
+    emit StatusesChanged();
+}
+
+void SeatMapController::HandleClassStatus(QByteArray rest) {
+    const ClassStatus report = ParseClassStatus(rest);
+    SetOwnStatus(report.ownStatus);
+    for (const StudentStatus& entry : report.students)
+        if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last))
+            student->SetStatusCode(entry.status);
+    NoteAttendance();
+    DrawClassroom();
+    emit StatusesChanged();
+}
+
+void SeatMapController::SetOwnStatus(int status) {
+    session.TeacherRecord().SetStatusCode(status);
+}
+
+void SeatMapController::MarkOnline(TStudent& student) {
+    student.SetStatusCode(1);
+    NoteAttendance();
+    DrawClassroom();
+    emit StatusesChanged();
+}
+
+void SeatMapController::SetStoreBusy(bool busy) {
+    storeBusy_ = busy;
+    if (!busy)
+        DrawClassroom();
+}
+
+void SeatMapController::StopFlashes() {
+    SeatFlashes->StopAll();
+}
+
+namespace {
+
+// The left button shows the built-in icons, the right one the teacher's own face pictures;
+// any other button keeps the current choice.
+int FaceSetForButton(Qt::MouseButton button, int current) {
+    if (button == Qt::LeftButton)
+        return 0;
+    if (button == Qt::RightButton)
+        return 1;
+    return current;
+}
+
+} // namespace
+
+void SeatMapController::changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button) {
+    session.TeacherRecord().FaceImageMode =
+        FaceSetForButton(button, session.TeacherRecord().FaceImageMode);
+    sender->setChecked(true);
+    session.SendToServer(
+        ExpressionBody(session.TeacherRecord().FaceImageMode, sender->property("tag").toInt()));
+}
+
+void SeatMapController::changeStatusClick() {
+    // Releasing the button adds nothing: the expression left when the button went down.
+}
+
+bool SeatMapController::changeStatusKeyDown(QToolButton* sender, QKeyEvent* event) {
+    // The row shows the expression the class sees, so no key may change which button is down
+    // without sending it: the arrows only move the focus along the row, and Space or Enter is
+    // a press, which sends (keeping the face set, as a press of no particular mouse button).
+    const QList<QAbstractButton*> row = ui.ExpressionGroup->buttons();
+    const int at = row.indexOf(sender);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        const int next = (at + (forward ? 1 : row.size() - 1)) % row.size();
+        row[next]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            changeStatusMouseDown(sender, Qt::NoButton);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SeatMapController::CreateClassroomMenu() {
+    ui.Action_SaveAttendance = new QAction(QStringLiteral("Save Attendance..."), this);
+    ui.Action_SaveAttendance->setObjectName(QStringLiteral("Action_SaveAttendance"));
+    ui.ClassroomMenu = new QMenu(ui.imgClassroom);
+    ui.ClassroomMenu->setObjectName(QStringLiteral("ClassroomMenu"));
+    ui.ClassroomMenu->addAction(ui.Action_SaveAttendance);
+    // A right click, or the menu key while the map has the focus.
+    ui.imgClassroom->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui.imgClassroom, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { ui.ClassroomMenu->popup(ui.imgClassroom->mapToGlobal(at)); });
+}
+
+void SeatMapController::NoteAttendance() {
+    Attendance.Observe(session.ClassRoster(), form.services().now());
+}
+
+QByteArray SeatMapController::AttendanceReport() {
+    NoteAttendance();
+    return AttendanceCsv(AttendanceRows(session.ClassRoster(), Attendance, form.services().now()));
+}
+
+void SeatMapController::Action_SaveAttendanceExecute() {
+    const QString path = form.services().dialogs->SaveFileName(
+        QStringLiteral("CSV file (*.csv)|*.csv"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    WriteWholeFile(path, AttendanceReport());
+}
+
+void SeatMapController::SaveAttendanceAtEnd() {
+    // Before a class list arrived there is nobody to report on.
+    if (session.ClassRoster().Count() == 0)
+        return;
+    const QString folder = AttendanceFolder(session.FaceStorePath());
+    const QString path =
+        folder + AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse()));
+    try {
+        if (!QDir().mkpath(folder))
+            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        WriteWholeFile(path, AttendanceReport());
+    } catch (const std::exception& error) {
+        // The window closes all the same; the teacher learns that the report is missing.
+        form.ShowErrorBox(
+            QStringLiteral("The attendance report could not be saved: %1").arg(ErrorText(error)));
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// The seat map of the "Classroom" page: the class's seats with their faces, following the
+// status reports and flashing a seat whose face changed; the teacher's expression buttons; the
+// map's keyboard focus; and the attendance record of the lesson.
+
+#include "classroom/Attendance.h"
+#include "classroom/SeatMapControls.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+class ClassLink;
+class FormPort;
+class QKeyEvent;
+class QPainter;
+class StoreListing;
+class TSeatFlashes;
+class TStudent;
+struct CommLine;
+
+class SeatMapController : public QObject {
+    Q_OBJECT
+
+public:
+    SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+    ~SeatMapController() override;
+
+    static const QList<int> InboundCodes;
+    void HandleInbound(const CommLine& message);
+
+    void DrawClassroom();
+    // The person's picture for a status value: the own face picture for face set 1 where the
+    // store has one, the icon otherwise. `letter` 's' gives 32 x 32, 'L' 64 x 64. A listing of
+    // the store taken once per redraw can be passed in.
+    QImage LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter, int faceSet,
+                          int status, const StoreListing* store = nullptr);
+    // Blinks a seat's large picture three times (see TSeatFlashes) and then redraws the map;
+    // returns at once.
+    void FlashSeat(int seat);
+    // One step of a blink: the picture at (x, y) of the map, or white where it was.
+    void BlinkPicture(int x, int y, const QImage& bitmap, bool shown);
+    void Panel_ClassResize();
+    // The description of the seat under a point of the map, for its tooltip; empty between seats.
+    QString SeatToolTip(QPoint position) const;
+    void HandleStudentStatus(const QByteArray& first, const QByteArray& last, QByteArray rest);
+    void HandleOwnStatus(QByteArray rest);
+    void HandleClassStatus(QByteArray rest);
+    void SetOwnStatus(int status);
+    // A student's line came while the map showed them offline.
+    void MarkOnline(TStudent& student);
+    // While a synchronisation replaces the store the map shows icons; afterwards it is redrawn.
+    void SetStoreBusy(bool busy);
+
+    // Expressions
+    void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
+    void changeStatusClick();
+    // The keyboard on an expression button; true when the key was taken.
+    bool changeStatusKeyDown(QToolButton* sender, QKeyEvent* event);
+
+    // Keyboard and screen reader
+    int FocusedSeat = 0; // the seat the map's keyboard focus is on: 0 the teacher
+    // An arrow key (or Home, End) on the focused map moves its focus ring; false for other keys.
+    bool SeatMapKey(QKeyEvent* event);
+    QString FocusedSeatDescription() const;
+    void AnnounceFocusedSeat();
+    // The seats as a screen reader lists them: the teacher's is 0.
+    int SeatCount() const;
+    QString SeatDescriptionAt(int seat) const;
+    QRect SeatScreenRect(int seat) const;
+    bool SeatHasFocus(int seat) const;
+    // The property of the map's picture that leads its screen-reader interface to this.
+    static constexpr char OwnerProperty[] = "seatMapController";
+
+    // Attendance
+    TAttendance Attendance;
+    // Records who came online or went offline; run wherever a student's status changes.
+    void NoteAttendance();
+    QByteArray AttendanceReport();
+    void Action_SaveAttendanceExecute();
+    // Saves the report to the attendance folder without asking; a failure is shown in a box.
+    void SaveAttendanceAtEnd();
+    void StopFlashes();
+
+    std::unique_ptr<TSeatFlashes> SeatFlashes;
+    const ClassLink& Session() const { return session; }
+
+signals:
+    // A student's status report took them offline.
+    void StudentWentOffline(const TStudent& student);
+    // Someone's status changed (a report, an online marking, the class's status).
+    void StatusesChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Sizes the map for the class and its picture for the part in view; the map row the
+    // picture starts at.
+    int FitClassroomPicture(int perRow);
+    void DrawSeatFocusRing(QPainter& painter);
+    void MakeAccessible();
+    void CreateSeatFlashes();
+    void CreateClassroomMenu();
+    void ConnectControls();
+
+    SeatMapControls& ui;
+    ClassLink& session;
+    FormPort& form;
+    bool storeBusy_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// The controls of the "Classroom" page, under their fixed names, and the face lists its seats
+// and expression buttons show.
+
+class QWidget;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class TImageList;
+class TPictureBox;
+
+struct SeatMapControls {
+    QFrame* Panel_Class = nullptr;
+    QScrollArea* ScrollBox_Class = nullptr; // scrolls the map of a class larger than the panel
+    TPictureBox* imgClassroom = nullptr;
+    QGroupBox* grbExpression = nullptr;
+    QToolButton* changeStatus = nullptr;  // Happy, tag 1
+    QToolButton* SpeedButton7 = nullptr;  // Sad, tag 2
+    QToolButton* SpeedButton8 = nullptr;  // Winking, tag 3
+    QToolButton* SpeedButton9 = nullptr;  // Crying, tag 4
+    QToolButton* SpeedButton10 = nullptr; // Yes, tag 5
+    QToolButton* SpeedButton11 = nullptr; // No, tag 6
+    QButtonGroup* ExpressionGroup = nullptr;
+    TImageList* ImageList = nullptr;          // 32 x 32 faces, index = status value
+    TImageList* ImageList_Large = nullptr;    // the same faces at 64 x 64
+    QAction* Action_SaveAttendance = nullptr; // "Save Attendance..." on the map's menu
+    QMenu* ClassroomMenu = nullptr;
+};
+
+// Builds the page and names its controls (classroom/ClassroomPage.cpp).
+void BuildClassroom(SeatMapControls& f, QWidget* page);

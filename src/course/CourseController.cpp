@@ -1,0 +1,148 @@
+// Course material: pushing the three addresses to the class, previewing them locally, opening
+// what another participant pushes in the embedded browser, and the meeting sheet.
+
+#include "course/CourseController.h"
+
+#include "common/Codec.h"
+#include "common/CommMessages.h"
+#include "common/MessageCodes.h"
+#include "common/PackLines.h"
+#include "course/LazyBrowser.h"
+#include "course/ShellTargets.h"
+#include "session/ClassLink.h"
+#include "widgets/DisplayedLines.h"
+#include "widgets/FormPort.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QUrl>
+#include <QWebEngineView>
+namespace {
+constexpr int ShowNormal = 5;
+constexpr int ShowMinimised = 6;
+} // namespace
+
+const QList<int> CourseController::InboundCodes = {CommCode::CoursePush};
+
+CourseController::CourseController(CourseControls& controls, ClassLink& session, FormPort& form)
+    : ui(controls), session(session), form(form) {
+    ConnectControls();
+}
+
+void CourseController::ConnectControls() {
+    const std::pair<QAction*, void (CourseController::*)()> actions[] = {
+        {ui.Action_Push, &CourseController::Action_PushExecute},
+        {ui.Action_Preview, &CourseController::Action_PreviewExecute},
+        {ui.Action_Clear, &CourseController::Action_ClearExecute},
+        {ui.Action_MeetingInfoSend, &CourseController::Action_MeetingInfoSendExecute},
+        {ui.Action_MeetingInfoClear, &CourseController::Action_MeetingInfoClearExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        ConnectGuarded(form, action, &QAction::triggered, this, handler);
+}
+
+void CourseController::HandleInbound(const CommLine& message) {
+    HandleCoursePush(message.rest);
+}
+
+void CourseController::ShowMainPage() {
+    ui.URLs->setEditText(ui.Edit_Main->text());
+    NavigateToUrlBox();
+}
+
+void CourseController::ClearUrlMessage() {
+    ui.URLs->setEditText(QString());
+    NavigateToUrlBox();
+}
+
+void CourseController::Action_PushExecute() {
+    session.SendToServer(CoursePushBody(TextToWire(ui.Edit_Main->text()),
+                                        TextToWire(ui.Edit_Audio->text()),
+                                        TextToWire(ui.Edit_Video->text())));
+}
+
+void CourseController::Action_PreviewExecute() {
+    // The Preview buttons put their tag on the action before they trigger it.
+    QLineEdit* const boxes[] = {ui.Edit_Main, ui.Edit_Audio, ui.Edit_Video};
+    const int tag = ui.Action_Preview->data().toInt();
+    if (tag < 1 || tag > 3)
+        return;
+    // The teacher's own preview is not restricted; it is only read the way a push would be.
+    const CourseAddress address = AddressOfText(
+        WireToText(TrimBlanks(TextToWire(boxes[tag - 1]->text()))), QDir::currentPath());
+    if (address.kind != CourseAddress::Kind::Blank)
+        form.services().shell->OpenWithShell(address.target, ShowNormal);
+}
+
+void CourseController::Action_ClearExecute() {
+    ui.Edit_Main->clear();
+    ui.Edit_Audio->clear();
+    ui.Edit_Video->clear();
+}
+
+void CourseController::OpenPushedTarget(const QByteArray& target, int showMode) {
+    if (target.isEmpty())
+        return;
+    const QString text = WireToText(target);
+    const CourseAddress address = AddressOfText(text, QDir::currentPath());
+    // The shell gets what was judged, so it cannot read the text differently.
+    if (IsSafePushedTarget(address))
+        form.services().shell->OpenWithShell(address.target, showMode);
+    else
+        form.SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
+}
+
+void CourseController::HandleCoursePush(QByteArray rest) {
+    const PushedCourse push = ParseCoursePush(rest);
+    PushedMainPage = push.mainPage;
+    PushedAudio = push.audio;
+    PushedVideo = push.video;
+    OpenPushedTarget(PushedAudio, ShowMinimised);
+    OpenPushedTarget(PushedVideo, ShowNormal);
+    ui.URLs->setEditText(WireToText(PushedMainPage));
+    // The main page goes through the same check as every address for the browser.
+    NavigateToUrlBox();
+}
+
+void CourseController::NavigateToUrlBox() {
+    // Whatever is in the box may have come from another participant.
+    const QString text = ui.URLs->currentText();
+    const CourseAddress address = AddressOfText(text, QDir::currentPath());
+    if (address.kind == CourseAddress::Kind::Blank) {
+        // The empty address shows an empty page instead of an error page.
+        ui.WebBrowser1->View()->load(QUrl(QStringLiteral("about:blank")));
+        return;
+    }
+    if (!IsSafeBrowserAddress(address)) {
+        form.SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
+        return;
+    }
+    ui.WebBrowser1->View()->load(address.url);
+}
+
+namespace {
+
+QByteArray PackBox(const QPlainTextEdit& box) {
+    return PackLines(DisplayedLines(*box.document()));
+}
+
+} // namespace
+
+void CourseController::Action_MeetingInfoSendExecute() {
+    // Nothing is checked: an empty box is an empty field.
+    session.SendToServer(
+        MeetingInformationBody(PackBox(*ui.memMPurpose), MeetingDateText(ui.dtsDate->date()),
+                               PackBox(*ui.memMAgenda), PackBox(*ui.memMConclusion)));
+}
+
+void CourseController::Action_MeetingInfoClearExecute() {
+    // The date stays: a sheet is often rewritten for the same meeting.
+    ui.memMPurpose->clear();
+    ui.memMAgenda->clear();
+    ui.memMConclusion->clear();
+}

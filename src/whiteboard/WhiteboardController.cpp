@@ -1,0 +1,283 @@
+// The whiteboard: drawing with the mouse, and sending, replaying and clearing the records.
+// Drawing goes to the board's picture through BoardCanvas; the records are what the class gets.
+
+#include "whiteboard/WhiteboardController.h"
+
+#include "common/Codec.h"
+#include "common/Errors.h"
+#include "common/SafeFile.h"
+#include "session/ClassLink.h"
+#include "whiteboard/BoardImage.h"
+#include "widgets/FormPort.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <iterator>
+#include <optional>
+WhiteboardController::WhiteboardController(WhiteboardControls& controls, ClassLink& session,
+                                           FormPort& form)
+    : ui(controls), session(session), form(form) {
+    CreateBoardMenu();
+    ConnectControls();
+}
+
+void WhiteboardController::ConnectControls() {
+    const std::pair<QAction*, void (WhiteboardController::*)()> actions[] = {
+        {ui.Action_SendDrawing, &WhiteboardController::Action_SendDrawingExecute},
+        {ui.Action_Drawingback, &WhiteboardController::Action_DrawingbackExecute},
+        {ui.Action_ClearDrawing, &WhiteboardController::Action_ClearDrawingExecute},
+        {ui.Action_UndoDrawing, &WhiteboardController::Action_UndoDrawingExecute},
+        {ui.Action_SaveBoard, &WhiteboardController::Action_SaveBoardExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        ConnectGuarded(form, action, &QAction::triggered, this, handler);
+    const std::pair<QAbstractButton*, void (WhiteboardController::*)()> tools[] = {
+        {ui.LineButton, &WhiteboardController::LineButtonClick},
+        {ui.RectangleButton, &WhiteboardController::RectangleButtonClick},
+        {ui.EllipseButton, &WhiteboardController::EllipseButtonClick},
+        {ui.RoundRectButton, &WhiteboardController::RoundRectButtonClick},
+        {ui.SpeedButton6, &WhiteboardController::SpeedButton6Click},
+    };
+    for (const auto& [button, handler] : tools)
+        ConnectGuarded(form, button, &QAbstractButton::clicked, this, handler);
+    connect(ui.PenStyleGroup, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* sender) {
+        form.Guarded([this, sender] { SetPenStyle(sender); });
+    });
+    connect(ui.BrushStyleGroup, &QButtonGroup::buttonClicked, this,
+            [this](QAbstractButton* sender) {
+                form.Guarded([this, sender] { SetBrushStyle(sender); });
+            });
+    ConnectGuarded(form, ui.PenWidth, &QSpinBox::valueChanged, this,
+                   &WhiteboardController::PenSizeChange);
+    connect(ui.Image, &TBoardImage::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
+                form.Guarded([&] { ImageMouseDown(button, shift, at.x(), at.y()); });
+            });
+    connect(ui.Image, &TBoardImage::MouseMove, this,
+            [this](Qt::KeyboardModifiers shift, QPoint at) {
+                form.Guarded([&] { ImageMouseMove(shift, at.x(), at.y()); });
+            });
+    connect(ui.Image, &TBoardImage::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
+                form.Guarded([&] { ImageMouseUp(button, shift, at.x(), at.y()); });
+            });
+    connect(ui.Image, &TBoardImage::MenuRequested, this,
+            [this](QPoint at) { form.Guarded([&] { ImageContextMenu(at); }); });
+}
+
+void WhiteboardController::CreateBoardMenu() {
+    ui.Action_UndoDrawing = new QAction(QStringLiteral("Undo Last Shape"), this);
+    ui.Action_UndoDrawing->setObjectName(QStringLiteral("Action_UndoDrawing"));
+    ui.Action_UndoDrawing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Only while the whiteboard has the focus: the text boxes keep their own Ctrl+Z.
+    ui.Action_UndoDrawing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui.GroupBox10->addAction(ui.Action_UndoDrawing);
+
+    ui.Action_SaveBoard = new QAction(QStringLiteral("Save Board as PNG..."), this);
+    ui.Action_SaveBoard->setObjectName(QStringLiteral("Action_SaveBoard"));
+
+    ui.BoardMenu = new QMenu(ui.Image);
+    ui.BoardMenu->setObjectName(QStringLiteral("BoardMenu"));
+    ui.BoardMenu->addAction(ui.Action_UndoDrawing);
+    ui.BoardMenu->addAction(ui.Action_SaveBoard);
+}
+
+void WhiteboardController::LineButtonClick() {
+    CurrentTool = dkLine;
+}
+
+void WhiteboardController::RectangleButtonClick() {
+    CurrentTool = dkRectangle;
+}
+
+void WhiteboardController::EllipseButtonClick() {
+    CurrentTool = dkEllipse;
+}
+
+void WhiteboardController::RoundRectButtonClick() {
+    CurrentTool = dkRoundRect;
+}
+
+void WhiteboardController::SpeedButton6Click() {
+    CurrentTool = dkText;
+}
+
+void WhiteboardController::SetPenStyle(QAbstractButton* sender) {
+    if (sender == ui.SolidPen)
+        BoardCanvas.Pen.Style = psSolid;
+    else if (sender == ui.DotPen)
+        BoardCanvas.Pen.Style = psDot;
+}
+
+void WhiteboardController::SetBrushStyle(QAbstractButton* sender) {
+    if (sender == ui.SolidBrush)
+        BoardCanvas.Brush.Style = bsSolid;
+    else if (sender == ui.ClearBrush)
+        BoardCanvas.Brush.Style = bsClear;
+    else if (sender == ui.DiagCrossBrush)
+        BoardCanvas.Brush.Style = bsDiagCross;
+}
+
+void WhiteboardController::PenSizeChange() {
+    BoardCanvas.Pen.Width = ui.PenWidth->value();
+}
+
+void WhiteboardController::DrawToolShape(QPoint p1, QPoint p2, TPenMode mode) {
+    BoardCanvas.Pen.Mode = mode;
+    DrawFigure(BoardCanvas, ui.Image->Picture(), CurrentTool, p1, p2);
+    ui.Image->Changed();
+}
+
+void WhiteboardController::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    // A second button pressed during a drag starts the drag again; its rubber band goes first.
+    if (IsDrawing)
+        DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
+    IsDrawing = true;
+    BoardCanvas.MoveTo(QPoint(x, y));
+    StartPoint = CurrentPoint = QPoint(x, y);
+    form.SetStatusText(EventPanel, QStringLiteral("Origin: (%1, %2)").arg(x).arg(y));
+}
+
+void WhiteboardController::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
+    if (IsDrawing) {
+        DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
+        CurrentPoint = QPoint(x, y);
+        DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
+    }
+    form.SetStatusText(PointerPanel, QStringLiteral("Current: (%1, %2)").arg(x).arg(y));
+}
+
+void WhiteboardController::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (!IsDrawing)
+        return;
+    IsDrawing = false;
+    // The last rubber band goes away even when the release comes where no move was reported,
+    // so the board shows the drawing exactly as the records replay it.
+    DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
+    const QPoint release(x, y);
+    if (CurrentTool == dkText) {
+        const std::optional<QString> answer = form.services().dialogs->InputBox(
+            QStringLiteral("Input Box:"), QStringLiteral("please input the text on the graph"), {});
+        const QByteArray text = answer ? BoardTextToWire(*answer) : QByteArray();
+        if (text.isEmpty())
+            return;
+        BoardCanvas.TextOut(ui.Image->Picture(), release, WireToText(text));
+        ui.Image->Changed();
+        PendingActions.push_back(TextAction(release, text));
+        return;
+    }
+    DrawToolShape(StartPoint, release, pmCopy);
+    PendingActions.push_back(ShapeAction(CurrentTool, StartPoint, release, BoardCanvas));
+}
+
+void WhiteboardController::Action_SendDrawingExecute() {
+    SentActions.insert(SentActions.end(), std::make_move_iterator(PendingActions.begin()),
+                       std::make_move_iterator(PendingActions.end()));
+    PendingActions.clear();
+    session.SendToServer(DrawingMessageBody(SentActions));
+    // Copies of the board are taken now, a few records at a time, so that even the first Back
+    // of a long drawing repaints only its last records.
+    BoardReplay.Prepare(FreshBoard(), SentActions);
+    emit BoardSent(ui.Image->Picture());
+}
+
+void WhiteboardController::SaveCanvasStyle() {
+    SavedBrushStyle = BoardCanvas.Brush.Style;
+    SavedPenStyle = BoardCanvas.Pen.Style;
+    SavedPenWidth = BoardCanvas.Pen.Width;
+}
+
+void WhiteboardController::RestoreCanvasStyle() {
+    BoardCanvas.Brush.Style = SavedBrushStyle;
+    BoardCanvas.Pen.Style = SavedPenStyle;
+    BoardCanvas.Pen.Width = SavedPenWidth;
+}
+
+void WhiteboardController::RepaintBoard() {
+    SaveCanvasStyle();
+    // A fresh board with the records drawn on it, as NewBoardBitmap and a replay would give.
+    const TBoardState board = BoardReplay.Replay(FreshBoard(), SentActions, PendingActions);
+    ui.Image->SetPicture(board.Picture);
+    BoardCanvas = board.Canvas;
+    IsDrawing = false; // its rubber band was on the old picture
+    RestoreCanvasStyle();
+}
+
+void WhiteboardController::Action_DrawingbackExecute() {
+    // What was drawn since the last Send goes too: the board then shows exactly what the next
+    // Send carries.
+    PendingActions.clear();
+    RepaintBoard();
+}
+
+void WhiteboardController::Action_ClearDrawingExecute() {
+    NewBoardBitmap();
+    PendingActions.clear();
+    SentActions.clear();
+}
+
+void WhiteboardController::Action_UndoDrawingExecute() {
+    // Only what the class has not seen yet can be taken back.
+    if (PendingActions.empty())
+        return;
+    PendingActions.pop_back();
+    RepaintBoard();
+}
+
+void WhiteboardController::Action_SaveBoardExecute() {
+    const QString path =
+        form.services().dialogs->SaveFileName(QStringLiteral("PNG image(*.png)|*.png"), "png");
+    if (path.isEmpty())
+        return;
+    // Made whole in memory first: the picture writer does not notice when the disk refuses its
+    // bytes, and a save that fails half-way must leave an earlier file whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ui.Image->Picture().save(&buffer, "PNG"))
+        throw AppError(QStringLiteral("Cannot create file \"%1\". The board picture cannot be "
+                                      "encoded as PNG.")
+                           .arg(path));
+    const QString error = WriteFileSafely(path, png);
+    if (!error.isEmpty())
+        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+}
+
+void WhiteboardController::ImageContextMenu(QPoint position) {
+    // The menu would take the mouse away from a drag in progress and its release with it.
+    if (IsDrawing)
+        return;
+    ui.BoardMenu->popup(ui.Image->mapToGlobal(position));
+}
+
+TBoardState WhiteboardController::FreshBoard() const {
+    // The surface's current size; until its layout has placed it, that of its picture.
+    const QSize size =
+        ui.Image->testAttribute(Qt::WA_Resized) ? ui.Image->size() : ui.Image->PictureSize();
+    TBoardState board;
+    board.Picture =
+        QImage(size.isEmpty() ? QSize(BoardWidth, BoardHeight) : size, QImage::Format_RGB32);
+    board.Picture.fill(Qt::white);
+    // The canvas defaults, except that the styles and the width are those the tool panel
+    // shows: a fresh board must not draw otherwise than the panel says.
+    board.Canvas.Pen.Style = IntToPenStyle(ui.PenStyleGroup->checkedId());
+    board.Canvas.Pen.Width = ui.PenWidth->value();
+    board.Canvas.Brush.Style = IntToBrushStyle(ui.BrushStyleGroup->checkedId());
+    return board;
+}
+
+void WhiteboardController::NewBoardBitmap() {
+    const TBoardState board = FreshBoard();
+    ui.Image->SetPicture(board.Picture);
+    BoardCanvas = board.Canvas;
+    // A press in progress drew its rubber band on the old picture; taking that away on the new
+    // one would leave an inverted outline behind, so the press ends here.
+    IsDrawing = false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The whiteboard: drawing with the mouse through the board's canvas, and sending, replaying,
+// undoing and clearing the records the class gets.
+
+#include "whiteboard/DrawAction.h"
+#include "whiteboard/WhiteboardControls.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <vector>
+
+class ClassLink;
+class FormPort;
+class QAbstractButton;
+
+class WhiteboardController : public QObject {
+    Q_OBJECT
+
+public:
+    WhiteboardController(WhiteboardControls& controls, ClassLink& session, FormPort& form);
+
+    void LineButtonClick();
+    void RectangleButtonClick();
+    void EllipseButtonClick();
+    void RoundRectButtonClick();
+    void SpeedButton6Click();
+    void SetPenStyle(QAbstractButton* sender);
+    void SetBrushStyle(QAbstractButton* sender);
+    void PenSizeChange();
+    void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void DrawToolShape(QPoint p1, QPoint p2, TPenMode mode);
+    void Action_SendDrawingExecute();
+    void Action_DrawingbackExecute();
+    void Action_ClearDrawingExecute();
+    void Action_UndoDrawingExecute();
+    void Action_SaveBoardExecute();
+    void SaveCanvasStyle();
+    void RestoreCanvasStyle();
+    void NewBoardBitmap();
+    // Repaints the board from the sent records and then the pending ones.
+    void RepaintBoard();
+    // A white board of the surface's size with the canvas NewBoardBitmap gives it.
+    TBoardState FreshBoard() const;
+    void ImageContextMenu(QPoint position);
+
+    bool IsDrawing = false; // a press on the board is in progress
+    QPoint StartPoint;
+    QPoint CurrentPoint; // where the rubber band was last drawn
+    TDrawKind CurrentTool = dkLine;
+    std::vector<TDrawAction> PendingActions; // drawn since the last Send
+    std::vector<TDrawAction> SentActions;    // sent since the last Clear
+    TBoardCanvas BoardCanvas;                // the pen and brush of the board's picture
+    TBrushStyle SavedBrushStyle = bsSolid;
+    TPenStyle SavedPenStyle = psSolid;
+    int SavedPenWidth = 1;
+    // Copies of the board along the replayed records, so that Back and Undo repaint only the
+    // records after the last copy; brought up to date with every Send.
+    TBoardReplay BoardReplay;
+
+signals:
+    // A drawing went to the class: the board as the class sees it now.
+    void BoardSent(const QImage& board);
+
+private:
+    void CreateBoardMenu();
+    void ConnectControls();
+
+    WhiteboardControls& ui;
+    ClassLink& session;
+    FormPort& form;
+};
