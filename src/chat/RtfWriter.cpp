@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/SafeFile.h"
+#include "common/WireCharset.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +15,30 @@
 #include <cmath>
 
 namespace {
+
+// The code page the file declares (\ansicpg1252 in Header()): its bytes are what every reader
+// understands, whatever character set the classroom's wire uses.
+constexpr char FileCodePage[] = "windows-1252";
+
+// The byte of each character above ASCII that the file's code page has, read from the same
+// converters as the wire text.
+const QHash<char16_t, uchar>& CodePageBytes() {
+    static const QHash<char16_t, uchar> bytes = [] {
+        QString table = WireCharacterSetTable(FileCodePage, CharsetLibrary::Qt);
+        if (table.isEmpty())
+            table = WireCharacterSetTable(FileCodePage, CharsetLibrary::Iconv);
+        QHash<char16_t, uchar> byCharacter;
+        for (qsizetype value = 0x80; value < table.size(); ++value) {
+            // A byte the page leaves undefined reads as a control or private-use character;
+            // readers drop such a byte or show something else for it.
+            const QChar::Category category = table[value].category();
+            if (category != QChar::Other_Control && category != QChar::Other_PrivateUse)
+                byCharacter.insert(table[value].unicode(), uchar(value));
+        }
+        return byCharacter;
+    }();
+    return bytes;
+}
 
 // The formatting of one run of text, as far as the file keeps it.
 struct RunStyle {
@@ -53,14 +78,15 @@ void AppendEscaped(QByteArray& out, const QString& text) {
             out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
         } else if (u < 0x80) {
             out += char(u);
+        } else if (const auto byte = CodePageBytes().constFind(u); byte != CodePageBytes().cend()) {
+            out += "\\'" + QByteArray::number(*byte, 16);
         } else {
-            // Readers that know \u take the code point; others take the byte after it.
+            // Readers that know \u take the code point, a 16-bit signed number; others show the
+            // question mark after it. A character beyond 16 bits comes here as two surrogates,
+            // each a \u of its own. The mark goes as a hex byte: some readers lose the character
+            // after a bare '?'.
             const int signedUnit = u > 0x7FFF ? int(u) - 0x10000 : int(u);
-            out += "\\u" + QByteArray::number(signedUnit);
-            if (u <= 0xFF)
-                out += "\\'" + QByteArray::number(u, 16);
-            else
-                out += '?';
+            out += "\\u" + QByteArray::number(signedUnit) + "\\'3f";
         }
     }
 }

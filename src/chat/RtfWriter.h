@@ -1,8 +1,9 @@
 #pragma once
 
 // The transcript as a rich-text (RTF) file: one paragraph per line, with the fonts, colours,
-// bold and italic of the text. Every character that is not plain ASCII is written as its code
-// point with the 8-bit byte as the fallback, so the 8-bit text comes back unchanged.
+// bold and italic of the text. A character beyond ASCII is written as its byte in the file's code
+// page, windows-1252, which every reader takes; one the page has no byte for is written as its
+// code point with a question mark for readers that cannot take that.
 
 #include <QByteArray>
 #include <QString>

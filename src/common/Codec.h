@@ -32,10 +32,8 @@ QByteArray BoolToWire(bool value);
 // characters), the trimming rule the protocol uses for hosts, ports and list ends.
 QByteArray TrimBlanks(const QByteArray& text);
 
-// Lossless conversion of 8-bit protocol text for display and back.
-inline QString WireToText(const QByteArray& bytes) {
-    return QString::fromLatin1(bytes);
-}
-inline QByteArray TextToWire(const QString& text) {
-    return text.toLatin1();
-}
+// 8-bit protocol text for display and back, in the classroom's character set (WireCharset.h).
+// Every byte reads as one character that goes out as the same byte again; a character the set
+// has no byte for goes out as '?' (UnsendableCharacters finds them before sending).
+QString WireToText(const QByteArray& bytes);
+QByteArray TextToWire(const QString& text);

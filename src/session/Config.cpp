@@ -2,8 +2,12 @@
 
 #include "common/Codec.h"
 #include "common/Errors.h"
+#include "common/WireCharset.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <optional>
 
 #include <INIReader.h>
 
@@ -30,25 +34,68 @@ std::string FirstValue(const std::string& value) {
     return value.substr(0, value.find('\n'));
 }
 
+// The parsed file; nothing when there is none to read. INIReader matches sections and keys
+// without regard to case and trims values.
+std::optional<INIReader> ReadConfigFile(const QString& iniPath) {
+    QFile file(iniPath);
+    if (iniPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray contents = WithoutLeadingBlanks(file.readAll());
+    std::optional<INIReader> reader(std::in_place, contents.constData(),
+                                    static_cast<size_t>(contents.size()));
+    if (reader->ParseError() < 0)
+        return std::nullopt;
+    return reader;
+}
+
 } // namespace
 
 NameServerConfig ReadNameServerConfig(const QString& iniPath) {
     NameServerConfig config{DefaultNameServerHost, DefaultNameServerPort};
-    QFile file(iniPath);
-    if (iniPath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return config;
-    const QByteArray contents = WithoutLeadingBlanks(file.readAll());
-    // INIReader matches sections and keys without regard to case and trims values.
-    const INIReader reader(contents.constData(), static_cast<size_t>(contents.size()));
-    if (reader.ParseError() < 0)
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    if (!reader)
         return config;
     config.Host = QByteArray::fromStdString(
-        FirstValue(reader.Get("NameServer", "Host", DefaultNameServerHost)));
-    const std::string port = FirstValue(reader.Get("NameServer", "Port", ""));
+        FirstValue(reader->Get("NameServer", "Host", DefaultNameServerHost)));
+    const std::string port = FirstValue(reader->Get("NameServer", "Port", ""));
     try {
         config.Port = WireToInt(QByteArray::fromStdString(port));
     } catch (const ConversionError&) {
         // A port that is no number falls back to the default without a word.
+    }
+    return config;
+}
+
+WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath) {
+    WireCharsetConfig config{DefaultWireCharacterSet, {}};
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    if (!reader)
+        return config;
+    const QByteArray value =
+        QByteArray::fromStdString(FirstValue(reader->Get("Wire", "CharacterSet", "")));
+    if (value.isEmpty())
+        return config;
+    if (const QByteArray canonical = CanonicalWireCharacterSet(value); !canonical.isEmpty()) {
+        config.Name = canonical;
+        return config;
+    }
+    const QString setting =
+        QStringLiteral(
+            "The character set \"%1\" in the setting CharacterSet of section [Wire] of %2")
+            .arg(QString::fromUtf8(value), QLatin1StringView(ConfigFileName));
+    const QString fallback =
+        QStringLiteral("; %1 is used.").arg(QLatin1StringView(DefaultWireCharacterSet));
+    // Whoever wrote UTF-8 there would be puzzled by "not known"; they learn which sets would do.
+    if (IsKnownCharacterSet(value)) {
+        QStringList usable;
+        for (const QByteArray& name : WireCharacterSets())
+            usable << QString::fromLatin1(name);
+        config.Error = setting +
+                       QStringLiteral(" cannot be used: the classroom needs one of %1")
+                           .arg(usable.join(QStringLiteral(", "))) +
+                       fallback;
+    } else {
+        config.Error = setting + QStringLiteral(" is not known") + fallback;
     }
     return config;
 }

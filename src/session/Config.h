@@ -15,3 +15,14 @@ inline constexpr int DefaultNameServerPort = 22;
 inline constexpr char ConfigFileName[] = "config_teacher.ini";
 
 NameServerConfig ReadNameServerConfig(const QString& iniPath);
+
+// The character set of the classroom's wire text, from [Wire] CharacterSet= in the same file,
+// for the start-up to select with SetWireCharacterSet. A missing file, section, key or value
+// gives the default without a word; a set the classroom cannot use gives the default and, in
+// Error, what to tell the teacher.
+struct WireCharsetConfig {
+    QByteArray Name; // canonical
+    QString Error;
+};
+
+WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath);

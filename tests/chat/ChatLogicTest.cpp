@@ -1,9 +1,16 @@
+#include "QtPrinters.h"
 #include "chat/ChatColors.h"
 #include "chat/ChatMessages.h"
+#include "chat/RtfWriter.h"
 #include "common/Errors.h"
 #include "common/PackLines.h"
+#include "common/WireCharset.h"
 #include "common/WireColor.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -135,6 +142,96 @@ TEST(ChatColors, StandardExtendedAndSystemColoursWithTheirWireValues) {
         EXPECT_EQ(IsSystemColor(colours[i].wire), i >= 20) << colours[i].name;
         for (size_t j = i + 1; j < colours.size(); ++j)
             EXPECT_NE(colours[i].wire, colours[j].wire) << colours[i].name;
+    }
+}
+
+// The RTF of a document with one paragraph per line, a line of the transcript.
+QByteArray RtfOf(const QStringList& lines, const QTextCharFormat& format = {}) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i], format);
+    }
+    return DocumentToRtf(document);
+}
+
+// The text of an RTF file as unrtf reads it, one string per paragraph. unrtf writes HTML: <br>
+// ends a paragraph, other tags only style, and characters beyond ASCII come as entities, a
+// surrogate pair as two of them.
+QStringList ReadWithUnrtf(const QString& path) {
+    QProcess unrtf;
+    unrtf.start("unrtf", {"--html", path});
+    EXPECT_TRUE(unrtf.waitForFinished(20000)) << "unrtf did not finish";
+    const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
+    const qsizetype begin = html.indexOf("<body>") + 6;
+    const QString body = html.mid(begin, html.indexOf("</body>") - begin);
+
+    QStringList lines{QString()};
+    for (qsizetype i = 0; i < body.size();) {
+        if (body[i] == '<') {
+            const qsizetype end = body.indexOf('>', i);
+            if (body.mid(i + 1, end - i - 1) == "br")
+                lines << QString();
+            i = end + 1;
+        } else if (body[i] == '&') {
+            const qsizetype end = body.indexOf(';', i);
+            const QString entity = body.mid(i + 1, end - i - 1);
+            if (entity.startsWith('#')) {
+                lines.back() += QChar(char16_t(entity.mid(1).toUInt()));
+            } else {
+                QTextDocument named; // Qt knows the HTML names
+                named.setHtml('&' + entity + ';');
+                lines.back() += named.firstBlock().text(); // keeps a no-break space as it is
+            }
+            i = end + 1;
+        } else {
+            if (body[i] != '\n')
+                lines.back() += body[i];
+            ++i;
+        }
+    }
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST(RtfWriter, CharactersBeyondTheCodePageReadBackWithWhatFollowsThem) {
+    // Every character the default wire set carries above ASCII, undefined bytes' stand-ins too.
+    const QString wire = WireCharacterSetTable(DefaultWireCharacterSet, CharsetLibrary::Qt);
+    ASSERT_EQ(wire.size(), 256);
+    const QStringList lines = {
+        "Fee: 5€ – it's “due” today",
+        "Łucja: ok 😀 thanks",
+        "Œ Š Ž ™ — ‚ƒ end",
+        wire.mid(0x80),
+    };
+    QTextCharFormat boldRed; // inside a bold, coloured run, as in the transcript
+    boldRed.setFontWeight(QFont::Bold);
+    boldRed.setForeground(QColor(255, 0, 0));
+
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("lesson.rtf");
+    WriteWholeFile(path, RtfOf(lines, boldRed));
+    EXPECT_EQ(ReadWithUnrtf(path), lines);
+}
+
+TEST(RtfWriter, CodePageByteWhereThereIsOneElseCodePointWithQuestionMark) {
+    const struct {
+        const char* text;
+        QByteArray rtf;
+    } cases[] = {
+        {"5€", "5\\'80"},
+        {"caf\u00e9\u00a0“x”", "caf\\'e9\\'a0\\'93x\\'94"},
+        {"Łucja", "\\u321\\'3fucja"},
+        {"\u0081", "\\u129\\'3f"}, // a byte the code page leaves undefined
+        {"😀!", "\\u-10179\\'3f\\u-8704\\'3f!"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray rtf = RtfOf({c.text});
+        EXPECT_TRUE(rtf.contains(' ' + c.rtf + "\\par\n}")) << c.text << '\n' << rtf.constData();
     }
 }
 

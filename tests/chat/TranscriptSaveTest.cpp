@@ -277,7 +277,7 @@ TEST(RtfWriter, EscapesAndFormattingWords) {
     const QByteArray rtf = DocumentToRtf(document);
     EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red128\\green0\\blue0;}")) << rtf.constData();
     EXPECT_TRUE(rtf.contains("\\b\\i0\\ul")) << rtf.constData();
-    EXPECT_TRUE(rtf.contains("[A B]\\par\n\\b0\\cf0 a\\\\b\\{c\\}\\tab \\u160\\'a0\\par\n}"))
+    EXPECT_TRUE(rtf.contains("[A B]\\par\n\\b0\\cf0 a\\\\b\\{c\\}\\tab \\'a0\\par\n}"))
         << rtf.constData();
 }
 

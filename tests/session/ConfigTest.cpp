@@ -1,11 +1,26 @@
 #include "session/Config.h"
 
+#include "common/WireCharset.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+// The path of config_teacher.ini in `dir`, the file written with `content` unless that is null.
+QString ConfigFile(const QTemporaryDir& dir, const char* content) {
+    const QString path = dir.filePath(u"config_teacher.ini"_s);
+    if (content) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    return path;
+}
 
 TEST(ReadNameServerConfig, ReadsHostAndPortWithDefaults) {
     struct Case {
@@ -29,15 +44,45 @@ TEST(ReadNameServerConfig, ReadsHostAndPortWithDefaults) {
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
-        const QString path = dir.filePath("config_teacher.ini");
-        if (c.content) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
-        }
-        const NameServerConfig config = ReadNameServerConfig(path);
+        const NameServerConfig config = ReadNameServerConfig(ConfigFile(dir, c.content));
         EXPECT_EQ(config.Host, c.host) << (c.content ? c.content : "(none)");
         EXPECT_EQ(config.Port, c.port) << (c.content ? c.content : "(none)");
+    }
+}
+
+TEST(ReadWireCharsetConfig, NamesAUsableSetOrTellsWhyTheDefaultIsUsed) {
+    const QString unknown = u"The character set \"klingon-1\" in the setting CharacterSet of "
+                            u"section [Wire] of config_teacher.ini is not known; windows-1252 is "
+                            u"used."_s;
+    const QString unusable =
+        u"The character set \"UTF-8\" in the setting CharacterSet of section [Wire] of "
+        u"config_teacher.ini cannot be used: the classroom needs one of windows-1250, "
+        u"windows-1251, windows-1252, windows-1253, windows-1254, windows-1255, windows-1256, "
+        u"windows-1257, windows-1258, ISO-8859-1, ISO-8859-2, ISO-8859-5, ISO-8859-7, ISO-8859-9, "
+        u"ISO-8859-15; windows-1252 is used."_s;
+    struct Case {
+        const char* content; // nullptr: no file at all
+        QByteArray name;
+        QString error;
+    };
+    const Case cases[] = {
+        {nullptr, "windows-1252", {}},
+        {"[NameServer]\nHost=school.example\n", "windows-1252", {}},
+        {"[Wire]\nCharacterSet=windows-1250\n", "windows-1250", {}},
+        {"[wire]\n  characterset =  cp1251 \n", "windows-1251", {}},
+        {"[Wire]\nCharacterSet=latin2\nCharacterSet=cp1250\n", "ISO-8859-2", {}},
+        {"[Wire]\nCharacterSet=\n", "windows-1252", {}},
+        {"[Other]\nCharacterSet=cp1250\n", "windows-1252", {}},
+        {"[Wire]\nCharacterSet=klingon-1\n", "windows-1252", unknown},
+        {"[Wire]\nCharacterSet=UTF-8\n", "windows-1252", unusable},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const WireCharsetConfig config = ReadWireCharsetConfig(ConfigFile(dir, c.content));
+        EXPECT_EQ(config.Name, c.name) << (c.content ? c.content : "(none)");
+        EXPECT_EQ(config.Error, c.error) << (c.content ? c.content : "(none)");
+        // Reading only names the set; the start-up selects it.
+        EXPECT_EQ(WireCharacterSetName(), DefaultWireCharacterSet);
     }
 }
 
