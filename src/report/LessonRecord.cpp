@@ -1,0 +1,156 @@
+#include "report/LessonRecord.h"
+
+#include "common/Codec.h"
+
+#include <QBuffer>
+
+namespace {
+
+// Names are matched as the class list matches them: only a..z folded onto A..Z.
+QByteArray NameKey(const QByteArray& first, const QByteArray& last) {
+    QByteArray key = first + '\0' + last;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+bool SamePeople(const TStudentList& a, const TStudentList& b) {
+    if (a.Count() != b.Count())
+        return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a.Item(i).FirstName != b.Item(i).FirstName || a.Item(i).LastName != b.Item(i).LastName)
+            return false;
+    return true;
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+TLessonRecord::TLessonRecord()
+    : statusChanges_(MaxEntries), tallies_(MaxEntries), polls_(MaxEntries), pushes_(MaxEntries),
+      boards_(MaxBoards), transcript_(MaxEntries) {}
+
+void TLessonRecord::Moment(const QDateTime& at) {
+    if (at.isValid() && (!last_.isValid() || at > last_))
+        last_ = at;
+}
+
+void TLessonRecord::LessonStarted(const QByteArray& course, const QByteArray& teacher,
+                                  const TStudentList& roster, const QDateTime& at) {
+    course_ = WireToText(course);
+    teacher_ = WireToText(teacher);
+    if (!start_.isValid())
+        start_ = at;
+    ClassChanged(roster, at);
+}
+
+void TLessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at) {
+    Moment(at);
+    if (!SamePeople(roster_, roster)) {
+        // A new class list: everybody starts offline here, so whoever is online already shows
+        // up as a change below. Counts of who wrote are kept by name.
+        std::vector<TMessageCount> before;
+        before.swap(messages_);
+        std::vector<QByteArray> beforeKeys(before.size());
+        for (auto it = messageIndex_.constBegin(); it != messageIndex_.constEnd(); ++it)
+            beforeKeys[it.value()] = it.key();
+        messageIndex_.clear();
+        roster_.Clear();
+        for (int i = 0; i < roster.Count(); ++i) {
+            const TStudent& student = roster.Item(i);
+            TStudent& mirror = roster_.Add();
+            mirror.FirstName = student.FirstName;
+            mirror.LastName = student.LastName;
+            const QByteArray key = NameKey(student.FirstName, student.LastName);
+            if (messageIndex_.contains(key))
+                continue;
+            messageIndex_.insert(key, messages_.size());
+            messages_.push_back({WireToText(student.FullName()), true, 0, 0});
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            TMessageCount& count = before[i];
+            const QByteArray& key = beforeKeys[i];
+            if (messageIndex_.contains(key)) {
+                TMessageCount& now = messages_[messageIndex_.value(key)];
+                now.publicMessages = count.publicMessages;
+                now.privateMessages = count.privateMessages;
+            } else if (count.publicMessages + count.privateMessages > 0) {
+                count.onRoster = false;
+                messageIndex_.insert(key, messages_.size());
+                messages_.push_back(count);
+            }
+        }
+    }
+    attendance_.Observe(roster, at);
+    bool changed = false;
+    for (int i = 0; i < roster.Count(); ++i) {
+        TStudent& mirror = roster_.Item(i);
+        const int status = roster.Item(i).Status;
+        if (mirror.Status == status)
+            continue;
+        mirror.Status = static_cast<std::uint8_t>(status);
+        statusChanges_.Add({at, WireToText(mirror.FullName()), status});
+        changed = true;
+    }
+    // The first sample marks where the chart starts.
+    if (changed || tallies_.Empty())
+        tallies_.Add({at, TallyClass(roster_)});
+}
+
+TMessageCount* TLessonRecord::Counter(const QByteArray& first, const QByteArray& last) {
+    const QByteArray key = NameKey(first, last);
+    const auto found = messageIndex_.constFind(key);
+    if (found != messageIndex_.constEnd())
+        return &messages_[found.value()];
+    // A server may send any number of names; the roster's own are always there.
+    if (messages_.size() >= MaxEntries)
+        return nullptr;
+    messageIndex_.insert(key, messages_.size());
+    messages_.push_back({WireToText(first + ' ' + last), false, 0, 0});
+    return &messages_.back();
+}
+
+void TLessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate) {
+    if (TMessageCount* count = Counter(first, last))
+        ++(isPrivate ? count->privateMessages : count->publicMessages);
+}
+
+void TLessonRecord::TranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
+                                   bool italic) {
+    transcript_.Add({WireToText(text), colour, bold, italic});
+}
+
+void TLessonRecord::PollFinished(const TPollResult& result) {
+    Moment(result.stopped);
+    polls_.Add(result);
+}
+
+void TLessonRecord::CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,
+                               const QByteArray& mainPage, const QByteArray& audio,
+                               const QByteArray& video) {
+    Moment(at);
+    pushes_.Add({at, outbound, WireToText(sender), WireToText(mainPage), WireToText(audio),
+                 WireToText(video)});
+}
+
+void TLessonRecord::BoardSent(const QImage& board, const QDateTime& at) {
+    Moment(at);
+    if (!board.isNull())
+        boards_.Add({at, Png(board)});
+}
+
+void TLessonRecord::LessonEnded(const TStudentList& roster, const QImage& board,
+                                const QDateTime& at) {
+    ClassChanged(roster, at);
+    end_ = at;
+    if (!board.isNull())
+        finalBoard_ = {at, Png(board)};
+}

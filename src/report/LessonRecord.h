@@ -1,0 +1,161 @@
+#pragma once
+
+// What happened in this run's lesson, kept as it happens for the report made at its end: who
+// came and when, who wrote how much, how the faces moved, the polls, the course material
+// pushed, the boards sent and the chat. Times are handed in by the caller.
+//
+// Memory stays bounded however busy the class is: every list keeps its newest entries up to a
+// cap and counts what it had to drop, so the report can say that older entries are missing.
+
+#include "classroom/Attendance.h"
+#include "report/ClassTally.h"
+#include "roster/StudentList.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+// The newest `cap` entries of a list and the number of older ones dropped.
+template <typename T> class TBoundedLog {
+public:
+    explicit TBoundedLog(std::size_t cap) : cap_(cap) {}
+    void Add(T entry) {
+        if (cap_ == 0) {
+            ++dropped_;
+            return;
+        }
+        if (entries_.size() == cap_) {
+            entries_.pop_front();
+            ++dropped_;
+        }
+        entries_.push_back(std::move(entry));
+    }
+    const std::deque<T>& Entries() const { return entries_; }
+    std::size_t Dropped() const { return dropped_; }
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    std::size_t cap_;
+    std::size_t dropped_ = 0;
+    std::deque<T> entries_;
+};
+
+struct TStatusChange {
+    QDateTime at;
+    QString student; // "First Last"
+    int status = 0;
+};
+
+struct TTallySample {
+    QDateTime at;
+    TClassTally tally;
+};
+
+struct TCoursePushEntry {
+    QDateTime at;
+    bool outbound = false; // the teacher pushed it; otherwise it arrived from `sender`
+    QString sender;
+    QString mainPage;
+    QString audio;
+    QString video;
+};
+
+struct TBoardShot {
+    QDateTime at;
+    QByteArray png;
+};
+
+// One line of the chat transcript as the window shows it.
+struct TTranscriptEntry {
+    QString text;
+    std::int32_t colour = 0; // wire colour
+    bool bold = false;
+    bool italic = false;
+};
+
+struct TMessageCount {
+    QString name; // "First Last"
+    bool onRoster = false;
+    int publicMessages = 0;
+    int privateMessages = 0;
+};
+
+class TLessonRecord {
+public:
+    // A busy class sends some twenty messages a second; an hour of that fits.
+    static constexpr std::size_t MaxEntries = 50000;
+    // Each board is a picture; the last ones sent say most about the lesson.
+    static constexpr std::size_t MaxBoards = 24;
+
+    TLessonRecord();
+
+    // The class list arrived: the lesson starts. Names are protocol bytes.
+    void LessonStarted(const QByteArray& course, const QByteArray& teacher,
+                       const TStudentList& roster, const QDateTime& at);
+    // After anything that may have changed a student's status (status reports, a status list,
+    // a sender marked online): notes attendance, each student whose status differs from the
+    // last call, and a tally sample when anything changed. Harmless when nothing did.
+    void ClassChanged(const TStudentList& roster, const QDateTime& at);
+    // An inbound chat message from a student: public (code 2) or private to the teacher (12).
+    void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
+    // Every line the transcript shows, as the window appends it.
+    void TranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    void PollFinished(const TPollResult& result);
+    // A course push sent by the teacher (outbound) or received from the named sender.
+    void CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,
+                    const QByteArray& mainPage, const QByteArray& audio, const QByteArray& video);
+    // The board as it was sent.
+    void BoardSent(const QImage& board, const QDateTime& at);
+    // The window closes: the last state of the class and of the board.
+    void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at);
+
+    const QString& Course() const { return course_; }
+    const QString& Teacher() const { return teacher_; }
+    const QDateTime& Start() const { return start_; }
+    // Invalid until the lesson ended.
+    const QDateTime& End() const { return end_; }
+    // The latest moment handed in by any call; the report's end while the lesson runs.
+    const QDateTime& LastMoment() const { return last_; }
+
+    // The class list as last seen, with each student's status then.
+    const TStudentList& Roster() const { return roster_; }
+    const TAttendance& Attendance() const { return attendance_; }
+    // Roster students in seat order, then other senders in the order they first wrote.
+    const std::vector<TMessageCount>& Messages() const { return messages_; }
+    const TBoundedLog<TStatusChange>& StatusChanges() const { return statusChanges_; }
+    const TBoundedLog<TTallySample>& Tallies() const { return tallies_; }
+    const TBoundedLog<TPollResult>& Polls() const { return polls_; }
+    const TBoundedLog<TCoursePushEntry>& Pushes() const { return pushes_; }
+    const TBoundedLog<TBoardShot>& Boards() const { return boards_; }
+    // Empty until the lesson ended, or when there was no board.
+    const TBoardShot& FinalBoard() const { return finalBoard_; }
+    const TBoundedLog<TTranscriptEntry>& Transcript() const { return transcript_; }
+
+private:
+    void Moment(const QDateTime& at);
+    TMessageCount* Counter(const QByteArray& first, const QByteArray& last);
+
+    QString course_;
+    QString teacher_;
+    QDateTime start_;
+    QDateTime end_;
+    QDateTime last_;
+    TStudentList roster_;
+    TAttendance attendance_;
+    std::vector<TMessageCount> messages_;
+    QHash<QByteArray, std::size_t> messageIndex_; // folded "first last" -> messages_ position
+    TBoundedLog<TStatusChange> statusChanges_;
+    TBoundedLog<TTallySample> tallies_;
+    TBoundedLog<TPollResult> polls_;
+    TBoundedLog<TCoursePushEntry> pushes_;
+    TBoundedLog<TBoardShot> boards_;
+    TBoardShot finalBoard_;
+    TBoundedLog<TTranscriptEntry> transcript_;
+};

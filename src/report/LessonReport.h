@@ -1,0 +1,29 @@
+#pragma once
+
+// The lesson report: one HTML file that holds everything (styles, charts drawn here as SVG,
+// the boards as embedded pictures), so it can be mailed, archived and printed as it is. It
+// loads nothing and runs no script; whatever a server or a student sent shows as text.
+
+#include "report/LessonRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QPageLayout>
+#include <QString>
+
+// The report of the lesson as UTF-8 HTML. A lesson that has not ended is reported up to the
+// latest moment recorded and marked as still running.
+QByteArray LessonReportHtml(const TLessonRecord& record);
+
+// The name the report is saved under at the end, "<yyyy-MM-dd_HH-mm> <course>.html", with the
+// characters a file name cannot hold replaced as the attendance report replaces them.
+QString LessonReportFileName(const QDateTime& when, const QString& course);
+
+// The paper the report is printed on: Letter where that is the usual paper (the United States
+// and Canada), A4 everywhere else.
+QPageLayout LessonReportPageLayout(const QLocale& locale);
+
+// Whether an address from the lesson becomes a link in the report: only web pages and local
+// files do; anything else (a script address, a program to start) stays plain text.
+bool IsReportLink(const QString& address);
