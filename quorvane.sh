@@ -20,7 +20,7 @@ packages=(
   qt6-speech-dev qt6-speech-flite-plugin
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  dbus dbus-bin dbus-daemon unrtf xvfb xauth x11-utils locales
+  dbus dbus-bin dbus-daemon unrtf poppler-utils xvfb xauth x11-utils locales
 )
 # What the sanitized build and the fuzzing need besides: clang, its sanitizer and libFuzzer
 # runtimes, and the symbolizer that turns their reports' addresses into lines.

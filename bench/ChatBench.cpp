@@ -5,6 +5,7 @@
 #include "chat/ChatController.h"
 #include "chat/RtfWriter.h"
 #include "common/LinkReader.h"
+#include "common/SafeFile.h"
 #include "ui/TForm_Main.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
 namespace {
 
 class QuietDialogs : public QtDialogService {

@@ -12,6 +12,7 @@
 #include "common/CommMessages.h"
 #include "common/MessageCodes.h"
 #include "common/PackLines.h"
+#include "common/SafeFile.h"
 #include "common/WireColor.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"

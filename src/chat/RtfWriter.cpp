@@ -232,10 +232,3 @@ private:
 QByteArray DocumentToRtf(const QTextDocument& document) {
     return RtfBuilder(document).Build(document);
 }
-
-void WriteWholeFile(const QString& path, const QByteArray& contents) {
-    // Never written in place: a save that fails half-way leaves the old transcript whole.
-    const QString error = WriteFileSafely(path, contents);
-    if (!error.isEmpty())
-        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
-}

@@ -11,7 +11,3 @@
 class QTextDocument;
 
 QByteArray DocumentToRtf(const QTextDocument& document);
-
-// Writes `contents` to `path`, replacing a file that is there. The old file stays untouched
-// until the new one is complete; a failure raises an AppError naming the file.
-void WriteWholeFile(const QString& path, const QByteArray& contents);

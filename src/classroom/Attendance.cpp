@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 void TAttendance::Observe(const TStudentList& roster, const QDateTime& now) {
     bool sameRoster = static_cast<int>(people_.size()) == roster.Count();
     for (int i = 0; sameRoster && i < roster.Count(); ++i)

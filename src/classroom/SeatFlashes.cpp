@@ -1,7 +1,6 @@
 #include "classroom/SeatFlashes.h"
 
 #include <QTimer>
-
 TSeatFlashes::TSeatFlashes() = default;
 
 TSeatFlashes::~TSeatFlashes() {

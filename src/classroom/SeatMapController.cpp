@@ -75,14 +75,6 @@ SeatMapController::SeatMapController(SeatMapControls& controls, ClassLink& sessi
 SeatMapController::~SeatMapController() = default;
 
 void SeatMapController::ConnectControls() {
-    ConnectGuarded(form, ui.Action_SaveAttendance, &QAction::triggered, this,
-                   &SeatMapController::Action_SaveAttendanceExecute);
-    // The expression buttons act on the press of any mouse button, before the click.
-    for (QAbstractButton* button : ui.ExpressionGroup->buttons()) {
-        button->installEventFilter(this);
-        ConnectGuarded(form, button, &QAbstractButton::clicked, this,
-                       &SeatMapController::changeStatusClick);
-    }
     ui.Panel_Class->installEventFilter(this);
     ui.imgClassroom->installEventFilter(this);
     // The map's picture holds only the rows in view: a scroll draws the ones it brings in.
@@ -91,36 +83,15 @@ void SeatMapController::ConnectControls() {
 }
 
 bool SeatMapController::eventFilter(QObject* watched, QEvent* event) {
-    auto* button = qobject_cast<QToolButton*>(watched);
-    const bool expression = button && ui.ExpressionGroup->buttons().contains(button);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // a quick second press is a press all the same
-        if (expression) {
-            const Qt::MouseButton pressed = static_cast<QMouseEvent*>(event)->button();
-            form.Guarded([&] { changeStatusMouseDown(button, pressed); });
-        }
-        break;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (expression) {
-            // A release of Space would click the button: the press has acted already.
-            if (event->type() == QEvent::KeyRelease)
-                return key->key() == Qt::Key_Space;
-            bool taken = false;
-            form.Guarded([&] { taken = changeStatusKeyDown(button, key); });
-            if (taken)
-                return true;
-        }
-        if (watched == ui.imgClassroom && event->type() == QEvent::KeyPress) {
+        if (watched == ui.imgClassroom) {
             bool handled = false;
-            form.Guarded([&] { handled = SeatMapKey(key); });
+            form.Guarded([&] { handled = SeatMapKey(static_cast<QKeyEvent*>(event)); });
             if (handled)
                 return true;
         }
         break;
-    }
     case QEvent::Resize:
         if (watched == ui.Panel_Class)
             form.Guarded([this] { Panel_ClassResize(); });
@@ -314,7 +285,6 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
     const StatusReport report = ParseStatusReport(rest);
     student->FaceImageMode = report.faceSet;
     student->SetStatusCode(report.status);
-    NoteAttendance();
     if (!student->Online())
         emit StudentWentOffline(*student);
     FlashSeat(session.ClassRoster().IndexOf(student) + 1);
@@ -337,7 +307,6 @@ void SeatMapController::HandleClassStatus(QByteArray rest) {
     for (const StudentStatus& entry : report.students)
         if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last))
             student->SetStatusCode(entry.status);
-    NoteAttendance();
     DrawClassroom();
     emit StatusesChanged();
 }
@@ -348,7 +317,6 @@ void SeatMapController::SetOwnStatus(int status) {
 
 void SeatMapController::MarkOnline(TStudent& student) {
     student.SetStatusCode(1);
-    NoteAttendance();
     DrawClassroom();
     emit StatusesChanged();
 }
@@ -363,102 +331,11 @@ void SeatMapController::StopFlashes() {
     SeatFlashes->StopAll();
 }
 
-namespace {
-
-// The left button shows the built-in icons, the right one the teacher's own face pictures;
-// any other button keeps the current choice.
-int FaceSetForButton(Qt::MouseButton button, int current) {
-    if (button == Qt::LeftButton)
-        return 0;
-    if (button == Qt::RightButton)
-        return 1;
-    return current;
-}
-
-} // namespace
-
-void SeatMapController::changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button) {
-    session.TeacherRecord().FaceImageMode =
-        FaceSetForButton(button, session.TeacherRecord().FaceImageMode);
-    sender->setChecked(true);
-    session.SendToServer(
-        ExpressionBody(session.TeacherRecord().FaceImageMode, sender->property("tag").toInt()));
-}
-
-void SeatMapController::changeStatusClick() {
-    // Releasing the button adds nothing: the expression left when the button went down.
-}
-
-bool SeatMapController::changeStatusKeyDown(QToolButton* sender, QKeyEvent* event) {
-    // The row shows the expression the class sees, so no key may change which button is down
-    // without sending it: the arrows only move the focus along the row, and Space or Enter is
-    // a press, which sends (keeping the face set, as a press of no particular mouse button).
-    const QList<QAbstractButton*> row = ui.ExpressionGroup->buttons();
-    const int at = row.indexOf(sender);
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down: {
-        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
-        const int next = (at + (forward ? 1 : row.size() - 1)) % row.size();
-        row[next]->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            changeStatusMouseDown(sender, Qt::NoButton);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void SeatMapController::CreateClassroomMenu() {
-    ui.Action_SaveAttendance = new QAction(QStringLiteral("Save Attendance..."), this);
-    ui.Action_SaveAttendance->setObjectName(QStringLiteral("Action_SaveAttendance"));
     ui.ClassroomMenu = new QMenu(ui.imgClassroom);
     ui.ClassroomMenu->setObjectName(QStringLiteral("ClassroomMenu"));
-    ui.ClassroomMenu->addAction(ui.Action_SaveAttendance);
     // A right click, or the menu key while the map has the focus.
     ui.imgClassroom->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui.imgClassroom, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { ui.ClassroomMenu->popup(ui.imgClassroom->mapToGlobal(at)); });
-}
-
-void SeatMapController::NoteAttendance() {
-    Attendance.Observe(session.ClassRoster(), form.services().now());
-}
-
-QByteArray SeatMapController::AttendanceReport() {
-    NoteAttendance();
-    return AttendanceCsv(AttendanceRows(session.ClassRoster(), Attendance, form.services().now()));
-}
-
-void SeatMapController::Action_SaveAttendanceExecute() {
-    const QString path = form.services().dialogs->SaveFileName(
-        QStringLiteral("CSV file (*.csv)|*.csv"), QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    WriteWholeFile(path, AttendanceReport());
-}
-
-void SeatMapController::SaveAttendanceAtEnd() {
-    // Before a class list arrived there is nobody to report on.
-    if (session.ClassRoster().Count() == 0)
-        return;
-    const QString folder = AttendanceFolder(session.FaceStorePath());
-    const QString path =
-        folder + AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse()));
-    try {
-        if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
-        WriteWholeFile(path, AttendanceReport());
-    } catch (const std::exception& error) {
-        // The window closes all the same; the teacher learns that the report is missing.
-        form.ShowErrorBox(
-            QStringLiteral("The attendance report could not be saved: %1").arg(ErrorText(error)));
-    }
 }

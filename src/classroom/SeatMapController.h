@@ -1,10 +1,8 @@
 #pragma once
 
 // The seat map of the "Classroom" page: the class's seats with their faces, following the
-// status reports and flashing a seat whose face changed; the teacher's expression buttons; the
-// map's keyboard focus; and the attendance record of the lesson.
+// status reports and flashing a seat whose face changed, and the map's keyboard focus.
 
-#include "classroom/Attendance.h"
 #include "classroom/SeatMapControls.h"
 
 #include <QImage>
@@ -55,12 +53,6 @@ public:
     // While a synchronisation replaces the store the map shows icons; afterwards it is redrawn.
     void SetStoreBusy(bool busy);
 
-    // Expressions
-    void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
-    void changeStatusClick();
-    // The keyboard on an expression button; true when the key was taken.
-    bool changeStatusKeyDown(QToolButton* sender, QKeyEvent* event);
-
     // Keyboard and screen reader
     int FocusedSeat = 0; // the seat the map's keyboard focus is on: 0 the teacher
     // An arrow key (or Home, End) on the focused map moves its focus ring; false for other keys.
@@ -75,14 +67,6 @@ public:
     // The property of the map's picture that leads its screen-reader interface to this.
     static constexpr char OwnerProperty[] = "seatMapController";
 
-    // Attendance
-    TAttendance Attendance;
-    // Records who came online or went offline; run wherever a student's status changes.
-    void NoteAttendance();
-    QByteArray AttendanceReport();
-    void Action_SaveAttendanceExecute();
-    // Saves the report to the attendance folder without asking; a failure is shown in a box.
-    void SaveAttendanceAtEnd();
     void StopFlashes();
 
     std::unique_ptr<TSeatFlashes> SeatFlashes;

@@ -1,7 +1,6 @@
 #include "classroom/SeatText.h"
 
 #include "common/Codec.h"
-
 QString ExpressionName(int status) {
     static const char* const names[] = {"offline", "happy", "sad", "winking",
                                         "crying",  "yes",   "no",  "sleeping"};

@@ -1,5 +1,7 @@
 #include "common/SafeFile.h"
 
+#include "common/Errors.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -97,4 +99,11 @@ QString FolderWriteBatch::Commit() {
     if (::syncfs(folder_) != 0)
         return SystemError(errno);
     return {};
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& contents) {
+    // Never written in place: a save that fails half-way leaves the old file whole.
+    const QString error = WriteFileSafely(path, contents);
+    if (!error.isEmpty())
+        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
 }

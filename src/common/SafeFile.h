@@ -37,3 +37,7 @@ private:
     int folder_ = -1;
     QString error_;
 };
+
+// Writes `contents` to `path`, replacing a file that is there. The old file stays untouched
+// until the new one is complete; a failure raises an AppError naming the file.
+void WriteWholeFile(const QString& path, const QByteArray& contents);

@@ -1,18 +1,17 @@
 // The window's handlers under their fixed names. Each feature connects its own controls; these
 // forwarders keep the names reachable on the window for whoever calls a handler directly.
 
-#include "ui/TForm_Main.h"
-
 #include "chat/ChatController.h"
+#include "classroom/ExpressionsController.h"
 #include "classroom/PermissionsController.h"
 #include "classroom/SeatMapController.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
 #include "skype/MessengerController.h"
+#include "ui/TForm_Main.h"
 #include "whiteboard/WhiteboardController.h"
 
 #include <QTabWidget>
-
 void TForm_Main::Action_SendMsgExecute() {
     Chat->Action_SendMsgExecute();
 }
@@ -110,11 +109,11 @@ void TForm_Main::Panel_ClassResize() {
 }
 
 void TForm_Main::changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button) {
-    SeatMap->changeStatusMouseDown(sender, button);
+    Expressions->changeStatusMouseDown(sender, button);
 }
 
 void TForm_Main::changeStatusClick() {
-    SeatMap->changeStatusClick();
+    Expressions->changeStatusClick();
 }
 
 void TForm_Main::Action_RefreshlistExecute() {

@@ -1,6 +1,8 @@
 #include "ui/TForm_Main.h"
 
 #include "chat/ChatController.h"
+#include "classroom/AttendanceController.h"
+#include "classroom/ExpressionsController.h"
 #include "classroom/PermissionsController.h"
 #include "classroom/SeatMapController.h"
 #include "common/CommMessages.h"
@@ -45,6 +47,8 @@ void TForm_Main::CreateFeatures() {
     Course = std::make_unique<CourseController>(*this, *this, *this);
     Whiteboard = std::make_unique<WhiteboardController>(*this, *this, *this);
     SeatMap = std::make_unique<SeatMapController>(*this, *this, *this);
+    Expressions = std::make_unique<ExpressionsController>(*this, *this, *this);
+    Attendance = std::make_unique<AttendanceController>(*this, *this, *this);
     Permissions = std::make_unique<PermissionsController>(*this, *this, *this);
     FaceImages = std::make_unique<FaceImagesController>(*this, *this, *this);
     Messenger = std::make_unique<MessengerController>(*this, *this, *this);
@@ -58,6 +62,8 @@ void TForm_Main::CreateFeatures() {
                      [this](const CommLine& message) { SeatMap->HandleInbound(message); });
 
     // What one feature does that another shows.
+    connect(SeatMap.get(), &SeatMapController::StatusesChanged, Attendance.get(),
+            &AttendanceController::NoteAttendance);
     connect(SeatMap.get(), &SeatMapController::StudentWentOffline, Permissions.get(),
             &PermissionsController::DropOfflineFromPushList);
     connect(FaceImages.get(), &FaceImagesController::StoreBusy, SeatMap.get(),
@@ -97,7 +103,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     if (!ending_)
         Guarded([&] { FormCloseQuery(canClose); });
     if (canClose && !ending_)
-        Guarded([this] { SeatMap->SaveAttendanceAtEnd(); });
+        Guarded([this] { Attendance->SaveAttendanceAtEnd(); });
     if (canClose) {
         closed_ = true; // a wait for a server still running below this ends as cancelled
         StopActivity();

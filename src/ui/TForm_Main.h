@@ -23,9 +23,11 @@
 #include <functional>
 #include <memory>
 
+class AttendanceController;
 class ChatController;
 class ClearUrlBusObject;
 class CourseController;
+class ExpressionsController;
 class FaceImagesController;
 class MessengerController;
 class PermissionsController;
@@ -109,6 +111,8 @@ public:
     std::unique_ptr<CourseController> Course;
     std::unique_ptr<WhiteboardController> Whiteboard;
     std::unique_ptr<SeatMapController> SeatMap;
+    std::unique_ptr<ExpressionsController> Expressions;
+    std::unique_ptr<AttendanceController> Attendance;
     std::unique_ptr<PermissionsController> Permissions;
     std::unique_ptr<FaceImagesController> FaceImages;
     std::unique_ptr<MessengerController> Messenger;

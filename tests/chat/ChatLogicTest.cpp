@@ -4,6 +4,7 @@
 #include "chat/RtfWriter.h"
 #include "common/Errors.h"
 #include "common/PackLines.h"
+#include "common/SafeFile.h"
 #include "common/WireCharset.h"
 #include "common/WireColor.h"
 
@@ -14,7 +15,6 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
-
 namespace {
 
 TEST(PackLines, PacksLinesOneFieldJoinedByC0) {

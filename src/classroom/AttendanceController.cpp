@@ -1,0 +1,58 @@
+// The attendance report of the seat map: its menu entry, saving it on request, and saving it
+// without a question when the teacher closes the window.
+
+#include "classroom/AttendanceController.h"
+
+#include "common/Codec.h"
+#include "common/Errors.h"
+#include "common/SafeFile.h"
+#include "session/ClassLink.h"
+#include "widgets/FormPort.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+AttendanceController::AttendanceController(SeatMapControls& controls, ClassLink& session,
+                                           FormPort& form)
+    : ui(controls), session(session), form(form) {
+    ui.Action_SaveAttendance = new QAction(QStringLiteral("Save Attendance..."), this);
+    ui.Action_SaveAttendance->setObjectName(QStringLiteral("Action_SaveAttendance"));
+    ui.ClassroomMenu->addAction(ui.Action_SaveAttendance);
+    ConnectGuarded(form, ui.Action_SaveAttendance, &QAction::triggered, this,
+                   &AttendanceController::Action_SaveAttendanceExecute);
+}
+
+void AttendanceController::NoteAttendance() {
+    Attendance.Observe(session.ClassRoster(), form.services().now());
+}
+
+QByteArray AttendanceController::AttendanceReport() {
+    NoteAttendance();
+    return AttendanceCsv(AttendanceRows(session.ClassRoster(), Attendance, form.services().now()));
+}
+
+void AttendanceController::Action_SaveAttendanceExecute() {
+    const QString path = form.services().dialogs->SaveFileName(
+        QStringLiteral("CSV file (*.csv)|*.csv"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    WriteWholeFile(path, AttendanceReport());
+}
+
+void AttendanceController::SaveAttendanceAtEnd() {
+    // Before a class list arrived there is nobody to report on.
+    if (session.ClassRoster().Count() == 0)
+        return;
+    const QString folder = AttendanceFolder(session.FaceStorePath());
+    const QString path =
+        folder + AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse()));
+    try {
+        if (!QDir().mkpath(folder))
+            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        WriteWholeFile(path, AttendanceReport());
+    } catch (const std::exception& error) {
+        // The window closes all the same; the teacher learns that the report is missing.
+        form.ShowErrorBox(
+            QStringLiteral("The attendance report could not be saved: %1").arg(ErrorText(error)));
+    }
+}

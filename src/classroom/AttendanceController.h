@@ -1,0 +1,33 @@
+#pragma once
+
+// The attendance record of the lesson: who came online and went offline when, saved as a report
+// on request from the seat map's menu, and without a question when the teacher closes the window.
+
+#include "classroom/Attendance.h"
+#include "classroom/SeatMapControls.h"
+
+#include <QObject>
+
+class ClassLink;
+class FormPort;
+
+class AttendanceController : public QObject {
+    Q_OBJECT
+
+public:
+    AttendanceController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+
+    // Records who came online or went offline; run wherever a student's status changes.
+    void NoteAttendance();
+    QByteArray AttendanceReport();
+    void Action_SaveAttendanceExecute();
+    // Saves the report to the attendance folder without asking; a failure is shown in a box.
+    void SaveAttendanceAtEnd();
+
+    TAttendance Attendance;
+
+private:
+    SeatMapControls& ui;
+    ClassLink& session;
+    FormPort& form;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+// The teacher's six expression buttons on the "Classroom" page. The press itself sends the
+// expression; the teacher's own seat changes only when the server reports it back.
+
+#include "classroom/SeatMapControls.h"
+
+#include <QObject>
+
+class ClassLink;
+class FormPort;
+class QKeyEvent;
+
+class ExpressionsController : public QObject {
+    Q_OBJECT
+
+public:
+    ExpressionsController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+
+    void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
+    void changeStatusClick();
+    // The keyboard on an expression button; true when the key was taken.
+    bool changeStatusKeyDown(QToolButton* sender, QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SeatMapControls& ui;
+    ClassLink& session;
+    FormPort& form;
+};
