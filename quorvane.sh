@@ -9,13 +9,15 @@
 #                                  (clang) in build-sanitize/ and run every test there
 #   ./quorvane.sh fuzz [SECONDS]   build the fuzz targets (libFuzzer, same folder) and run each for
 #                                  SECONDS (default 60)
+#   ./quorvane.sh tidy             run clang-tidy (the root .clang-tidy) over every source file of
+#                                  src/ in build-tidy/; any finding fails
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build="$root/build"
 
 packages=(
-  cmake g++ make pkg-config git
+  cmake g++ make pkg-config git python3
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-webengine-dev
   qt6-speech-dev qt6-speech-flite-plugin
   libinih-dev libjpeg62-turbo-dev
@@ -28,6 +30,11 @@ sanitizer_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 # What building and checking the Debian package needs besides.
 package_tools=(dpkg-dev lintian desktop-file-utils appstream)
+
+tidy_build="$root/build-tidy"
+# The moc sources of src/'s libraries and of the program, which clang-tidy may meet.
+tidy_autogen_targets=(quorvane_protocol_autogen quorvane_widgets_autogen quorvane_features_autogen
+  quorvane_pages_autogen quorvane_ui_autogen quorvane_report_autogen quorvane_autogen)
 
 install_packages() {
   local missing=()
@@ -188,8 +195,20 @@ fuzz)
   done
   exit "$failed"
   ;;
+tidy)
+  install_packages clang-tidy
+  # An _autogen target normally waits for every library its target links, which would compile
+  # the whole tree; running moc needs none of them. The switch has to be set after project().
+  mkdir -p "$tidy_build"
+  echo 'set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)' >"$tidy_build/autogen-only.cmake"
+  cmake -S "$root" -B "$tidy_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DCMAKE_PROJECT_INCLUDE="$tidy_build/autogen-only.cmake" >/dev/null
+  cmake --build "$tidy_build" -j"$(nproc)" --target "${tidy_autogen_targets[@]}" >/dev/null
+  # Fails when any file has a finding: the .clang-tidy makes every warning an error.
+  exec run-clang-tidy -p "$tidy_build" -j"$(nproc)" -quiet "^$root/src/.*\.cpp\$"
+  ;;
 *)
-  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]" >&2
+  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]|tidy" >&2
   exit 2
   ;;
 esac

@@ -5,7 +5,6 @@
 
 #include "classroom/SeatMapController.h"
 
-#include "chat/RtfWriter.h"
 #include "classroom/Attendance.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"

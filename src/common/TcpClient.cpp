@@ -210,7 +210,8 @@ void TcpClient::Connect(int timeoutMs) {
         fd_ = ConnectOne(*a, timeoutMs, error);
     if (fd_ < 0) {
         if (Trace)
-            TraceEvent(*Trace, QStringLiteral("cannot connect: %1").arg(std::strerror(error)));
+            TraceEvent(*Trace, QStringLiteral("cannot connect: %1")
+                                   .arg(QString::fromLocal8Bit(std::strerror(error))));
         throw ConnectionError(SocketErrorText(error));
     }
     if (Trace)

@@ -89,7 +89,9 @@ CourseAddress AddressOfText(const QString& written, const QString& workingFolder
 }
 
 bool IsSafePushedTarget(const CourseAddress& address) {
-    static const QStringList networkSchemes = {"http", "https", "ftp", "rtsp", "mms", "mmsh"};
+    static const QStringList networkSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                               QStringLiteral("ftp"),  QStringLiteral("rtsp"),
+                                               QStringLiteral("mms"),  QStringLiteral("mmsh")};
     switch (address.kind) {
     case CourseAddress::Kind::Network:
         return networkSchemes.contains(address.scheme);

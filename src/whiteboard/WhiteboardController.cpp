@@ -232,8 +232,8 @@ void WhiteboardController::Action_UndoDrawingExecute() {
 }
 
 void WhiteboardController::Action_SaveBoardExecute() {
-    const QString path =
-        form.services().dialogs->SaveFileName(QStringLiteral("PNG image(*.png)|*.png"), "png");
+    const QString path = form.services().dialogs->SaveFileName(
+        QStringLiteral("PNG image(*.png)|*.png"), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     // Made whole in memory first: the picture writer does not notice when the disk refuses its

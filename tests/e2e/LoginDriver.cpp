@@ -31,18 +31,18 @@ void FillLogin(QWidget* dialog) {
         {"Edit_Last", "QUORVANE_DRIVER_LAST"},
         {"Edit_Passwd", "QUORVANE_DRIVER_PASSWORD"}};
     for (const auto& [name, variable] : fields)
-        if (auto* edit = dialog->findChild<QLineEdit*>(name)) {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name))) {
             edit->setFocus();
             QTest::keyClicks(edit, Setting(variable));
         }
-    if (auto* ok = dialog->findChild<QPushButton*>("BitBtn_OK"))
+    if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn_OK")))
         QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 void ChooseCourse(QWidget* dialog) {
-    if (auto* courses = dialog->findChild<QComboBox*>("ComboBox_Course"))
+    if (auto* courses = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox_Course")))
         courses->setCurrentIndex(Setting("QUORVANE_DRIVER_COURSE").toInt());
-    if (auto* ok = dialog->findChild<QPushButton*>("BitBtn1"))
+    if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")))
         QTest::mouseClick(ok, Qt::LeftButton);
 }
 

@@ -221,7 +221,8 @@ void CommSession::relayChat(qint32 code, FieldCursor& fields) {
     const QByteArray audio = fields.next();
     const QByteArray text = fields.rest();
     log(QStringLiteral("%1%2: %3")
-            .arg(codeName(code), code == 13 ? " to " + printable(recipient) : QString(),
+            .arg(codeName(code),
+                 code == 13 ? QStringLiteral(" to ") + printable(recipient) : QString(),
                  printable(text)));
     if (!parseInt(colour) || !parseInt(audio)) {
         log(QStringLiteral("chat with a bad colour or audio flag not relayed"));
@@ -316,7 +317,8 @@ void CommSession::deletePictures(FieldCursor& fields) {
             continue;
         }
         const QByteArray name = pictureName(*n);
-        log(QStringLiteral("%1 %2").arg(ctx_.pictures.remove(name) ? "deleted" : "no picture",
+        log(QStringLiteral("%1 %2").arg(ctx_.pictures.remove(name) ? QStringLiteral("deleted")
+                                                                   : QStringLiteral("no picture"),
                                         printable(name)));
     }
 }

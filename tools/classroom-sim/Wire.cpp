@@ -90,7 +90,7 @@ QString printable(const QByteArray& bytes, qsizetype maxChars) {
         if (u < 0x20 || u == 0x7F)
             out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
         else
-            out += QChar(u); // the wire is 8-bit; Latin-1 shows every byte
+            out += QChar(char16_t(u)); // the wire is 8-bit; Latin-1 shows every byte
     }
     if (i < bytes.size())
         out += QStringLiteral("... (%1 bytes)").arg(bytes.size());

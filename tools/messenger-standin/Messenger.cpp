@@ -42,7 +42,8 @@ Messenger::Messenger(const QDBusConnection& bus, const MessengerConfig& config)
 bool Messenger::start(QString& error) {
     if (!bus_.registerObject(QString::fromLatin1(kPath), this,
                              QDBusConnection::ExportScriptableSlots)) {
-        error = QStringLiteral("cannot export %1: %2").arg(kPath, bus_.lastError().message());
+        error = QStringLiteral("cannot export %1: %2")
+                    .arg(QLatin1String(kPath), bus_.lastError().message());
         return false;
     }
     if (!bus_.connect(QString(), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),

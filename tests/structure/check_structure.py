@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The rules of the source layout, checked from the sources themselves.
+
+Each feature is a room: its controller sees its own controls and two ports, only the window
+(src/ui) knows the window, folders depend on each other one way only, and the window keeps
+every control and handler under its fixed name. Run from anywhere; exits non-zero with one
+line per broken rule.
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+SRC = os.path.join(ROOT, 'src')
+
+# Folders from the bottom up: a folder may include its own headers and those of the folders
+# before it in this order, never one after it.
+LAYERS = ['common', 'roster', 'widgets', 'session', 'whiteboard', 'faceimages', 'classroom',
+          'chat', 'course', 'skype', 'report', 'ui']
+
+WINDOW_HEADER_MAX_LINES = 300
+CONTROLLER_MAX_LINES = 420  # "about 400"
+
+# Controls and components the window keeps under their fixed names.
+CONTROLS = '''
+PageControl_Main Panel_Classroom StatusBar ts_ChatingRoom ts_Classroom ts_image ts_WebBrowser
+ts_WhiteBoard ts_MeetingInfo ts_Skype Splitter_Main Splitter_minor Form_Login Form_Select
+TCPClient_NameServer TCPClient_VCServer TCPClient_imgServer Timer1 Timer2 ImageList
+ImageList_Large SaveDialog OpenImageDialog SkypeControl1
+GroupBox_Course Edit_Main Edit_Audio Edit_Video BitBtn1 Preview_Audio Preview_Video
+GroupBox5 Memo_msg ComboBox_Online Color ColorBox chb_Audio Memo_SendMsg SpeedButton2
+SpeedButton3 SpeedButton5 GroupBox10 Image BitBtn6 BitBtn5 BitBtn7 Panel_DrawTool LineButton
+EllipseButton RectangleButton RoundRectButton SpeedButton6 SolidPen DotPen PenWidth PenSize
+PenColor Panel_LineColor SolidBrush ClearBrush DiagCrossBrush BrushColor Panel_BrushColor
+Panel_Class imgClassroom grbExpression changeStatus SpeedButton7 SpeedButton8 SpeedButton9
+SpeedButton10 SpeedButton11 GroupBox1 chkBoxHappy chkBoxSad chkBoxWinking chkBoxCrying edtHappy
+edtSad edtWinking edtCrying BitBtn9 BitBtn10 BitBtn11 BitBtn12 BitBtnUpload BitBtnDownloadAll
+BitBtnDelete GroupBox2 ListBox_img_online ListBox_img_grant spdBtnImgGrant spdBtnImgRevoke
+BitBtnImgRefresh WebBrowser1 CoolBar1 URLs GroupBox9 ListBox_online ListBox_Push SpeedButton1
+SpeedButton4 cbxOnlyTeacher cbxDisablePrivate BitBtn2 grbMeeting memMPurpose memMAgenda
+memMConclusion dtsDate BitBtn3 BitBtn8 pnlSkype imgSkype gbxSkype memo_message pnlSkypeBtn
+spdbtnCheck Action_Push Action_Preview Action_Clear Action_ClearMsg Action_SendMsg
+Action_ClearDrawing Action_SendDrawing Action_Drawingback Action_Grant Action_Revoke
+Action_Record Action_Refreshlist Action_MeetingInfoClear Action_MeetingInfoSend
+Action_CheckStatus Action_ImgMgmtGrant Action_ImgMgmtRevoke Action_ImgMgmtRefresh
+LoginFirst LoginLast LoginPassword CourseName CourseList AppPath ImageStorePath
+TmpImageStorePath ServerHost CommPort ImagePort SkypeName Roster OwnRecord
+'''.split()
+
+# Event handlers and window routines the window keeps under their fixed names.
+HANDLERS = '''
+FormCreate FormShow FormDestroy FormCloseQuery Timer1Timer Timer2Timer RunLoginDialog
+RunCourseDialog SetVersionTitle LoadConfigAndConnect ConnectServers ResetSessionView
+ShowLastSender MarkSenderOnline ClearUrlMessage NavigateToUrlBox PageControl_MainChange
+Action_SendMsgExecute Action_ClearMsgExecute Action_RecordExecute ColorBoxChange
+ComboBox_OnlineDropDown Action_PushExecute Action_PreviewExecute Action_ClearExecute
+Action_MeetingInfoSendExecute Action_MeetingInfoClearExecute LineButtonClick
+RectangleButtonClick EllipseButtonClick RoundRectButtonClick SpeedButton6Click PenSizeChange
+ImageMouseDown ImageMouseMove ImageMouseUp Action_SendDrawingExecute Action_DrawingbackExecute
+Action_ClearDrawingExecute Panel_ClassResize changeStatusMouseDown changeStatusClick
+Action_RefreshlistExecute Action_GrantExecute Action_RevokeExecute Action_ImgMgmtRefreshExecute
+Action_ImgMgmtGrantExecute Action_ImgMgmtRevokeExecute cbxOnlyTeacherClick cbxDisablePrivateClick
+BitBtn9Click BitBtn10Click BitBtn11Click BitBtn12Click BitBtnUploadClick BitBtnDeleteClick
+BitBtnDownloadAllClick Action_CheckStatusExecute SkypeControl1APIAvailable SkypeControl1UserInfo
+SendToServer
+'''.split()
+
+# What the window must not hold itself: the features' own state.
+FEATURE_STATE = ['IsDrawing', 'PendingActions', 'SentActions', 'BoardCanvas',
+                 'TAttendance', 'Voice', 'SpeechEngine', 'PushedMainPage', 'FocusedSeat',
+                 'SeatFlashes']
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def sources():
+    for folder, _, files in os.walk(SRC):
+        for name in files:
+            if name.endswith(('.cpp', '.h')):
+                path = os.path.join(folder, name)
+                yield os.path.relpath(path, SRC), open(path, encoding='utf-8').read()
+
+
+def main():
+    files = dict(sources())
+    faults = []
+
+    # 1. Only the window's folder defines the window's members.
+    for path, text in files.items():
+        if not path.startswith('ui/') and re.search(r'\bTForm_Main::\w+\s*\(', text):
+            faults.append(f'{path} defines a TForm_Main member outside src/ui')
+
+    # 2. Only the window's folder and main.cpp include the window.
+    for path, text in files.items():
+        if 'ui/TForm_Main.h' in INCLUDE.findall(text) and not (
+                path.startswith('ui/') or path == 'main.cpp'):
+            faults.append(f'{path} includes ui/TForm_Main.h')
+
+    # 3. Folders include downwards only, so no two folders include each other.
+    rank = {folder: i for i, folder in enumerate(LAYERS)}
+    edges = defaultdict(set)
+    for path, text in files.items():
+        here = path.split('/')[0]
+        if here not in rank:
+            continue  # main.cpp
+        for included in INCLUDE.findall(text):
+            there = included.split('/')[0]
+            if there in rank and there != here:
+                edges[here].add(there)
+                if rank[there] > rank[here]:
+                    faults.append(f'{path} reaches up from {here}/ to {included}')
+    unknown = {path.split('/')[0] for path in files} - set(rank) - {'main.cpp'}
+    for folder in sorted(unknown):
+        faults.append(f'src/{folder}/ has no place in the layer order of this check')
+
+    # 4. The window holds no feature state and stays small; controllers stay readable.
+    window = files['ui/TForm_Main.h']
+    lines = window.count('\n')
+    if lines > WINDOW_HEADER_MAX_LINES:
+        faults.append(f'ui/TForm_Main.h has {lines} lines (at most {WINDOW_HEADER_MAX_LINES})')
+    for state in FEATURE_STATE:
+        if re.search(r'\b' + re.escape(state), window):
+            faults.append(f'ui/TForm_Main.h holds feature state {state}')
+    for path, text in files.items():
+        if path.endswith('Controller.cpp') and text.count('\n') > CONTROLLER_MAX_LINES:
+            faults.append(f'{path} has {text.count(chr(10))} lines (about 400 at most)')
+
+    # 5. The drawing records' header is known to the whiteboard and the window only.
+    def closure(path, seen):
+        for included in INCLUDE.findall(files.get(path, '')):
+            if included in files and included not in seen:
+                seen.add(included)
+                closure(included, seen)
+        return seen
+    for path in files:
+        if path.endswith('.cpp') and 'whiteboard/DrawAction.h' in closure(path, set()):
+            if not path.startswith(('whiteboard/', 'ui/')):
+                faults.append(f'{path} depends on whiteboard/DrawAction.h')
+
+    # 6. Every control and handler keeps its fixed name on the window (or on a controls
+    # struct the window derives from).
+    bases = re.findall(r'public\s+(\w+Controls)\b', window)
+    declared = window + ''.join(
+        text for path, text in files.items()
+        if os.path.basename(path)[:-2] in bases and path.endswith('.h'))
+    for name in CONTROLS:
+        if not re.search(r'[\s*&]' + name + r'\s*(=|;|\{)', declared):
+            faults.append(f'the window declares no control or field {name}')
+    for name in HANDLERS:
+        if not re.search(r'\b' + name + r'\s*\(', window):
+            faults.append(f'the window declares no handler {name}')
+
+    for fault in faults:
+        print(fault)
+    print(f'{len(files)} source files read; {len(faults)} broken rules')
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
