@@ -1,24 +1,16 @@
 #pragma once
 
 // What the fuzz targets share: a failed check that stops the run the same way under libFuzzer
-// and in the corpus replay, a loopback peer for the client connections, and one main window
-// with scripted services.
+// and in the corpus replay, a loopback peer for the client connections, and the application.
 
 #include "ScriptedServer.h"
-#include "ScriptedServices.h"
-#include "common/LinkReader.h"
 #include "common/TcpClient.h"
-#include "ui/Application.h"
-#include "ui/TForm_Main.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -94,13 +86,6 @@ private:
     int fd_ = -1;
 };
 
-// A shell that only records what it was asked to open.
-class RecordingShell : public ShellService {
-public:
-    QStringList opened;
-    void OpenWithShell(const QString& target, int) override { opened << target; }
-};
-
 // The application object a target needs (QCoreApplication, QGuiApplication or TApplication), on
 // the offscreen platform, for the whole run.
 template <typename App> App* StartApplication() {
@@ -111,49 +96,6 @@ template <typename App> App* StartApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return new App(argc, argv);
 }
-
-// The application and one main window with scripted boxes, shell, speech and end, in a
-// temporary program folder. Its clock jumps a second per reading, so a slice of lines is over
-// after one line; the readers are stopped, the target calls their handlers itself.
-struct FormHarness {
-    FormHarness() {
-        PrepareBrowserEnvironment();
-        app.reset(StartApplication<TApplication>());
-        services.dialogs = dialogs;
-        services.ender = ender;
-        services.shell = shell;
-        services.speech = speech;
-        services.appPath = folder.path();
-        services.ticks = [clock = std::uint32_t{0}]() mutable { return clock += 1000; };
-        NewForm();
-    }
-
-    // A window whose program has ended handles nothing more: the next input gets a new one.
-    bool RenewIfEnded() {
-        if (ender->calls == 0)
-            return false;
-        ender->calls = 0;
-        NewForm();
-        return true;
-    }
-
-    void NewForm() {
-        form.reset();
-        form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
-        form->Timer2->stop();
-    }
-
-    std::unique_ptr<TApplication> app;
-    QTemporaryDir folder;
-    Services services;
-    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-    std::shared_ptr<RecordingEnder> ender = std::make_shared<RecordingEnder>();
-    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
-    std::shared_ptr<ScriptedSpeech> speech = std::make_shared<ScriptedSpeech>();
-    std::unique_ptr<TForm_Main> form;
-    LoopbackPeer peer; // the server end of the link under test
-};
 
 // Whether the bytes are a sequence of protocol lines: each starts with the marker, ends with
 // CR LF and holds no other LF.

@@ -3,7 +3,7 @@
 // scripted). Every line is handled by one call, the shell is handed only targets the pushed-target
 // rule allows, and every reply is a well-formed protocol line.
 
-#include "FuzzSupport.h"
+#include "FormHarness.h"
 
 #include "common/Codec.h"
 #include "course/ShellTargets.h"

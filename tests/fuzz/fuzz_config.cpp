@@ -2,13 +2,12 @@
 // host it gives is trimmed.
 
 #include "FuzzSupport.h"
-
 #include "session/Config.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cctype>
-
 namespace {
 QTemporaryDir* folder;
 } // namespace

@@ -3,7 +3,6 @@
 // partners, as plain files) or the previous store byte for byte, and nothing appears outside it.
 
 #include "FuzzSupport.h"
-
 #include "common/Codec.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/ImageTransfer.h"
@@ -13,8 +12,8 @@
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtEndian>
-
 namespace {
 
 LoopbackPeer* peer;

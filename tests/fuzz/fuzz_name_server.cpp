@@ -2,7 +2,7 @@
 // real line handler of a main window whose dialogs answer at once. Every line is handled by one
 // call, and every reply the client writes is a well-formed protocol line.
 
-#include "FuzzSupport.h"
+#include "FormHarness.h"
 
 #include "common/Codec.h"
 

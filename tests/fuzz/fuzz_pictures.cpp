@@ -8,7 +8,6 @@
 // of its own.
 
 #include "FuzzSupport.h"
-
 #include "faceimages/FacePicture.h"
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
@@ -17,7 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-
+#include <QTemporaryDir>
 namespace {
 QTemporaryDir* folder;
 } // namespace
