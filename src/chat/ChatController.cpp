@@ -135,6 +135,8 @@ void ChatController::Action_SendMsgExecute() {
         form.ShowMessage(QStringLiteral("Can not Send Empty message!"));
         return;
     }
+    if (RefuseUnsendable(form, {ui.Memo_SendMsg->toPlainText()}))
+        return;
     session.SendToServer(ChatMessageBody(TextToWire(ui.ComboBox_Online->currentText()),
                                          SelectedChatColor(), ui.chb_Audio->isChecked(),
                                          PackLines(DisplayedLines(*ui.Memo_SendMsg->document()))));

@@ -61,6 +61,9 @@ void CourseController::ClearUrlMessage() {
 }
 
 void CourseController::Action_PushExecute() {
+    if (RefuseUnsendable(form,
+                         {ui.Edit_Main->text(), ui.Edit_Audio->text(), ui.Edit_Video->text()}))
+        return;
     session.SendToServer(CoursePushBody(TextToWire(ui.Edit_Main->text()),
                                         TextToWire(ui.Edit_Audio->text()),
                                         TextToWire(ui.Edit_Video->text())));
@@ -134,6 +137,9 @@ QByteArray PackBox(const QPlainTextEdit& box) {
 } // namespace
 
 void CourseController::Action_MeetingInfoSendExecute() {
+    if (RefuseUnsendable(form, {ui.memMPurpose->toPlainText(), ui.memMAgenda->toPlainText(),
+                                ui.memMConclusion->toPlainText()}))
+        return;
     // Nothing is checked: an empty box is an empty field.
     session.SendToServer(
         MeetingInformationBody(PackBox(*ui.memMPurpose), MeetingDateText(ui.dtsDate->date()),

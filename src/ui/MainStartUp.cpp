@@ -4,6 +4,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "common/LinkReader.h"
+#include "common/WireCharset.h"
 #include "session/Config.h"
 #include "session/Locations.h"
 #include "ui/Application.h"
@@ -69,6 +70,11 @@ void TForm_Main::FormShow() {
         ShowErrorBox(QStringLiteral("The folder for face pictures, %1, cannot be created. The "
                                     "lesson goes on without face pictures.")
                          .arg(QDir::toNativeSeparators(ImageStorePath)));
+    // The classroom's character set holds from the first byte sent: the login.
+    const WireCharsetConfig wire = ReadWireCharsetConfig(ConfigPath);
+    SetWireCharacterSet(wire.Name);
+    if (!wire.Error.isEmpty())
+        ShowErrorBox(wire.Error);
     if (RunLoginDialog(LoginFirst, LoginLast, LoginPassword))
         LoadConfigAndConnect();
     else
@@ -86,8 +92,13 @@ void TForm_Main::SetVersionTitle() {
 
 bool TForm_Main::RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password) {
     CenterForm(*Form_Login);
-    if (services_.dialogs->ExecDialog(*Form_Login) != QDialog::Accepted)
-        return false;
+    // A name or password the classroom cannot carry would log in as someone else, or never:
+    // the dialog comes back until the teacher changes it.
+    do {
+        if (services_.dialogs->ExecDialog(*Form_Login) != QDialog::Accepted)
+            return false;
+    } while (RefuseUnsendable(*this, {Form_Login->Edit_First->text(), Form_Login->Edit_Last->text(),
+                                      Form_Login->Edit_Passwd->text()}));
     first = TextToWire(Form_Login->Edit_First->text());
     last = TextToWire(Form_Login->Edit_Last->text());
     password = TextToWire(Form_Login->Edit_Passwd->text());

@@ -165,6 +165,9 @@ void WhiteboardController::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
     if (CurrentTool == dkText) {
         const std::optional<QString> answer = form.services().dialogs->InputBox(
             QStringLiteral("Input Box:"), QStringLiteral("please input the text on the graph"), {});
+        // Text the class could not read is not put on the board.
+        if (answer && RefuseUnsendable(form, {*answer}))
+            return;
         const QByteArray text = answer ? BoardTextToWire(*answer) : QByteArray();
         if (text.isEmpty())
             return;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -44,6 +45,10 @@ protected:
     FormPort(const FormPort&) = default;
     FormPort& operator=(const FormPort&) = default;
 };
+
+// Before text the teacher typed goes to the classroom: when the classroom's character set cannot
+// carry some of its characters, a box names them and the caller sends nothing (true).
+bool RefuseUnsendable(FormPort& form, std::initializer_list<QString> texts);
 
 // Runs a controller's handler, guarded by the general error handler, whenever the signal fires.
 template <typename Sender, typename Signal, typename Receiver>

@@ -130,6 +130,26 @@ TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
     EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "");
 }
 
+// The classroom's character set decides the bytes: typographic text goes out in windows-1252,
+// and what the set cannot carry is named and not sent at all.
+TEST_F(ChatPageTest, TextGoesOutInTheClassroomsCharacterSetOrNotAtAll) {
+    Compose(QStringLiteral("Fee:5\u20ac\u2013it\u2019s\u201cdue\u201d"));
+    form->Action_SendMsg->trigger();
+    const QByteArray expected = Framed("2$$$128$$$0$$$Fee:5\x80\x96it\x92s\x93"
+                                       "due\x94");
+    EXPECT_EQ(Sent(expected), expected);
+
+    Compose(QStringLiteral("\u0141ucja, \u0151 and \u0141 again"));
+    form->Action_SendMsg->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("These characters cannot be sent to the "
+                                                     "classroom: \u0141 \u0151 (the classroom "
+                                                     "uses windows-1252)."));
+    EXPECT_EQ(form->Memo_SendMsg->toPlainText(),
+              QStringLiteral("\u0141ucja, \u0151 and \u0141 again"));
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, expected.size());
+}
+
 TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItFromOnlineStudents) {
     QComboBox* targets = form->ComboBox_Online;
     EXPECT_EQ(targets->count(), 1);

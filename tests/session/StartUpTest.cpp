@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "common/Errors.h"
+#include "common/WireCharset.h"
 #include "session/Config.h"
 #include "ui/Application.h"
 #include "ui/TForm_Login.h"
@@ -18,11 +19,12 @@ namespace {
 
 class StartUpTest : public FormTest {
 protected:
-    void WriteConfig(int port) {
+    void WriteConfig(int port, const QByteArray& more = {}) {
         QFile file(folder.filePath("config_teacher.ini"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n");
+        file.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n" + more);
     }
+    void TearDown() override { SetWireCharacterSet(DefaultWireCharacterSet); }
 
     // The login dialog as a teacher fills it; `accept` picks OK or Cancel.
     void ScriptLogin(const QString& first, const QString& last, const QString& password,
@@ -82,6 +84,52 @@ TEST_F(StartUpTest, ShowingTheWindowLogsInAndConnectsToTheConfiguredNameServer) 
     EXPECT_EQ(form->dtsDate->date(), QDate::currentDate());
     EXPECT_EQ(ender->calls, 0);
     EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+// A school that runs another code page names it in the configuration: the teacher's name goes
+// to the name server in it. A name the set cannot carry brings the login back instead.
+TEST_F(StartUpTest, TheLoginGoesOutInTheConfiguredCharacterSet) {
+    ScriptedServer nameServer;
+    WriteConfig(nameServer.Port(), "[Wire]\nCharacterSet=windows-1250\n");
+    int shown = 0;
+    dialogs->onDialog = [&](QDialog& dialog) {
+        auto& login = dynamic_cast<TForm_Login&>(dialog);
+        // First a name outside windows-1250 (a Cyrillic letter), then the teacher's own.
+        login.Edit_First->setText(++shown == 1 ? QStringLiteral("\u0416")
+                                               : QStringLiteral("\u0141ucja"));
+        login.Edit_Last->setText(QStringLiteral("Dvo\u0159\u00e1k"));
+        login.Edit_Passwd->setText(QStringLiteral("z\u0142oty"));
+        return int(QDialog::Accepted);
+    };
+    form->FormShow();
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("These characters cannot be sent to the "
+                                                     "classroom: \u0416 (the classroom uses "
+                                                     "windows-1250)."));
+    EXPECT_EQ(form->LoginFirst, "\xA3ucja");
+    EXPECT_EQ(form->LoginLast, "Dvo\xF8\xE1k");
+    EXPECT_EQ(form->LoginPassword, "z\xB3oty");
+    ASSERT_TRUE(nameServer.WaitForClient());
+    nameServer.Send(Framed("0"));
+    Poll1();
+    const QByteArray reply = Framed("2$$$\xA3ucja$$$Dvo\xF8\xE1k$$$z\xB3oty");
+    EXPECT_EQ(nameServer.WaitForBytes(reply.size()), reply);
+}
+
+TEST_F(StartUpTest, AnUnknownCharacterSetIsNamedAndTheDefaultIsUsed) {
+    ScriptedServer nameServer;
+    WriteConfig(nameServer.Port(), "[Wire]\nCharacterSet=klingon-1\n");
+    ScriptLogin(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("5\u20ac"));
+    form->FormShow();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].caption, "Error");
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("klingon-1"))
+        << dialogs->boxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("CharacterSet"));
+    EXPECT_EQ(WireCharacterSetName(), "windows-1252");
+    EXPECT_EQ(form->LoginPassword, "5\x80");
+    EXPECT_TRUE(nameServer.WaitForClient());
 }
 
 TEST_F(StartUpTest, CancelledLoginAndMissingNameServerEndTheProgram) {
