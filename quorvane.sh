@@ -11,6 +11,8 @@
 #                                  SECONDS (default 60)
 #   ./quorvane.sh tidy             run clang-tidy (the root .clang-tidy) over every source file of
 #                                  src/ in build-tidy/; any finding fails
+#   ./quorvane.sh translations     refresh translations/*.ts from the sources (lupdate): new texts
+#                                  come in unfinished, texts the sources no longer hold go
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,7 +21,7 @@ build="$root/build"
 packages=(
   cmake g++ make pkg-config git python3
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-webengine-dev
-  qt6-speech-dev qt6-speech-flite-plugin
+  qt6-speech-dev qt6-speech-flite-plugin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   dbus dbus-bin dbus-daemon unrtf poppler-utils xvfb xauth x11-utils locales
@@ -207,8 +209,15 @@ tidy)
   # Fails when any file has a finding: the .clang-tidy makes every warning an error.
   exec run-clang-tidy -p "$tidy_build" -j"$(nproc)" -quiet "^$root/src/.*\.cpp\$"
   ;;
+translations)
+  install_packages
+  # The update_translations target of translations/CMakeLists.txt: lupdate over every source of
+  # src/, without line numbers, so the files change only where the texts did.
+  cmake -S "$root" -B "$build" >/dev/null
+  cmake --build "$build" --target update_translations
+  ;;
 *)
-  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]|tidy" >&2
+  echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS]|tidy|translations" >&2
   exit 2
   ;;
 esac

@@ -2,6 +2,7 @@
 #include "common/Trace.h"
 #include "session/CommandLine.h"
 #include "ui/Application.h"
+#include "ui/Language.h"
 #include "ui/TForm_Main.h"
 
 #include <QIcon>
@@ -12,15 +13,20 @@
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    AnswerInformationOptions(argc, argv);
+    AnswerInformationOptions(argc, argv, UseLanguage);
     UseTimeStampedMessages();
     PrepareBrowserEnvironment();
     TApplication app(argc, argv);
+    // Before anything is shown or printed, a complaint about the command line included.
+    UseLanguage(LanguageOption(app.arguments()));
     const std::optional<CommandLineOptions> options = ReadCommandLine(app.arguments());
     if (!options)
         return EXIT_FAILURE;
     if (!options->TraceFile.isEmpty() && !TraceToFile(options->TraceFile)) {
-        std::fprintf(stderr, "Cannot write the trace to %s\n", qPrintable(options->TraceFile));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate("CommandLine", "Cannot write the trace to %1")
+                           .arg(options->TraceFile)));
         return EXIT_FAILURE;
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));

@@ -25,12 +25,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <utility>
 namespace {
 
 QIcon Swatch(const QColor& colour) {
@@ -84,9 +87,11 @@ void ChatController::WindowActivated() {
 
 void ChatController::SetUpChat() {
     ui.ColorBox->clear();
+    // The names are the table's (chat/ChatColors.cpp), in the teacher's language; what is sent
+    // is the colour's number.
     for (const NamedWireColor& colour : ChatColors())
-        ui.ColorBox->addItem(Swatch(WireToColor(colour.wire)), QLatin1String(colour.name),
-                             colour.wire);
+        ui.ColorBox->addItem(Swatch(WireToColor(colour.wire)),
+                             QCoreApplication::translate("ChatColors", colour.name), colour.wire);
     ui.ColorBox->setCurrentIndex(ui.ColorBox->findData(DefaultChatColor));
     // What is sent is plain text in one colour; pasted formatting would only mislead.
     ui.Memo_SendMsg->setAcceptRichText(false);
@@ -132,7 +137,7 @@ void ChatController::ComboBox_OnlineDropDown() {
 
 void ChatController::Action_SendMsgExecute() {
     if (TrimBlanks(TextToWire(ui.Memo_SendMsg->toPlainText())).isEmpty()) {
-        form.ShowMessage(QStringLiteral("Can not Send Empty message!"));
+        form.ShowMessage(tr("Can not Send Empty message!"));
         return;
     }
     if (RefuseUnsendable(form, {ui.Memo_SendMsg->toPlainText()}))
@@ -165,11 +170,13 @@ void ChatController::AppendTranscriptLine(const QByteArray& text, std::int32_t c
     else
         cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(WireToText(text), format);
+    emit TranscriptLineAdded(text, colour, bold, italic);
 }
 
 void ChatController::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
                                        QByteArray rest) {
-    const InboundChat chat = ParseChatMessage(rest);
+    const InboundChat chat = ParseChatMessage(std::move(rest));
+    emit MessageArrived(first, last, code == CommCode::PrivateToTeacher);
     if (chat.audio && !SpeechTried)
         InitSpeech();
     const QByteArray header = ChatHeader(code, chat.audio, first, last);
@@ -188,7 +195,7 @@ void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QBy
     // Students' private talk reaches the teacher too, but only the teacher's side is shown.
     if (!FromTeacher(first))
         return;
-    const InboundChat chat = ParsePrivateChatMessage(rest);
+    const InboundChat chat = ParsePrivateChatMessage(std::move(rest));
     if (chat.audio && !SpeechTried)
         InitSpeech();
     const QByteArray header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
@@ -213,9 +220,9 @@ void ChatController::InitSpeech() {
     Voice = form.services().speech->Create();
     SpeechAvailable = Voice != nullptr;
     if (!SpeechAvailable)
-        form.ShowMessage(QStringLiteral("To use the Audio function,please go to ") +
-                         QLatin1String(SpeechEngineDownloadPage) +
-                         QStringLiteral(" download Microsoft Speech API!"));
+        form.ShowMessage(
+            tr("To use the Audio function,please go to %1 download Microsoft Speech API!")
+                .arg(QLatin1String(SpeechEngineDownloadPage)));
 }
 
 void ChatController::SpeakText(const QString& text) {
@@ -235,8 +242,8 @@ void ChatController::FormCloseQuery(bool& CanClose) {
     CanClose = true;
     if (ui.Memo_msg->document()->isEmpty())
         return;
-    switch (form.services().dialogs->YesNoCancel(
-        QStringLiteral("Confirm"), QStringLiteral("Do you want to save the transcript?"))) {
+    switch (form.services().dialogs->YesNoCancel(tr("Confirm"),
+                                                 tr("Do you want to save the transcript?"))) {
     case BoxAnswer::Cancel:
         CanClose = false;
         break;
@@ -262,15 +269,15 @@ void ChatController::CreateFindBar() {
         QKeySequence keys;
         void (TTranscriptFindBar::*step)();
     } actions[] = {
-        {ui.Action_Find, "Action_Find", "Find...", QKeySequence(Qt::CTRL | Qt::Key_F),
+        {ui.Action_Find, "Action_Find", QT_TR_NOOP("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
          &TTranscriptFindBar::Open},
-        {ui.Action_FindNext, "Action_FindNext", "Find Next", QKeySequence(Qt::Key_F3),
+        {ui.Action_FindNext, "Action_FindNext", QT_TR_NOOP("Find Next"), QKeySequence(Qt::Key_F3),
          &TTranscriptFindBar::Next},
-        {ui.Action_FindPrevious, "Action_FindPrevious", "Find Previous",
+        {ui.Action_FindPrevious, "Action_FindPrevious", QT_TR_NOOP("Find Previous"),
          QKeySequence(Qt::SHIFT | Qt::Key_F3), &TTranscriptFindBar::Previous},
     };
     for (const auto& a : actions) {
-        a.action = new QAction(QString::fromLatin1(a.text), form.Window());
+        a.action = new QAction(tr(a.text), form.Window());
         a.action->setObjectName(QString::fromLatin1(a.name));
         a.action->setShortcut(a.keys);
         // Wherever the focus is while the chat page shows (the page's tab, say); the other

@@ -53,6 +53,11 @@ public:
     std::unique_ptr<SpeechEngine> Voice;
     std::unique_ptr<DesktopNotifier> Notifier;
 
+signals:
+    // A student's message to the class (public) or to the teacher alone (private).
+    void MessageArrived(const QByteArray& first, const QByteArray& last, bool isPrivate);
+    void TranscriptLineAdded(const QByteArray& text, int colour, bool bold, bool italic);
+
 private:
     void SetUpChat();
     void CreateFindBar();

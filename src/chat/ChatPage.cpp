@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@ constexpr int ComposeHeight = 145;
 }
 
 QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
-    f.GroupBox5 = Named(new QGroupBox(QStringLiteral("Instant Message")), "GroupBox5");
+    f.GroupBox5 = Named(new QGroupBox(QCoreApplication::translate("ChatPage", "Instant Message")),
+                        "GroupBox5");
     auto* column = new QVBoxLayout(f.GroupBox5);
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
@@ -41,18 +43,20 @@ QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
 
     f.ComboBox_Online = Named(new TDropDownComboBox, "ComboBox_Online");
     f.ComboBox_Online->setEditable(false);
+    // The chosen target goes on the wire as it reads, so "ALL" stays as it is in every language.
     f.ComboBox_Online->addItem(QStringLiteral("ALL"));
     f.ComboBox_Online->setCurrentIndex(0);
     f.ComboBox_Online->setMinimumWidth(120);
     f.ColorBox = Named(new QComboBox, "ColorBox");
     f.ColorBox->setMinimumWidth(100);
-    f.Color = Named(new QLabel(QStringLiteral("Color:")), "Color");
+    f.Color = Named(new QLabel(QCoreApplication::translate("ChatPage", "Color:")), "Color");
     f.Color->setBuddy(f.ColorBox);
-    f.chb_Audio = Named(new QCheckBox(QStringLiteral("Audio")), "chb_Audio");
+    f.chb_Audio =
+        Named(new QCheckBox(QCoreApplication::translate("ChatPage", "Audio")), "chb_Audio");
 
     auto* options = new QHBoxLayout;
     options->setSpacing(4);
-    options->addWidget(Caption(QStringLiteral("TO:"), f.ComboBox_Online));
+    options->addWidget(Caption(QCoreApplication::translate("ChatPage", "TO:"), f.ComboBox_Online));
     options->addWidget(f.ComboBox_Online, 3);
     options->addSpacing(6);
     options->addWidget(f.Color);
@@ -69,7 +73,8 @@ QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     f.SpeedButton2 = FlatButton("SpeedButton2", "clear");
     BindToAction(f.SpeedButton2, f.Action_ClearMsg);
     f.SpeedButton3 = FlatButton("SpeedButton3", "send");
-    BindToAction(f.SpeedButton3, f.Action_SendMsg, QStringLiteral("Send (Ctrl+S)"));
+    BindToAction(f.SpeedButton3, f.Action_SendMsg,
+                 QCoreApplication::translate("ChatPage", "Send (Ctrl+S)"));
     f.SpeedButton5 = FlatButton("SpeedButton5", "save");
     BindToAction(f.SpeedButton5, f.Action_Record);
     auto* buttons = new QVBoxLayout;

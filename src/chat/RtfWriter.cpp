@@ -116,7 +116,7 @@ public:
     }
 
     QByteArray Build(const QTextDocument& document) {
-        body_.reserve(document.characterCount() * 2);
+        body_.reserve(static_cast<qsizetype>(document.characterCount()) * 2);
         // Every line is a paragraph closed by \par; formatting carries on across paragraphs.
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -1,6 +1,7 @@
 #include "chat/TranscriptFindBar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,8 +27,8 @@ QString FindPositionText(const QString& text, int index, int count) {
     if (text.isEmpty())
         return {};
     if (count == 0)
-        return QStringLiteral("No matches");
-    return QStringLiteral("%1 of %2").arg(index + 1).arg(count);
+        return QCoreApplication::translate("TTranscriptFindBar", "No matches");
+    return QCoreApplication::translate("TTranscriptFindBar", "%1 of %2").arg(index + 1).arg(count);
 }
 
 namespace {
@@ -52,21 +53,20 @@ TTranscriptFindBar::TTranscriptFindBar(TTranscriptEdit* transcript)
     setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    auto* label = new QLabel(tr("Find:"), this);
     Edit_Find = new QLineEdit(this);
     Edit_Find->setObjectName(QStringLiteral("Edit_Find"));
-    Edit_Find->setAccessibleName(QStringLiteral("Find in transcript"));
+    Edit_Find->setAccessibleName(tr("Find in transcript"));
     label->setBuddy(Edit_Find);
     Label_FindPosition = new QLabel(this);
     Label_FindPosition->setObjectName(QStringLiteral("Label_FindPosition"));
     Label_FindPosition->setMinimumWidth(80);
-    Button_FindPrevious =
-        BarButton(this, QStringLiteral("Button_FindPrevious"), QStringLiteral("\u25B2"),
-                  QStringLiteral("Previous match (Shift+F3)"));
+    Button_FindPrevious = BarButton(this, QStringLiteral("Button_FindPrevious"),
+                                    QStringLiteral("\u25B2"), tr("Previous match (Shift+F3)"));
     Button_FindNext = BarButton(this, QStringLiteral("Button_FindNext"), QStringLiteral("\u25BC"),
-                                QStringLiteral("Next match (F3)"));
+                                tr("Next match (F3)"));
     Button_FindClose = BarButton(this, QStringLiteral("Button_FindClose"), QStringLiteral("\u2715"),
-                                 QStringLiteral("Close (Escape)"));
+                                 tr("Close (Escape)"));
     row->addWidget(label);
     row->addWidget(Edit_Find, 1);
     row->addWidget(Label_FindPosition);

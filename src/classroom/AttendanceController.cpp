@@ -15,7 +15,7 @@
 AttendanceController::AttendanceController(SeatMapControls& controls, ClassLink& session,
                                            FormPort& form)
     : ui(controls), session(session), form(form) {
-    ui.Action_SaveAttendance = new QAction(QStringLiteral("Save Attendance..."), this);
+    ui.Action_SaveAttendance = new QAction(tr("Save Attendance..."), this);
     ui.Action_SaveAttendance->setObjectName(QStringLiteral("Action_SaveAttendance"));
     ui.ClassroomMenu->addAction(ui.Action_SaveAttendance);
     ConnectGuarded(form, ui.Action_SaveAttendance, &QAction::triggered, this,
@@ -33,7 +33,7 @@ QByteArray AttendanceController::AttendanceReport() {
 
 void AttendanceController::Action_SaveAttendanceExecute() {
     const QString path = form.services().dialogs->SaveFileName(
-        QStringLiteral("CSV file (*.csv)|*.csv"), QStringLiteral("csv"));
+        tr("CSV file (*.csv)") + QStringLiteral("|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     WriteWholeFile(path, AttendanceReport());
@@ -48,11 +48,10 @@ void AttendanceController::SaveAttendanceAtEnd() {
         folder + AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse()));
     try {
         if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+            throw AppError(tr("Cannot create the folder %1").arg(folder));
         WriteWholeFile(path, AttendanceReport());
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
-        form.ShowErrorBox(
-            QStringLiteral("The attendance report could not be saved: %1").arg(ErrorText(error)));
+        form.ShowErrorBox(tr("The attendance report could not be saved: %1").arg(ErrorText(error)));
     }
 }

@@ -81,14 +81,14 @@ bool ExpressionsController::changeStatusKeyDown(QToolButton* sender, QKeyEvent* 
     // without sending it: the arrows only move the focus along the row, and Space or Enter is
     // a press, which sends (keeping the face set, as a press of no particular mouse button).
     const QList<QAbstractButton*> row = ui.ExpressionGroup->buttons();
-    const int at = row.indexOf(sender);
+    const qsizetype at = row.indexOf(sender);
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down: {
         const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
-        const int next = (at + (forward ? 1 : row.size() - 1)) % row.size();
+        const qsizetype next = (at + (forward ? 1 : row.size() - 1)) % row.size();
         row[next]->setFocus(Qt::TabFocusReason);
         return true;
     }

@@ -59,9 +59,9 @@ PermissionsController::PermissionPage PermissionsController::PushPermissionPage(
             ui.ListBox_Push,
             &TStudent::CanPush,
             &PushPermissionBody,
-            QStringLiteral("Do you want to grant Push Permission to "),
-            QStringLiteral(" already has push permission!"),
-            QStringLiteral("You want to revoke Push Permission of ")};
+            tr("Do you want to grant Push Permission to %1?"),
+            tr("%1 already has push permission!"),
+            tr("You want to revoke Push Permission of %1?")};
 }
 
 PermissionsController::PermissionPage PermissionsController::ImagePermissionPage() {
@@ -69,9 +69,9 @@ PermissionsController::PermissionPage PermissionsController::ImagePermissionPage
             ui.ListBox_img_grant,
             &TStudent::CanManageImages,
             &ImagePermissionBody,
-            QStringLiteral("Do you want to grant Image Management permission to "),
-            QStringLiteral(" already has Image Management permission!"),
-            QStringLiteral("Do you want to revoke Image Management Permission of ")};
+            tr("Do you want to grant Image Management permission to %1?"),
+            tr("%1 already has Image Management permission!"),
+            tr("Do you want to revoke Image Management Permission of %1?")};
 }
 
 void PermissionsController::RefreshPermissionLists(const PermissionPage& page) {
@@ -99,15 +99,14 @@ void PermissionsController::SendPermission(const PermissionPage& page, const QSt
 void PermissionsController::GrantPermission(const PermissionPage& page) {
     const QListWidgetItem* selected = SelectedItem(*page.online);
     if (!selected) {
-        form.ShowMessage(
-            QStringLiteral("Please select the name of the student from the left list at first!"));
+        form.ShowMessage(tr("Please select the name of the student from the left list at first!"));
         return;
     }
     const QString name = selected->text();
-    if (!form.ConfirmBox(page.grantQuestion + name + QLatin1Char('?')))
+    if (!form.ConfirmBox(page.grantQuestion.arg(name)))
         return;
     if (FindText(*page.granted, name) >= 0) {
-        form.ShowMessage(name + page.alreadyGranted);
+        form.ShowMessage(page.alreadyGranted.arg(name));
         return;
     }
     page.granted->addItem(name);
@@ -117,13 +116,12 @@ void PermissionsController::GrantPermission(const PermissionPage& page) {
 void PermissionsController::RevokePermission(const PermissionPage& page) {
     QListWidgetItem* selected = SelectedItem(*page.granted);
     if (!selected) {
-        form.ShowMessage(
-            QStringLiteral("Please select the name of the student from the right list at first!"));
+        form.ShowMessage(tr("Please select the name of the student from the right list at first!"));
         return;
     }
     const QString name = selected->text();
     const int row = page.granted->row(selected);
-    if (!form.ConfirmBox(page.revokeQuestion + name + QLatin1Char('?')))
+    if (!form.ConfirmBox(page.revokeQuestion.arg(name)))
         return;
     // While the question was open, a student going offline may have left the list; remove the
     // item only if it is still there, and revoke all the same.

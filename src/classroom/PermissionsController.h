@@ -36,6 +36,7 @@ private:
         QListWidget* granted;
         bool TStudent::*flag;
         QByteArray (*compose)(const QByteArray& first, const QByteArray& last, bool granted);
+        // In the teacher's language, %1 standing for the student's name.
         QString grantQuestion;
         QString alreadyGranted;
         QString revokeQuestion;

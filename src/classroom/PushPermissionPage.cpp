@@ -4,6 +4,7 @@
 #include "widgets/LayoutKit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,9 @@ void BuildPushPermission(PermissionsControls& f, QWidget* page) {
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(6);
 
-    f.GroupBox9 = Named(new QGroupBox(QStringLiteral("Push Permission Management")), "GroupBox9");
+    f.GroupBox9 = Named(new QGroupBox(QCoreApplication::translate("PushPermissionPage",
+                                                                  "Push Permission Management")),
+                        "GroupBox9");
     auto* row = new QHBoxLayout(f.GroupBox9);
     row->setContentsMargins(12, 8, 12, 10);
     row->setSpacing(12);
@@ -34,7 +37,8 @@ void BuildPushPermission(PermissionsControls& f, QWidget* page) {
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(4, 0, 0, 0);
     column->setSpacing(8);
-    auto* grantCaption = Caption(QStringLiteral("Grant/Revoke push permission to Student:"));
+    auto* grantCaption = Caption(QCoreApplication::translate(
+        "PushPermissionPage", "Grant/Revoke push permission to Student:"));
     grantCaption->setWordWrap(true);
     column->addWidget(grantCaption);
     f.SpeedButton1 = FlatButton("SpeedButton1", "grant");
@@ -49,15 +53,19 @@ void BuildPushPermission(PermissionsControls& f, QWidget* page) {
     }
     buttons->addStretch();
     column->addLayout(buttons);
-    auto* note = Caption(QStringLiteral("Note: The left list is all the students. The right list "
-                                        "is students who has push permission"));
+    auto* note = Caption(QCoreApplication::translate(
+        "PushPermissionPage",
+        "Note: The left list is all the students. The right list is students who has push "
+        "permission"));
     note->setWordWrap(true);
     column->addWidget(note);
     column->addSpacing(12);
-    f.cbxOnlyTeacher =
-        Named(new QCheckBox(QStringLiteral("Only Push to Teacher")), "cbxOnlyTeacher");
-    f.cbxDisablePrivate =
-        Named(new QCheckBox(QStringLiteral("Disable Private Talking")), "cbxDisablePrivate");
+    f.cbxOnlyTeacher = Named(
+        new QCheckBox(QCoreApplication::translate("PushPermissionPage", "Only Push to Teacher")),
+        "cbxOnlyTeacher");
+    f.cbxDisablePrivate = Named(
+        new QCheckBox(QCoreApplication::translate("PushPermissionPage", "Disable Private Talking")),
+        "cbxDisablePrivate");
     column->addWidget(f.cbxOnlyTeacher);
     column->addWidget(f.cbxDisablePrivate);
     column->addStretch();
@@ -74,7 +82,8 @@ void BuildPushPermission(PermissionsControls& f, QWidget* page) {
 }
 
 QGroupBox* BuildImagePermissionGroup(PermissionsControls& p) {
-    p.GroupBox2 = Named(new QGroupBox(QStringLiteral("Grant/Revoke Image Management Permission")),
+    p.GroupBox2 = Named(new QGroupBox(QCoreApplication::translate(
+                            "PushPermissionPage", "Grant/Revoke Image Management Permission")),
                         "GroupBox2");
     auto* lists = new QGridLayout(p.GroupBox2);
     lists->setContentsMargins(12, 6, 12, 10);
@@ -82,10 +91,14 @@ QGroupBox* BuildImagePermissionGroup(PermissionsControls& p) {
     lists->setVerticalSpacing(4);
     p.ListBox_img_online = Named(new QListWidget, "ListBox_img_online");
     p.ListBox_img_grant = Named(new QListWidget, "ListBox_img_grant");
-    lists->addWidget(Caption(QStringLiteral("Left list: All Students"), p.ListBox_img_online), 0,
-                     0);
     lists->addWidget(
-        Caption(QStringLiteral("Right list: Students with Privilege"), p.ListBox_img_grant), 0, 2);
+        Caption(QCoreApplication::translate("PushPermissionPage", "Left list: All Students"),
+                p.ListBox_img_online),
+        0, 0);
+    lists->addWidget(Caption(QCoreApplication::translate("PushPermissionPage",
+                                                         "Right list: Students with Privilege"),
+                             p.ListBox_img_grant),
+                     0, 2);
     lists->addWidget(p.ListBox_img_online, 1, 0);
     lists->addWidget(p.ListBox_img_grant, 1, 2);
 

@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <utility>
 using namespace SeatLayout;
 
 namespace {
@@ -281,9 +283,10 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
     TStudent* student = session.ClassRoster().FindByName(first, last);
     if (!student)
         return;
-    const StatusReport report = ParseStatusReport(rest);
+    const StatusReport report = ParseStatusReport(std::move(rest));
     student->FaceImageMode = report.faceSet;
     student->SetStatusCode(report.status);
+    emit StudentReported(first, last, student->Status);
     if (!student->Online())
         emit StudentWentOffline(*student);
     FlashSeat(session.ClassRoster().IndexOf(student) + 1);
@@ -292,7 +295,7 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
 }
 
 void SeatMapController::HandleOwnStatus(QByteArray rest) {
-    const StatusReport report = ParseStatusReport(rest);
+    const StatusReport report = ParseStatusReport(std::move(rest));
     session.TeacherRecord().FaceImageMode = report.faceSet;
     session.TeacherRecord().SetStatusCode(report.status);
     FlashSeat(0);
@@ -301,11 +304,15 @@ void SeatMapController::HandleOwnStatus(QByteArray rest) {
 }
 
 void SeatMapController::HandleClassStatus(QByteArray rest) {
-    const ClassStatus report = ParseClassStatus(rest);
+    const ClassStatus report = ParseClassStatus(std::move(rest));
     SetOwnStatus(report.ownStatus);
     for (const StudentStatus& entry : report.students)
-        if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last))
+        if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last)) {
+            const int before = student->Status;
             student->SetStatusCode(entry.status);
+            if (student->Status != before)
+                emit StudentReported(student->FirstName, student->LastName, student->Status);
+        }
     DrawClassroom();
     emit StatusesChanged();
 }
@@ -316,6 +323,7 @@ void SeatMapController::SetOwnStatus(int status) {
 
 void SeatMapController::MarkOnline(TStudent& student) {
     student.SetStatusCode(1);
+    emit StudentReported(student.FirstName, student.LastName, student.Status);
     DrawClassroom();
     emit StatusesChanged();
 }

@@ -77,6 +77,9 @@ signals:
     void StudentWentOffline(const TStudent& student);
     // Someone's status changed (a report, an online marking, the class's status).
     void StatusesChanged();
+    // A student's status as reported: every report of their own (a repeated face too), and a
+    // status list or an online marking where it changed the student's value.
+    void StudentReported(const QByteArray& first, const QByteArray& last, int status);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

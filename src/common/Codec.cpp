@@ -2,6 +2,8 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
+
 #include <cctype>
 #include <charconv>
 
@@ -92,7 +94,8 @@ int WireToInt(const QByteArray& text) {
     int value = 0;
     if (!ParseInt(text, value))
         throw ConversionError(
-            QStringLiteral("'%1' is not a valid integer value").arg(WireToText(text)));
+            QCoreApplication::translate("Codec", "'%1' is not a valid integer value")
+                .arg(WireToText(text)));
     return value;
 }
 
@@ -106,8 +109,8 @@ bool WireToBool(const QByteArray& text) {
         return true;
     if (word == "FALSE")
         return false;
-    throw ConversionError(
-        QStringLiteral("'%1' is not a valid boolean value").arg(WireToText(text)));
+    throw ConversionError(QCoreApplication::translate("Codec", "'%1' is not a valid boolean value")
+                              .arg(WireToText(text)));
 }
 
 QByteArray BoolToWire(bool value) {

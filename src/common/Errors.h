@@ -10,12 +10,15 @@ inline QString ErrorText(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
-// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...):
-// how both error handlers show an error's text.
+// Adds a full stop unless the text ends with a character at or below '.' ("." "!" ")" ...), or
+// with the punctuation of another script (a translation's "。" or "！"): how both error
+// handlers show an error's text.
 inline QString WithFullStop(const QString& text) {
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
+    if (text.isEmpty() || text.back() <= QLatin1Char('.'))
+        return text;
+    if (text.back().unicode() > 0x7F && text.back().isPunct())
+        return text;
+    return text + QLatin1Char('.');
 }
 
 // Base of every error the program raises on purpose. The text is what the general error

@@ -5,6 +5,7 @@
 #include "common/MessageCodes.h"
 #include "common/TcpClient.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtEndian>
 
@@ -20,8 +21,9 @@ qint32 ReadBigEndian32(TcpClient& server, int idleTimeoutMs) {
 qint32 ReadImageCount(TcpClient& server, int idleTimeoutMs) {
     const qint32 count = ReadBigEndian32(server, idleTimeoutMs);
     if (count < 0)
-        throw ConnectionError(
-            QStringLiteral("The image server announced %1 face images").arg(count));
+        throw ConnectionError(QCoreApplication::translate(
+                                  "ImageServerStream", "The image server announced %1 face images")
+                                  .arg(count));
     return count;
 }
 
@@ -29,11 +31,14 @@ ImageEntryHeader ReadImageEntryHeader(TcpClient& server, int idleTimeoutMs) {
     const std::optional<QByteArray> name = server.ReadLineWithin(MaxNameLineBytes, idleTimeoutMs);
     if (!name)
         throw ConnectionError(
-            QStringLiteral("The image server sent a file name of more than %1 bytes")
+            QCoreApplication::translate("ImageServerStream",
+                                        "The image server sent a file name of more than %1 bytes")
                 .arg(MaxNameLineBytes));
     const qint32 length = ReadBigEndian32(server, idleTimeoutMs);
     if (length < 0 || length > MaxFacePictureBytes)
         throw ConnectionError(
-            QStringLiteral("The image server sent a face image of %1 bytes").arg(length));
+            QCoreApplication::translate("ImageServerStream",
+                                        "The image server sent a face image of %1 bytes")
+                .arg(length));
     return {*name, length};
 }

@@ -15,7 +15,7 @@ inline constexpr int ImageServerIdleTimeoutMs = 10000;
 // No face picture comes near this; a larger (or negative) length means the stream is out of step.
 inline constexpr qint32 MaxFacePictureBytes = 16 * 1024 * 1024;
 // A name line longer than this is no name at all: the stream is out of step.
-inline constexpr qsizetype MaxNameLineBytes = 64 * 1024;
+inline constexpr qsizetype MaxNameLineBytes = qsizetype{64} * 1024;
 
 // The framed request line, code 18 alone.
 QByteArray ImageListRequestLine();

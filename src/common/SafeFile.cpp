@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -105,5 +106,6 @@ void WriteWholeFile(const QString& path, const QByteArray& contents) {
     // Never written in place: a save that fails half-way leaves the old file whole.
     const QString error = WriteFileSafely(path, contents);
     if (!error.isEmpty())
-        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+        throw AppError(QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+                           .arg(path, error));
 }

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Trace.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QString>
 
@@ -39,7 +40,7 @@ int Remaining(Clock::time_point deadline, bool unlimited) {
 }
 
 QString SocketErrorText(int error) {
-    return QStringLiteral("Socket Error # %1\n%2")
+    return QCoreApplication::translate("TcpClient", "Socket Error # %1\n%2")
         .arg(error)
         .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -91,7 +92,7 @@ bool TcpClient::WaitReady(int fd, bool forWrite, int timeoutMs) {
         case SocketWait::TimedOut:
             return false;
         case SocketWait::Cancelled:
-            throw ConnectionCancelled(QStringLiteral("Cancelled."));
+            throw ConnectionCancelled(QCoreApplication::translate("TcpClient", "Cancelled."));
         }
     }
     pollfd p{fd, static_cast<short>(forWrite ? POLLOUT : POLLIN), 0};
@@ -141,7 +142,8 @@ void TcpClient::FailClosed() {
     if (Trace && fd_ >= 0)
         TraceEvent(*Trace, QStringLiteral("closed by the server"));
     CloseSocket();
-    throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
+    throw ConnectionError(
+        QCoreApplication::translate("TcpClient", "Connection Closed Gracefully."));
 }
 
 void TcpClient::FailSocket(int error) {
@@ -159,9 +161,9 @@ addrinfo* TcpClient::Resolve(int timeoutMs) {
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     const QByteArray service = QByteArray::number(Port);
-    const auto notFound = [this](const char* reason) {
-        return ConnectionError(QStringLiteral("Host not found: %1 (%2)")
-                                   .arg(QString::fromLatin1(Host), QString::fromLocal8Bit(reason)));
+    const auto notFound = [this](const QString& reason) {
+        return ConnectionError(QCoreApplication::translate("TcpClient", "Host not found: %1 (%2)")
+                                   .arg(QString::fromLatin1(Host), reason));
     };
     addrinfo* found = nullptr;
     hints.ai_flags = AI_NUMERICHOST;
@@ -186,15 +188,16 @@ addrinfo* TcpClient::Resolve(int timeoutMs) {
         } else {
             const SocketWait wait = RunWithEvents(std::move(resolve), timeoutMs, *Waiting, Ticks);
             if (wait == SocketWait::Cancelled)
-                throw ConnectionCancelled(QStringLiteral("Cancelled."));
+                throw ConnectionCancelled(QCoreApplication::translate("TcpClient", "Cancelled."));
             if (wait == SocketWait::TimedOut)
-                throw notFound("the lookup took too long");
+                throw notFound(
+                    QCoreApplication::translate("TcpClient", "the lookup took too long"));
         }
         status = lookup->status;
         found = std::exchange(lookup->found, nullptr);
     }
     if (status != 0)
-        throw notFound(gai_strerror(status));
+        throw notFound(QString::fromLocal8Bit(gai_strerror(status)));
     return found;
 }
 

@@ -101,7 +101,7 @@ public:
 
     static constexpr int DefaultConnectTimeoutMs = 10000;
     static constexpr int DefaultWriteStallLimitMs = 30000;
-    static constexpr qsizetype MaxLineBytes = 16 * 1024 * 1024;
+    static constexpr qsizetype MaxLineBytes = qsizetype{16} * 1024 * 1024;
 
 private:
     // Waits up to timeoutMs (-1: no limit) for bytes and appends them to the buffer. False when

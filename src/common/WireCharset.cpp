@@ -2,6 +2,7 @@
 
 #include "common/Codec.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -62,7 +63,10 @@ public:
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    bool Valid() const {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure value is (iconv_t)-1
+        return handle_ != reinterpret_cast<iconv_t>(-1);
+    }
 
     // All of `in` from a fresh state, then whatever the converter still holds: the Hebrew and
     // Vietnamese sets keep a letter back to see whether a combining mark follows. Nothing unless
@@ -299,7 +303,8 @@ QString UnsendableCharactersMessage(const QString& text) {
     const QStringList characters = Unsendable(set, text);
     if (characters.isEmpty())
         return {};
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "WireCharset",
                "These characters cannot be sent to the classroom: %1 (the classroom uses %2).")
         .arg(characters.join(u' '), QString::fromLatin1(set.Name()));
 }

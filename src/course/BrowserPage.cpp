@@ -5,6 +5,7 @@
 #include "widgets/LayoutKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,8 +24,8 @@ void BuildWebBrowser(CourseControls& f, QWidget* page) {
     bar->setContentsMargins(6, 3, 6, 3);
     f.URLs = Named(new QComboBox, "URLs");
     f.URLs->setEditable(true);
-    f.URLs->setToolTip(QStringLiteral("URL"));
-    bar->addWidget(Caption(QStringLiteral("Address"), f.URLs));
+    f.URLs->setToolTip(QCoreApplication::translate("BrowserPage", "URL"));
+    bar->addWidget(Caption(QCoreApplication::translate("BrowserPage", "Address"), f.URLs));
     bar->addWidget(f.URLs, 1);
     f.CoolBar1->hide();
     layout->addWidget(f.CoolBar1);

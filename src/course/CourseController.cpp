@@ -9,6 +9,7 @@
 #include "common/PackLines.h"
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
+#include "roster/StudentList.h"
 #include "session/ClassLink.h"
 #include "widgets/DisplayedLines.h"
 #include "widgets/FormPort.h"
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QWebEngineView>
+
+#include <utility>
 namespace {
 constexpr int ShowNormal = 5;
 constexpr int ShowMinimised = 6;
@@ -48,6 +51,8 @@ void CourseController::ConnectControls() {
 
 void CourseController::HandleInbound(const CommLine& message) {
     HandleCoursePush(message.rest);
+    emit CoursePushed(false, message.senderFirst + ' ' + message.senderLast, PushedMainPage,
+                      PushedAudio, PushedVideo);
 }
 
 void CourseController::ShowMainPage() {
@@ -64,9 +69,11 @@ void CourseController::Action_PushExecute() {
     if (RefuseUnsendable(form,
                          {ui.Edit_Main->text(), ui.Edit_Audio->text(), ui.Edit_Video->text()}))
         return;
-    session.SendToServer(CoursePushBody(TextToWire(ui.Edit_Main->text()),
-                                        TextToWire(ui.Edit_Audio->text()),
-                                        TextToWire(ui.Edit_Video->text())));
+    const QByteArray mainPage = TextToWire(ui.Edit_Main->text());
+    const QByteArray audio = TextToWire(ui.Edit_Audio->text());
+    const QByteArray video = TextToWire(ui.Edit_Video->text());
+    session.SendToServer(CoursePushBody(mainPage, audio, video));
+    emit CoursePushed(true, session.TeacherRecord().FullName(), mainPage, audio, video);
 }
 
 void CourseController::Action_PreviewExecute() {
@@ -97,11 +104,11 @@ void CourseController::OpenPushedTarget(const QByteArray& target, int showMode) 
     if (IsSafePushedTarget(address))
         form.services().shell->OpenWithShell(address.target, showMode);
     else
-        form.SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
+        form.SetStatusText(EventPanel, tr("Blocked: %1").arg(text));
 }
 
 void CourseController::HandleCoursePush(QByteArray rest) {
-    const PushedCourse push = ParseCoursePush(rest);
+    const PushedCourse push = ParseCoursePush(std::move(rest));
     PushedMainPage = push.mainPage;
     PushedAudio = push.audio;
     PushedVideo = push.video;
@@ -113,6 +120,7 @@ void CourseController::HandleCoursePush(QByteArray rest) {
 }
 
 void CourseController::NavigateToUrlBox() {
+    emit Navigated();
     // Whatever is in the box may have come from another participant.
     const QString text = ui.URLs->currentText();
     const CourseAddress address = AddressOfText(text, QDir::currentPath());
@@ -122,7 +130,7 @@ void CourseController::NavigateToUrlBox() {
         return;
     }
     if (!IsSafeBrowserAddress(address)) {
-        form.SetStatusText(EventPanel, QStringLiteral("Blocked: ") + text);
+        form.SetStatusText(EventPanel, tr("Blocked: %1").arg(text));
         return;
     }
     ui.WebBrowser1->View()->load(address.url);
@@ -151,4 +159,8 @@ void CourseController::Action_MeetingInfoClearExecute() {
     ui.memMPurpose->clear();
     ui.memMAgenda->clear();
     ui.memMConclusion->clear();
+}
+
+void CourseController::ShowDocument(const QUrl& file) {
+    ui.WebBrowser1->View()->load(file);
 }

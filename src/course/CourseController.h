@@ -11,6 +11,7 @@
 
 class ClassLink;
 class FormPort;
+class QUrl;
 struct CommLine;
 
 class CourseController : public QObject {
@@ -34,10 +35,19 @@ public:
     // A new session shows the teacher's main page; the clear-address message empties it.
     void ShowMainPage();
     void ClearUrlMessage();
+    // Shows a document the program made itself (the lesson report) in the browser.
+    void ShowDocument(const QUrl& file);
 
     QByteArray PushedMainPage;
     QByteArray PushedAudio;
     QByteArray PushedVideo;
+
+signals:
+    // The browser was sent to the address in the box.
+    void Navigated();
+    // Course material went to the class (outbound) or came from `sender`.
+    void CoursePushed(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
+                      const QByteArray& audio, const QByteArray& video);
 
 private:
     void ConnectControls();

@@ -3,6 +3,7 @@
 #include "course/CourseControls.h"
 #include "widgets/LayoutKit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +13,9 @@
 using namespace LayoutKit;
 
 QGroupBox* BuildCourseGroup(CourseControls& f) {
-    f.GroupBox_Course =
-        Named(new QGroupBox(QStringLiteral("Course URL(Text, Video, Audio)")), "GroupBox_Course");
+    f.GroupBox_Course = Named(
+        new QGroupBox(QCoreApplication::translate("CoursePage", "Course URL(Text, Video, Audio)")),
+        "GroupBox_Course");
     auto* grid = new QGridLayout(f.GroupBox_Course);
     grid->setContentsMargins(10, 2, 10, 3);
     grid->setHorizontalSpacing(8);
@@ -26,12 +28,12 @@ QGroupBox* BuildCourseGroup(CourseControls& f) {
         QPushButton* CourseControls::*preview;
         const char* previewName;
     } rows[] = {
-        {"Main Page:", &CourseControls::Edit_Main, "Edit_Main", &CourseControls::BitBtn1,
-         "BitBtn1"},
-        {"Audio:", &CourseControls::Edit_Audio, "Edit_Audio", &CourseControls::Preview_Audio,
-         "Preview_Audio"},
-        {"Video:", &CourseControls::Edit_Video, "Edit_Video", &CourseControls::Preview_Video,
-         "Preview_Video"},
+        {QT_TRANSLATE_NOOP("CoursePage", "Main Page:"), &CourseControls::Edit_Main, "Edit_Main",
+         &CourseControls::BitBtn1, "BitBtn1"},
+        {QT_TRANSLATE_NOOP("CoursePage", "Audio:"), &CourseControls::Edit_Audio, "Edit_Audio",
+         &CourseControls::Preview_Audio, "Preview_Audio"},
+        {QT_TRANSLATE_NOOP("CoursePage", "Video:"), &CourseControls::Edit_Video, "Edit_Video",
+         &CourseControls::Preview_Video, "Preview_Video"},
     };
     int row = 0;
     for (const auto& entry : rows) {
@@ -42,7 +44,8 @@ QGroupBox* BuildCourseGroup(CourseControls& f) {
         SetTag(preview, row + 1); // which box it previews: 1 main page, 2 audio, 3 video
         BindPreviewButton(preview, f.Action_Preview);
         f.*entry.preview = preview;
-        grid->addWidget(Caption(QLatin1String(entry.caption), edit), row, 0);
+        grid->addWidget(Caption(QCoreApplication::translate("CoursePage", entry.caption), edit),
+                        row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(preview, row, 2);
         ++row;

@@ -3,6 +3,7 @@
 #include "course/CourseControls.h"
 #include "widgets/LayoutKit.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -19,7 +20,9 @@ void BuildMeetingInfo(CourseControls& f, QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 6, 8, 8);
 
-    f.grbMeeting = Named(new QGroupBox(QStringLiteral("Meeting Information")), "grbMeeting");
+    f.grbMeeting =
+        Named(new QGroupBox(QCoreApplication::translate("MeetingPage", "Meeting Information")),
+              "grbMeeting");
     auto* grid = new QGridLayout(f.grbMeeting);
     grid->setContentsMargins(12, 8, 12, 10);
     grid->setHorizontalSpacing(10);
@@ -43,13 +46,17 @@ void BuildMeetingInfo(CourseControls& f, QWidget* page) {
     f.dtsDate->setMinimumWidth(150);
 
     const Qt::Alignment top = Qt::AlignLeft | Qt::AlignTop;
-    grid->addWidget(Caption(QStringLiteral("Purpose:"), f.memMPurpose), 0, 0, top);
+    grid->addWidget(Caption(QCoreApplication::translate("MeetingPage", "Purpose:"), f.memMPurpose),
+                    0, 0, top);
     grid->addWidget(f.memMPurpose, 0, 1);
-    grid->addWidget(Caption(QStringLiteral("Date:"), f.dtsDate), 1, 0);
+    grid->addWidget(Caption(QCoreApplication::translate("MeetingPage", "Date:"), f.dtsDate), 1, 0);
     grid->addWidget(f.dtsDate, 1, 1, Qt::AlignLeft);
-    grid->addWidget(Caption(QStringLiteral("Agenda"), f.memMAgenda), 2, 0, top);
+    grid->addWidget(Caption(QCoreApplication::translate("MeetingPage", "Agenda"), f.memMAgenda), 2,
+                    0, top);
     grid->addWidget(f.memMAgenda, 2, 1);
-    grid->addWidget(Caption(QStringLiteral("Conclusion"), f.memMConclusion), 3, 0, top);
+    grid->addWidget(
+        Caption(QCoreApplication::translate("MeetingPage", "Conclusion"), f.memMConclusion), 3, 0,
+        top);
     grid->addWidget(f.memMConclusion, 3, 1);
     grid->setRowStretch(2, 1);
     grid->setRowStretch(3, 1);

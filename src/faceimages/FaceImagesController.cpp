@@ -20,7 +20,9 @@
 #include <QPushButton>
 namespace {
 
-const QString AtLeastOneEmotion = QStringLiteral("At least one emotion should be checked");
+// Translated where it is shown (both Upload and Delete need a checked row).
+const char* const AtLeastOneEmotion =
+    QT_TRANSLATE_NOOP("FaceImagesController", "At least one emotion should be checked");
 
 struct FaceRow {
     QCheckBox* FaceImagesControls::*check;
@@ -113,9 +115,9 @@ bool FaceImagesController::StoreInUse() {
     // lost when it is put back, or would mix into the new one.
     if (!storeBusy_)
         return false;
-    form.ShowInformation(QStringLiteral(
-        "The face pictures are being received from the server. Please try again when that is "
-        "over."));
+    form.ShowInformation(
+        tr("The face pictures are being received from the server. Please try again when that is "
+           "over."));
     return true;
 }
 
@@ -124,12 +126,12 @@ void FaceImagesController::BitBtnUploadClick() {
         return;
     const QList<int> checked = CheckedExpressions();
     if (checked.isEmpty()) {
-        form.ShowErrorBox(AtLeastOneEmotion);
+        form.ShowErrorBox(tr(AtLeastOneEmotion));
         return;
     }
     for (const int n : checked)
         if (FaceFileEdit(n)->text().isEmpty()) {
-            form.ShowErrorBox(QStringLiteral("File should be provided for checked emotion"));
+            form.ShowErrorBox(tr("File should be provided for checked emotion"));
             return;
         }
     for (const int n : checked)
@@ -146,7 +148,7 @@ void FaceImagesController::BitBtnUploadClick() {
                              FaceFileName(session.TeacherFirst(), session.TeacherLast(), n, 'L');
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            form.ShowMessage(QStringLiteral("file not found: ") + path);
+            form.ShowMessage(tr("file not found: %1").arg(path));
             continue;
         }
         records.append({n, file.readAll()});
@@ -156,7 +158,7 @@ void FaceImagesController::BitBtnUploadClick() {
     session.SendToServer(FaceImageUploadBody(static_cast<int>(records.size())));
     for (const auto& [n, bytes] : records)
         SendFaceImage(n, bytes);
-    form.ShowInformation(QStringLiteral("Selected face images have been uploaded to the server."));
+    form.ShowInformation(tr("Selected face images have been uploaded to the server."));
 }
 
 void FaceImagesController::BitBtnDeleteClick() {
@@ -164,31 +166,30 @@ void FaceImagesController::BitBtnDeleteClick() {
         return;
     const QList<int> checked = CheckedExpressions();
     if (checked.isEmpty()) {
-        form.ShowErrorBox(AtLeastOneEmotion);
+        form.ShowErrorBox(tr(AtLeastOneEmotion));
         return;
     }
-    if (!form.ConfirmBox(QStringLiteral("Do you want to delete your selected face images?")))
+    if (!form.ConfirmBox(tr("Do you want to delete your selected face images?")))
         return;
     for (const int n : checked)
         DeleteFaceImage(n);
     session.SendToServer(DeleteBody(checked));
-    form.ShowInformation(QStringLiteral("Selected face images have been deleted."));
+    form.ShowInformation(tr("Selected face images have been deleted."));
 }
 
 void FaceImagesController::BitBtnDownloadAllClick() {
     if (StoreInUse())
         return;
     if (SyncFaceImages())
-        form.ShowInformation(QStringLiteral("Local face images are now consistent with server."));
+        form.ShowInformation(tr("Local face images are now consistent with server."));
 }
 
 bool FaceImagesController::SyncFaceImages() {
     // The wait below runs the event loop; a request arriving meanwhile has nothing to add.
     if (storeBusy_)
         return false;
-    TBusyWait busy(form.Window(), session.ImageServer(),
-                   QStringLiteral("Receiving face pictures..."), form.services().ticks,
-                   [this] { return session.Leaving(); });
+    TBusyWait busy(form.Window(), session.ImageServer(), tr("Receiving face pictures..."),
+                   form.services().ticks, [this] { return session.Leaving(); });
     // Until the exchange ends, the store is half built or half restored: the seat map draws
     // the icons meanwhile and the pictures once it is over.
     storeBusy_ = true;
@@ -204,8 +205,7 @@ bool FaceImagesController::SyncFaceImages() {
         ReplaceStoreFromServer(
             session.ImageServer(), session.FaceStorePath(), session.FaceStoreTmpPath(),
             ImageServerIdleTimeoutMs, [&busy](qint32 done, qint32 total) {
-                busy.Progress(
-                    QStringLiteral("Receiving face pictures: %1 of %2").arg(done).arg(total));
+                busy.Progress(tr("Receiving face pictures: %1 of %2").arg(done).arg(total));
             });
     } catch (const ConnectionCancelled&) {
         finished();

@@ -6,6 +6,7 @@
 #include "widgets/LayoutKit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +21,8 @@ void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& ico
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(8);
 
-    f.GroupBox1 = Named(new QGroupBox(QStringLiteral("Face Images")), "GroupBox1");
+    f.GroupBox1 = Named(new QGroupBox(QCoreApplication::translate("FaceImagesPage", "Face Images")),
+                        "GroupBox1");
     auto* faces = new QHBoxLayout(f.GroupBox1);
     faces->setContentsMargins(12, 6, 12, 10);
     faces->setSpacing(24);
@@ -36,24 +38,29 @@ void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& ico
         QPushButton* FaceImagesControls::*browse;
         const char* browseName;
     } rows[] = {
-        {"Happy :", &FaceImagesControls::chkBoxHappy, "chkBoxHappy", &FaceImagesControls::edtHappy,
-         "edtHappy", &FaceImagesControls::BitBtn9, "BitBtn9"},
-        {"Sad :", &FaceImagesControls::chkBoxSad, "chkBoxSad", &FaceImagesControls::edtSad,
-         "edtSad", &FaceImagesControls::BitBtn10, "BitBtn10"},
-        {"Winking :", &FaceImagesControls::chkBoxWinking, "chkBoxWinking",
-         &FaceImagesControls::edtWinking, "edtWinking", &FaceImagesControls::BitBtn11, "BitBtn11"},
-        {"Crying :", &FaceImagesControls::chkBoxCrying, "chkBoxCrying",
-         &FaceImagesControls::edtCrying, "edtCrying", &FaceImagesControls::BitBtn12, "BitBtn12"},
+        {QT_TRANSLATE_NOOP("FaceImagesPage", "Happy :"), &FaceImagesControls::chkBoxHappy,
+         "chkBoxHappy", &FaceImagesControls::edtHappy, "edtHappy", &FaceImagesControls::BitBtn9,
+         "BitBtn9"},
+        {QT_TRANSLATE_NOOP("FaceImagesPage", "Sad :"), &FaceImagesControls::chkBoxSad, "chkBoxSad",
+         &FaceImagesControls::edtSad, "edtSad", &FaceImagesControls::BitBtn10, "BitBtn10"},
+        {QT_TRANSLATE_NOOP("FaceImagesPage", "Winking :"), &FaceImagesControls::chkBoxWinking,
+         "chkBoxWinking", &FaceImagesControls::edtWinking, "edtWinking",
+         &FaceImagesControls::BitBtn11, "BitBtn11"},
+        {QT_TRANSLATE_NOOP("FaceImagesPage", "Crying :"), &FaceImagesControls::chkBoxCrying,
+         "chkBoxCrying", &FaceImagesControls::edtCrying, "edtCrying", &FaceImagesControls::BitBtn12,
+         "BitBtn12"},
     };
     int row = 0;
     for (const auto& entry : rows) {
-        QCheckBox* check = Named(new QCheckBox(QLatin1String(entry.caption)), entry.checkName);
+        QCheckBox* check =
+            Named(new QCheckBox(QCoreApplication::translate("FaceImagesPage", entry.caption)),
+                  entry.checkName);
         check->setIcon(icons.Icon(row + 1));
         check->setIconSize(QSize(20, 20));
         check->setMinimumWidth(110);
         QLineEdit* edit = Named(new QLineEdit, entry.editName);
         QPushButton* browse = GlyphButton(entry.browseName, "browse");
-        browse->setText(QStringLiteral("Browse..."));
+        browse->setText(QCoreApplication::translate("FaceImagesPage", "Browse..."));
         f.*entry.check = check;
         f.*entry.edit = edit;
         f.*entry.browse = browse;
@@ -67,11 +74,11 @@ void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& ico
     auto* transfer = new QVBoxLayout;
     transfer->setSpacing(6);
     f.BitBtnUpload = GlyphButton("BitBtnUpload", "upload");
-    f.BitBtnUpload->setText(QStringLiteral("Upload"));
+    f.BitBtnUpload->setText(QCoreApplication::translate("FaceImagesPage", "Upload"));
     f.BitBtnDownloadAll = GlyphButton("BitBtnDownloadAll", "download");
-    f.BitBtnDownloadAll->setText(QStringLiteral("Download All"));
+    f.BitBtnDownloadAll->setText(QCoreApplication::translate("FaceImagesPage", "Download All"));
     f.BitBtnDelete = GlyphButton("BitBtnDelete", "delete");
-    f.BitBtnDelete->setText(QStringLiteral("Delete"));
+    f.BitBtnDelete->setText(QCoreApplication::translate("FaceImagesPage", "Delete"));
     for (QPushButton* button : {f.BitBtnUpload, f.BitBtnDownloadAll, f.BitBtnDelete}) {
         button->setMinimumWidth(140);
         transfer->addWidget(button);

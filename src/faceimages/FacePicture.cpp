@@ -2,10 +2,12 @@
 
 #include "faceimages/JpegCodec.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 bool LoadPictureFile(const QString& path, QImage& bitmap) {
@@ -21,7 +23,8 @@ bool LoadPictureFile(const QString& path, QImage& bitmap) {
         const QSize size = reader.size();
         if (qint64(size.width()) * size.height() > MaxJpegPixels)
             throw PictureError(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "FacePicture",
                     "Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)")
                     .arg(path)
                     .arg(size.width())
@@ -29,7 +32,8 @@ bool LoadPictureFile(const QString& path, QImage& bitmap) {
         const QImage loaded = reader.read();
         if (loaded.isNull())
             throw PictureError(
-                QStringLiteral("Cannot read the bitmap %1: %2").arg(path, reader.errorString()));
+                QCoreApplication::translate("FacePicture", "Cannot read the bitmap %1: %2")
+                    .arg(path, reader.errorString()));
         bitmap = loaded.convertToFormat(QImage::Format_RGB888);
         return true;
     }
@@ -73,7 +77,8 @@ void ScaleBitmap(QImage& bitmap, int width, int height) {
     if (bitmap.width() == width && bitmap.height() == height)
         return;
     if (bitmap.isNull() || width <= 0 || height <= 0)
-        throw PictureError(QStringLiteral("Cannot scale a picture of %1 x %2 to %3 x %4")
+        throw PictureError(QCoreApplication::translate(
+                               "FacePicture", "Cannot scale a picture of %1 x %2 to %3 x %4")
                                .arg(bitmap.width())
                                .arg(bitmap.height())
                                .arg(width)
@@ -100,8 +105,8 @@ void ScaleBitmap(QImage& bitmap, int width, int height) {
             float sum0 = 0, sum1 = 0, sum2 = 0;
             for (size_t r = 0; r < rows.weights.size(); ++r) {
                 const float wy = rows.weights[r];
-                const uchar* pixel =
-                    source.constScanLine(rows.first + static_cast<int>(r)) + 3 * span.first;
+                const uchar* pixel = source.constScanLine(rows.first + static_cast<int>(r)) +
+                                     3 * static_cast<std::ptrdiff_t>(span.first);
                 for (const float wx : span.weights) {
                     const float w = wx * wy * k;
                     sum0 += static_cast<float>(pixel[0]) * w;
@@ -110,9 +115,10 @@ void ScaleBitmap(QImage& bitmap, int width, int height) {
                     pixel += 3;
                 }
             }
-            out[3 * x] = TruncatedByte(sum0);
-            out[3 * x + 1] = TruncatedByte(sum1);
-            out[3 * x + 2] = TruncatedByte(sum2);
+            out[0] = TruncatedByte(sum0);
+            out[1] = TruncatedByte(sum1);
+            out[2] = TruncatedByte(sum2);
+            out += 3;
         }
     }
     bitmap = target;

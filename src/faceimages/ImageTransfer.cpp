@@ -8,6 +8,7 @@
 #include "faceimages/FaceStore.h"
 #include "faceimages/JpegCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,7 +26,8 @@ void WriteFile(FolderWriteBatch& batch, const QString& store, const QString& bac
     const QString path = store + name;
     const QString error = batch.Write(path, bytes, backup.isEmpty() ? QString() : backup + name);
     if (!error.isEmpty())
-        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, error));
+        throw PictureError(
+            QCoreApplication::translate("ImageTransfer", "Cannot write %1: %2").arg(path, error));
 }
 
 // Reads the `length` bytes of one picture and stores it under `name` together with its
@@ -63,7 +65,8 @@ void ReceiveAll(TcpClient& server, const QString& store, const QString& backup, 
     // its files are not made durable one by one but all at once at the end.
     FolderWriteBatch batch(store);
     if (!batch.Error().isEmpty())
-        throw PictureError(QStringLiteral("Cannot open %1: %2").arg(store, batch.Error()));
+        throw PictureError(QCoreApplication::translate("ImageTransfer", "Cannot open %1: %2")
+                               .arg(store, batch.Error()));
     server.WriteLine(ImageListRequestLine());
     const qint32 count = ReadImageCount(server, idleTimeoutMs);
     for (qint32 i = 0; i < count; ++i) {
@@ -77,7 +80,8 @@ void ReceiveAll(TcpClient& server, const QString& store, const QString& backup, 
     // On the disk before the old store goes, so that it is always one or the other.
     const QString error = batch.Commit();
     if (!error.isEmpty())
-        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(store, error));
+        throw PictureError(
+            QCoreApplication::translate("ImageTransfer", "Cannot write %1: %2").arg(store, error));
 }
 
 } // namespace
@@ -97,11 +101,14 @@ bool AcceptableStoreName(const QByteArray& name) {
 void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QString& backup,
                             int idleTimeoutMs, const TransferProgress& progress) {
     if (!server.Connected())
-        throw ConnectionError(QStringLiteral("Connection Closed Gracefully."));
+        throw ConnectionError(
+            QCoreApplication::translate("ImageTransfer", "Connection Closed Gracefully."));
     RemoveFolder(backup); // left over from a run that ended in the middle
     const bool hadStore = QDir(store).exists();
     if (hadStore && !QDir().rename(FolderPath(store), FolderPath(backup)))
-        throw PictureError(QStringLiteral("Cannot move %1 aside to %2").arg(store, backup));
+        throw PictureError(
+            QCoreApplication::translate("ImageTransfer", "Cannot move %1 aside to %2")
+                .arg(store, backup));
 
     const auto restore = [&] {
         server.Disconnect();
@@ -113,11 +120,13 @@ void ReplaceStoreFromServer(TcpClient& server, const QString& store, const QStri
     };
     try {
         if (!QDir().mkdir(FolderPath(store)))
-            throw PictureError(QStringLiteral("Cannot create %1").arg(store));
+            throw PictureError(
+                QCoreApplication::translate("ImageTransfer", "Cannot create %1").arg(store));
         ReceiveAll(server, store, hadStore ? backup : QString(), idleTimeoutMs, progress);
     } catch (const ConnectionTimeout&) {
         restore();
-        throw ConnectionError(QStringLiteral(
+        throw ConnectionError(QCoreApplication::translate(
+            "ImageTransfer",
             "The image server stopped answering. The local face images were left as they were."));
     } catch (...) {
         restore();

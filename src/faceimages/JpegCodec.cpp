@@ -2,6 +2,7 @@
 
 #include "common/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csetjmp>
@@ -37,35 +38,39 @@ jpeg_error_mgr* JumpingErrors(JumpingErrorManager& manager) {
     return errors;
 }
 
-// Only plain data lives in this function, so the jump skips no destructors.
-bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char* error) {
+// How decoding ended. The texts of our own refusals are made by the caller: text in the
+// teacher's language is no plain data.
+enum class Decoded { Whole, LibraryError, TooLarge, NoMemory };
+
+// Only plain data lives in this function, so the jump skips no destructors. `error` receives
+// libjpeg's own complaint, `width` and `height` the picture's size once it is known.
+Decoded DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char* error,
+                   JDIMENSION* width, JDIMENSION* height) {
     jpeg_decompress_struct info;
     JumpingErrorManager manager;
     info.err = JumpingErrors(manager);
     if (setjmp(manager.back)) {
         jpeg_destroy_decompress(&info);
         std::snprintf(error, JMSG_LENGTH_MAX, "%s", manager.text);
-        return false;
+        return Decoded::LibraryError;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB; // greyscale and YCbCr alike come out as RGB
     jpeg_calc_output_dimensions(&info);
+    *width = info.output_width;
+    *height = info.output_height;
     if (qint64(info.output_width) * info.output_height > MaxJpegPixels) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "the picture is too large (%u x %u pixels)",
-                      info.output_width, info.output_height);
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::TooLarge;
     }
     jpeg_start_decompress(&info);
     *out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                   QImage::Format_RGB888);
     if (out->isNull()) {
-        std::snprintf(error, JMSG_LENGTH_MAX, "not enough memory for %u x %u pixels",
-                      info.output_width, info.output_height);
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::NoMemory;
     }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->scanLine(static_cast<int>(info.output_scanline));
@@ -73,7 +78,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage* out, char
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return Decoded::Whole;
 }
 
 // Like DecodeInto: plain data only between setjmp and the last libjpeg call.
@@ -110,25 +115,44 @@ bool EncodeInto(const QImage& rgb, unsigned char** data, unsigned long* size, ch
 
 QImage DecodeJpeg(const QByteArray& bytes) {
     if (bytes.isEmpty())
-        throw JpegError(QStringLiteral("JPEG error: the file is empty"));
+        throw JpegError(QCoreApplication::translate("JpegCodec", "JPEG error: the file is empty"));
     QImage image;
     char error[JMSG_LENGTH_MAX] = {};
-    if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                    static_cast<unsigned long>(bytes.size()), &image, error))
-        throw JpegError(QStringLiteral("JPEG error: %1").arg(QString::fromLocal8Bit(error)));
-    return image;
+    JDIMENSION width = 0;
+    JDIMENSION height = 0;
+    switch (DecodeInto(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       static_cast<unsigned long>(bytes.size()), &image, error, &width, &height)) {
+    case Decoded::Whole:
+        return image;
+    case Decoded::LibraryError:
+        throw JpegError(QCoreApplication::translate("JpegCodec", "JPEG error: %1")
+                            .arg(QString::fromLocal8Bit(error)));
+    case Decoded::TooLarge:
+        throw JpegError(QCoreApplication::translate(
+                            "JpegCodec", "JPEG error: the picture is too large (%1 x %2 pixels)")
+                            .arg(width)
+                            .arg(height));
+    case Decoded::NoMemory:
+        break;
+    }
+    throw JpegError(
+        QCoreApplication::translate("JpegCodec", "JPEG error: not enough memory for %1 x %2 pixels")
+            .arg(width)
+            .arg(height));
 }
 
 QImage DecodeJpegFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw JpegError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        throw JpegError(QCoreApplication::translate("JpegCodec", "Cannot open %1: %2")
+                            .arg(path, file.errorString()));
     return DecodeJpeg(file.readAll());
 }
 
 QByteArray EncodeJpeg(const QImage& bitmap) {
     if (bitmap.isNull())
-        throw JpegError(QStringLiteral("JPEG error: there is no picture to write"));
+        throw JpegError(
+            QCoreApplication::translate("JpegCodec", "JPEG error: there is no picture to write"));
     const QImage rgb = bitmap.format() == QImage::Format_RGB888
                            ? bitmap
                            : bitmap.convertToFormat(QImage::Format_RGB888);
@@ -141,7 +165,8 @@ QByteArray EncodeJpeg(const QImage& bitmap) {
         bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::free(data); // jpeg_mem_dest hands its buffer to the caller, also after a failure
     if (!encoded)
-        throw JpegError(QStringLiteral("JPEG error: %1").arg(QString::fromLocal8Bit(error)));
+        throw JpegError(QCoreApplication::translate("JpegCodec", "JPEG error: %1")
+                            .arg(QString::fromLocal8Bit(error)));
     return bytes;
 }
 
@@ -149,5 +174,6 @@ void SaveJpeg(const QString& path, const QImage& bitmap) {
     const QByteArray bytes = EncodeJpeg(bitmap);
     const QString error = WriteFileSafely(path, bytes);
     if (!error.isEmpty())
-        throw PictureError(QStringLiteral("Cannot write %1: %2").arg(path, error));
+        throw PictureError(
+            QCoreApplication::translate("JpegCodec", "Cannot write %1: %2").arg(path, error));
 }

@@ -7,55 +7,93 @@
 
 namespace {
 
-const QCommandLineOption ConfigOption(
-    QStringList{QStringLiteral("c"), QStringLiteral("config")},
-    QStringLiteral("Read the name server's address from FILE instead of config_teacher.ini; the "
-                   "face pictures are then kept in the folder of FILE."),
-    QStringLiteral("FILE"));
-const QCommandLineOption TraceOption(
-    QStringLiteral("trace"),
-    QStringLiteral("Append every line exchanged with the servers and the messenger to FILE, with "
-                   "a time stamp; passwords are shown as ***."),
-    QStringLiteral("FILE"));
+// Made when a parser is, not when the program loads, so that their descriptions read in the
+// language set up by then. The value names stay as they are: the descriptions refer to them.
+struct Options {
+    QCommandLineOption config{
+        QStringList{QStringLiteral("c"), QStringLiteral("config")},
+        //: FILE is the option's value name: keep it as it is.
+        QCoreApplication::translate(
+            "CommandLine", "Read the name server's address from FILE instead of "
+                           "config_teacher.ini; the face pictures are then kept in the folder of "
+                           "FILE."),
+        QStringLiteral("FILE")};
+    QCommandLineOption trace{
+        QStringLiteral("trace"),
+        //: FILE is the option's value name: keep it as it is.
+        QCoreApplication::translate("CommandLine",
+                                    "Append every line exchanged with the servers and the "
+                                    "messenger to FILE, with a time stamp; passwords are shown as "
+                                    "***."),
+        QStringLiteral("FILE")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        //: CODE is the option's value name: keep it as it is.
+        QCoreApplication::translate("CommandLine",
+                                    "Show the program in the language CODE (de or zh_CN, for "
+                                    "example; en for English) instead of the desktop's "
+                                    "language."),
+        QStringLiteral("CODE")};
+};
 
-void SetUp(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("The teacher's client of a networked virtual classroom."));
+void SetUp(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "The teacher's client of a networked virtual classroom."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(ConfigOption);
-    parser.addOption(TraceOption);
+    parser.addOption(options.config);
+    parser.addOption(options.trace);
+    parser.addOption(options.language);
 }
 
 } // namespace
 
-void AnswerInformationOptions(int argc, char** argv) {
+void AnswerInformationOptions(int argc, char** argv, const LanguageSetter& useLanguage) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    SetUp(parser);
-    // The toolkit's own options (-platform, -style, ...) are unknown here; only whether help or
-    // the version was asked for matters now.
-    parser.parse(arguments);
-    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
-        !parser.isSet(QStringLiteral("version")))
-        return;
+    {
+        QCommandLineParser parser;
+        const Options options;
+        SetUp(parser, options);
+        // The toolkit's own options (-platform, -style, ...) are unknown here; only whether help
+        // or the version was asked for matters now.
+        parser.parse(arguments);
+        if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")) &&
+            !parser.isSet(QStringLiteral("version")))
+            return;
+    }
     // The parser prints through the application object; a plain one needs no display.
     QCoreApplication core(argc, argv);
+    if (useLanguage)
+        useLanguage(LanguageOption(arguments));
+    QCommandLineParser parser;
+    const Options options;
+    SetUp(parser, options);
     parser.process(core); // prints and exits
+}
+
+QString LanguageOption(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    SetUp(parser, options);
+    // Whatever else is wrong is reported once the language is set up.
+    parser.parse(arguments);
+    return parser.value(options.language);
 }
 
 std::optional<CommandLineOptions> ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    SetUp(parser);
+    const Options options;
+    SetUp(parser, options);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("Unexpected argument: %1")
-                                          .arg(parser.positionalArguments().join(QLatin1Char(' ')))
-                                    : parser.errorText();
+        const QString problem =
+            parser.errorText().isEmpty()
+                ? QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                      .arg(parser.positionalArguments().join(QLatin1Char(' ')))
+                : parser.errorText();
         std::fprintf(stderr, "%s\n%s", qPrintable(problem), qPrintable(parser.helpText()));
         return std::nullopt;
     }
-    return CommandLineOptions{parser.value(ConfigOption), parser.value(TraceOption)};
+    return CommandLineOptions{parser.value(options.config), parser.value(options.trace)};
 }

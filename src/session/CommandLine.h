@@ -1,10 +1,11 @@
 #pragma once
 
-// The program's command line: --help, --version, --config FILE and --trace FILE.
+// The program's command line: --help, --version, --config FILE, --trace FILE and --lang CODE.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct CommandLineOptions {
@@ -12,9 +13,16 @@ struct CommandLineOptions {
     QString TraceFile;  // empty: no trace file
 };
 
+// Sets up the language the program speaks in, given the --lang value (empty: not given).
+using LanguageSetter = std::function<void(const QString& option)>;
+
 // Answers --help and --version on standard output and ends the process; needs no display, so it
-// runs before the application object exists.
-void AnswerInformationOptions(int argc, char** argv);
+// runs before the application object exists. The help reads in the language `useLanguage` sets up.
+void AnswerInformationOptions(int argc, char** argv, const LanguageSetter& useLanguage = {});
+
+// The --lang value of the arguments (empty: not given), read before the other options so that
+// whatever is said about them is said in that language.
+QString LanguageOption(const QStringList& arguments);
 
 // The options of the arguments left after the toolkit took its own. A wrong option or a stray
 // argument is reported on standard error, with the usage, and gives nullopt.

@@ -99,3 +99,8 @@ WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath) {
     }
     return config;
 }
+
+bool ReadReportAutoSave(const QString& iniPath) {
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    return !reader || reader->GetBoolean("Report", "AutoSave", true);
+}

@@ -26,3 +26,7 @@ struct WireCharsetConfig {
 };
 
 WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath);
+
+// Whether the lesson's reports (attendance and lesson report) are saved without asking when the
+// teacher closes the window: [Report] AutoSave=, on unless it is 0 (or false, no, off).
+bool ReadReportAutoSave(const QString& iniPath);

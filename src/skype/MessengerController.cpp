@@ -42,8 +42,8 @@ void MessengerController::ConnectControls() {
 
 void MessengerController::ShowAccount(const QByteArray& account) {
     ui.memo_message->clear();
-    ui.memo_message->appendPlainText(QStringLiteral("Please sign in Skype using name : ") +
-                                     WireToText(account));
+    ui.memo_message->appendPlainText(
+        tr("Please sign in Skype using name : %1").arg(WireToText(account)));
 }
 
 void MessengerController::CreateSkypeControl() {
@@ -57,7 +57,7 @@ void MessengerController::CreateSkypeControl() {
 }
 
 void MessengerController::SkypeControl1APIAvailable(QObject*) {
-    ui.memo_message->appendPlainText(QStringLiteral("Login into Skype, functions available now!"));
+    ui.memo_message->appendPlainText(tr("Login into Skype, functions available now!"));
     ui.Action_CheckStatus->setEnabled(true);
 }
 
@@ -82,12 +82,12 @@ void MessengerController::SkypeAttachAnswered(bool attached) {
     if (attached)
         RetrieveSkypeStatus();
     else
-        ui.memo_message->appendPlainText(QStringLiteral("No permission to manipulate Skype!"));
+        ui.memo_message->appendPlainText(tr("No permission to manipulate Skype!"));
 }
 
 void MessengerController::RetrieveSkypeStatus() {
     // The line goes first: the answer can arrive while the request is still being sent.
-    ui.memo_message->appendPlainText(QStringLiteral("Retrieving your  status ..."));
+    ui.memo_message->appendPlainText(tr("Retrieving your  status ..."));
     ui.SkypeControl1->GetUserProperty(session.MessengerName(), TSkypeUserProperty::ONLINESTATUS);
 }
 
@@ -109,7 +109,6 @@ void MessengerController::SkypeControl1UserInfo(const QByteArray& Username,
     // tells the teacher's status.
     if (!IsOwnSkypeAccount(session.MessengerName(), Username))
         return;
-    ui.memo_message->appendPlainText(data == "ONLINE"
-                                         ? QStringLiteral("Your Skype status is online!")
-                                         : QStringLiteral("Your Skype status is offline!"));
+    ui.memo_message->appendPlainText(data == "ONLINE" ? tr("Your Skype status is online!")
+                                                      : tr("Your Skype status is offline!"));
 }

@@ -4,6 +4,7 @@
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,7 +68,8 @@ void BuildMessengerPage(MessengerControls& f, QWidget* page) {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    f.gbxSkype = Named(new QGroupBox(QStringLiteral("Message Board")), "gbxSkype");
+    f.gbxSkype = Named(new QGroupBox(QCoreApplication::translate("MessengerPage", "Message Board")),
+                       "gbxSkype");
     f.gbxSkype->setPalette(palette); // its caption stands on the coloured panel
     auto* board = new QVBoxLayout(f.gbxSkype);
     board->setContentsMargins(8, 6, 8, 8);
@@ -76,7 +78,8 @@ void BuildMessengerPage(MessengerControls& f, QWidget* page) {
     font.setPixelSize(16);
     f.memo_message->setFont(font);
     f.memo_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    f.memo_message->setPlainText(QStringLiteral("Please sign in Skype first!"));
+    f.memo_message->setPlainText(
+        QCoreApplication::translate("MessengerPage", "Please sign in Skype first!"));
     board->addWidget(f.memo_message);
     row->addWidget(f.gbxSkype, 1);
 

@@ -36,43 +36,44 @@
 void TForm_Main::SetUpKeyboardAccess() {
     // Controls without a caption or a label of their own.
     const std::pair<QWidget*, const char*> names[] = {
-        {Memo_msg, "Transcript"},
-        {Memo_SendMsg, "Message"},
-        {Image, "Whiteboard"},
-        {PenSize, "Pen width"},
-        {PenWidth, "Pen width"},
-        {imgClassroom, "Seat map"},
-        {ListBox_img_online, "All students"},
-        {ListBox_img_grant, "Students with image management permission"},
-        {ListBox_online, "Students online"},
-        {ListBox_Push, "Students with push permission"},
-        {memMPurpose, "Purpose"},
-        {memMAgenda, "Agenda"},
-        {memMConclusion, "Conclusion"},
-        {dtsDate, "Date"},
-        {memo_message, "Message Board"},
-        {WebBrowser1, "Web Browser"},
-        {URLs, "URL"},
-        {edtHappy, "Happy picture file"},
-        {edtSad, "Sad picture file"},
-        {edtWinking, "Winking picture file"},
-        {edtCrying, "Crying picture file"},
-        {BitBtn9, "Browse for the happy picture"},
-        {BitBtn10, "Browse for the sad picture"},
-        {BitBtn11, "Browse for the winking picture"},
-        {BitBtn12, "Browse for the crying picture"},
-        {BitBtn1, "Preview main page"},
-        {Preview_Audio, "Preview audio"},
-        {Preview_Video, "Preview video"},
+        {Memo_msg, QT_TR_NOOP("Transcript")},
+        {Memo_SendMsg, QT_TR_NOOP("Message")},
+        {Image, QT_TR_NOOP("Whiteboard")},
+        {PenSize, QT_TR_NOOP("Pen width")},
+        {PenWidth, QT_TR_NOOP("Pen width")},
+        {imgClassroom, QT_TR_NOOP("Seat map")},
+        {ListBox_img_online, QT_TR_NOOP("All students")},
+        {ListBox_img_grant, QT_TR_NOOP("Students with image management permission")},
+        {ListBox_online, QT_TR_NOOP("Students online")},
+        {ListBox_Push, QT_TR_NOOP("Students with push permission")},
+        {memMPurpose, QT_TR_NOOP("Purpose")},
+        {memMAgenda, QT_TR_NOOP("Agenda")},
+        {memMConclusion, QT_TR_NOOP("Conclusion")},
+        {dtsDate, QT_TR_NOOP("Date")},
+        {memo_message, QT_TR_NOOP("Message Board")},
+        {WebBrowser1, QT_TR_NOOP("Web Browser")},
+        {URLs, QT_TR_NOOP("URL")},
+        {edtHappy, QT_TR_NOOP("Happy picture file")},
+        {edtSad, QT_TR_NOOP("Sad picture file")},
+        {edtWinking, QT_TR_NOOP("Winking picture file")},
+        {edtCrying, QT_TR_NOOP("Crying picture file")},
+        {BitBtn9, QT_TR_NOOP("Browse for the happy picture")},
+        {BitBtn10, QT_TR_NOOP("Browse for the sad picture")},
+        {BitBtn11, QT_TR_NOOP("Browse for the winking picture")},
+        {BitBtn12, QT_TR_NOOP("Browse for the crying picture")},
+        {BitBtn1, QT_TR_NOOP("Preview main page")},
+        {Preview_Audio, QT_TR_NOOP("Preview audio")},
+        {Preview_Video, QT_TR_NOOP("Preview video")},
     };
     for (const auto& [widget, name] : names)
-        widget->setAccessibleName(QString::fromLatin1(name));
+        widget->setAccessibleName(tr(name));
     // A control with a label is called what its label says ("TO:" names the target list, whose
     // own text would be the target chosen).
     for (QLabel* label : findChildren<QLabel*>())
         if (QWidget* buddy = label->buddy(); buddy && buddy->accessibleName().isEmpty()) {
             QString text = label->text().remove(QLatin1Char('&')).trimmed();
-            if (text.endsWith(QLatin1Char(':')))
+            // The colon as the teacher's language writes it: Chinese has a wide one.
+            if (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
                 text.chop(1);
             buddy->setAccessibleName(text.trimmed());
         }

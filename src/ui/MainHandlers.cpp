@@ -7,6 +7,7 @@
 #include "classroom/SeatMapController.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
+#include "report/LessonReportController.h"
 #include "skype/MessengerController.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/WhiteboardController.h"
@@ -191,6 +192,10 @@ void TForm_Main::SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserPro
 
 void TForm_Main::FormCloseQuery(bool& CanClose) {
     Chat->FormCloseQuery(CanClose);
+}
+
+void TForm_Main::Action_LessonReportExecute() {
+    LessonReport->Action_LessonReportExecute();
 }
 
 void TForm_Main::PageControl_MainChange() {

@@ -14,6 +14,8 @@
 #include "common/Trace.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
+#include "report/LessonReportController.h"
+#include "report/TallyController.h"
 #include "session/CommDispatch.h"
 #include "skype/MessengerController.h"
 #include "ui/TForm_Main.h"
@@ -39,9 +41,8 @@ void TForm_Main::Timer2Timer() {
         commLinkLost_ = true;
         Timer2->stop();
         services_.dialogs->MessageBox(
-            QStringLiteral("System Error"),
-            QStringLiteral(
-                "Lost Network Connection! Please check your network and restart the tool."),
+            tr("System Error"),
+            tr("Lost Network Connection! Please check your network and restart the tool."),
             BoxIcon::None);
         EndProgram();
     }
@@ -101,7 +102,7 @@ void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>&
     if (Leaving())
         return;
     if (link.TakeOverlongNotice())
-        SetStatusText(EventPanel, QStringLiteral("Dropped an over-long message from the server."));
+        SetStatusText(EventPanel, tr("Dropped an over-long message from the server."));
     ++InboundDepth;
     struct Unnest {
         TForm_Main& form;
@@ -125,8 +126,7 @@ void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>&
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {
-    SetStatusText(EventPanel,
-                  QStringLiteral("Last msg by: %1 %2").arg(WireToText(first), WireToText(last)));
+    SetStatusText(EventPanel, tr("Last msg by: %1 %2").arg(WireToText(first), WireToText(last)));
 }
 
 void TForm_Main::MarkSenderOnline(const QByteArray& first, const QByteArray& last) {
@@ -204,6 +204,8 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
             student.CanManageImages = true;
         }
         SeatMap->DrawClassroom();
+        LessonReport->LessonStarted();
+        Tally->Update();
         TCPClient_NameServer.Disconnect();
         Timer1->stop();
         ConnectServers();
@@ -234,20 +236,18 @@ void TForm_Main::ConnectServers() {
     TCPClient_VCServer.Host = ServerHost;
     TCPClient_VCServer.Port = CommPort;
     try {
-        ConnectWithProgress(TCPClient_VCServer,
-                            QStringLiteral("Connecting to the communication server..."));
+        ConnectWithProgress(TCPClient_VCServer, tr("Connecting to the communication server..."));
     } catch (const ConnectionError&) {
-        ShowMessage(QStringLiteral("No Communication Server found. Please contact Administrator."));
+        ShowMessage(tr("No Communication Server found. Please contact Administrator."));
         EndProgram();
         return;
     }
     TCPClient_imgServer.Host = ServerHost;
     TCPClient_imgServer.Port = ImagePort;
     try {
-        ConnectWithProgress(TCPClient_imgServer,
-                            QStringLiteral("Connecting to the image server..."));
+        ConnectWithProgress(TCPClient_imgServer, tr("Connecting to the image server..."));
     } catch (const ConnectionError&) {
-        ShowMessage(QStringLiteral("No Image Server found. Please contact Administrator."));
+        ShowMessage(tr("No Image Server found. Please contact Administrator."));
         EndProgram();
         return;
     }

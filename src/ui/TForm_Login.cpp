@@ -41,11 +41,9 @@ TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(10, 10, 482, 134);
 
-    Label_First =
-        CaptionLabel(QStringLiteral("First Name:"), QStringLiteral("Label_First"), 26, this);
-    Label_Last = CaptionLabel(QStringLiteral("LastName:"), QStringLiteral("Label_Last"), 62, this);
-    Label_Passwd =
-        CaptionLabel(QStringLiteral("Password:"), QStringLiteral("Label_Passwd"), 98, this);
+    Label_First = CaptionLabel(tr("First Name:"), QStringLiteral("Label_First"), 26, this);
+    Label_Last = CaptionLabel(tr("LastName:"), QStringLiteral("Label_Last"), 62, this);
+    Label_Passwd = CaptionLabel(tr("Password:"), QStringLiteral("Label_Passwd"), 98, this);
 
     Edit_First = NameEdit(QStringLiteral("Edit_First"), 26, this);
     Edit_Last = NameEdit(QStringLiteral("Edit_Last"), 62, this);
@@ -56,19 +54,22 @@ TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
          {std::pair{Label_First, Edit_First}, std::pair{Label_Last, Edit_Last},
           std::pair{Label_Passwd, Edit_Passwd}}) {
         label->setBuddy(edit);
-        edit->setAccessibleName(label->text().chopped(1));
+        QString name = label->text().trimmed();
+        // The colon as the teacher's language writes it: Chinese has a wide one.
+        if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+            name.chop(1);
+        edit->setAccessibleName(name.trimmed());
     }
     // One '*' per character, whatever the style would choose.
     ApplyAsteriskPasswordStyle(Edit_Passwd);
 
-    BitBtn_OK = new QPushButton(ArtworkIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
+    BitBtn_OK = new QPushButton(ArtworkIcon(QStringLiteral("ok")), tr("OK"), this);
     BitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));
     BitBtn_OK->setGeometry(304, 156, 90, 30);
     BitBtn_OK->setDefault(true);
     connect(BitBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 =
-        new QPushButton(ArtworkIcon(QStringLiteral("cancel")), QStringLiteral("Cancel"), this);
+    BitBtn2 = new QPushButton(ArtworkIcon(QStringLiteral("cancel")), tr("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(402, 156, 90, 30);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

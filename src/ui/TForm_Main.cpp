@@ -11,17 +11,24 @@
 #include "common/Trace.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
+#include "report/LessonReportController.h"
+#include "report/TallyController.h"
 #include "session/CommDispatch.h"
+#include "session/Config.h"
 #include "skype/MessengerController.h"
 #include "ui/Application.h"
 #include "ui/ClearUrlBus.h"
 #include "ui/DesktopServices.h"
+#include "whiteboard/BoardImage.h"
 #include "whiteboard/WhiteboardController.h"
 #include "widgets/StatusBar.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QUrl>
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))),
       dispatch_(std::make_unique<TCommDispatch>()) {
@@ -40,6 +47,9 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
 
 TForm_Main::~TForm_Main() {
     FormDestroy();
+    // The pages are deleted after the features are gone; a page change on the way must not
+    // reach them.
+    PageControl_Main->disconnect(this);
 }
 
 void TForm_Main::CreateFeatures() {
@@ -52,6 +62,8 @@ void TForm_Main::CreateFeatures() {
     Permissions = std::make_unique<PermissionsController>(*this, *this, *this);
     FaceImages = std::make_unique<FaceImagesController>(*this, *this, *this);
     Messenger = std::make_unique<MessengerController>(*this, *this, *this);
+    Tally = std::make_unique<TallyController>(*this, *this, *this);
+    LessonReport = std::make_unique<LessonReportController>(*this, *this, *this);
 
     // The one table of which feature handles which message of the communication server.
     dispatch_->Route(ChatController::InboundCodes,
@@ -64,6 +76,31 @@ void TForm_Main::CreateFeatures() {
     // What one feature does that another shows.
     connect(SeatMap.get(), &SeatMapController::StatusesChanged, Attendance.get(),
             &AttendanceController::NoteAttendance);
+    connect(SeatMap.get(), &SeatMapController::StatusesChanged, Tally.get(),
+            &TallyController::Update);
+    connect(SeatMap.get(), &SeatMapController::StudentReported, Tally.get(),
+            &TallyController::StudentReported);
+    // The lesson report records what the features report.
+    connect(SeatMap.get(), &SeatMapController::StatusesChanged, LessonReport.get(),
+            &LessonReportController::ClassChanged);
+    connect(Tally.get(), &TallyController::PollFinished, LessonReport.get(),
+            &LessonReportController::PollFinished);
+    connect(Chat.get(), &ChatController::MessageArrived, LessonReport.get(),
+            &LessonReportController::ChatMessage);
+    connect(Chat.get(), &ChatController::TranscriptLineAdded, LessonReport.get(),
+            &LessonReportController::TranscriptLine);
+    connect(Course.get(), &CourseController::CoursePushed, LessonReport.get(),
+            &LessonReportController::CoursePush);
+    connect(Whiteboard.get(), &WhiteboardController::BoardSent, LessonReport.get(),
+            &LessonReportController::BoardSent);
+    connect(LessonReport.get(), &LessonReportController::ShowReport, this,
+            [this](const QUrl& file) {
+                Course->ShowDocument(file);
+                PageControl_Main->setCurrentWidget(ts_WebBrowser);
+            });
+    // The bar that keeps the report goes once the browser shows anything else.
+    connect(Course.get(), &CourseController::Navigated, Panel_ReportBar, &QWidget::hide);
+    CreateReportMenus();
     connect(SeatMap.get(), &SeatMapController::StudentWentOffline, Permissions.get(),
             &PermissionsController::DropOfflineFromPushList);
     connect(FaceImages.get(), &FaceImagesController::StoreBusy, SeatMap.get(),
@@ -103,7 +140,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     if (!ending_)
         Guarded([&] { FormCloseQuery(canClose); });
     if (canClose && !ending_)
-        Guarded([this] { Attendance->SaveAttendanceAtEnd(); });
+        Guarded([this] { SaveReportsAtEnd(); });
     if (canClose) {
         closed_ = true; // a wait for a server still running below this ends as cancelled
         StopActivity();
@@ -171,4 +208,26 @@ QString TForm_Main::StatusText(int panel) const {
 bool TForm_Main::PageShown(const QWidget* control) const {
     const QWidget* page = PageControl_Main->currentWidget();
     return page && (page == control || page->isAncestorOf(control));
+}
+
+void TForm_Main::CreateReportMenus() {
+    // The seat map's menu, and the transcript's own menu with the report below it.
+    ClassroomMenu->addAction(Action_LessonReport);
+    Memo_msg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo_msg, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = Memo_msg->createStandardContextMenu(at);
+        menu->setObjectName(QStringLiteral("TranscriptMenu"));
+        menu->addSeparator();
+        menu->addAction(Action_LessonReport);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(Memo_msg->viewport()->mapToGlobal(at));
+    });
+}
+
+void TForm_Main::SaveReportsAtEnd() {
+    LessonReport->LessonEnded(Image->Picture());
+    if (!ReadReportAutoSave(ConfigPath))
+        return;
+    Attendance->SaveAttendanceAtEnd();
+    LessonReport->SaveReportAtEnd();
 }

@@ -11,6 +11,8 @@
 #include "common/TcpClient.h"
 #include "course/CourseControls.h"
 #include "faceimages/FaceImagesControls.h"
+#include "report/LessonReportControls.h"
+#include "report/TallyControls.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
 #include "skype/MessengerControls.h"
@@ -37,6 +39,8 @@ class SeatMapController;
 class TCommDispatch;
 class TForm_Login;
 class TForm_Select;
+class LessonReportController;
+class TallyController;
 class TLinkReader;
 class TStatusBar;
 class WhiteboardController;
@@ -51,6 +55,8 @@ class TForm_Main : public QMainWindow,
                    public PermissionsControls,
                    public FaceImagesControls,
                    public MessengerControls,
+                   public TallyControls,
+                   public LessonReportControls,
                    public ClassLink,
                    public FormPort {
     Q_OBJECT
@@ -116,6 +122,8 @@ public:
     std::unique_ptr<PermissionsController> Permissions;
     std::unique_ptr<FaceImagesController> FaceImages;
     std::unique_ptr<MessengerController> Messenger;
+    std::unique_ptr<TallyController> Tally;
+    std::unique_ptr<LessonReportController> LessonReport;
 
     // ---- Start-up and end (ui/MainStartUp.cpp) ---------------------------------------------
     void FormCreate();
@@ -197,6 +205,7 @@ public:
     void BitBtnDownloadAllClick();
     void Action_CheckStatusExecute();
     void SkypeControl1APIAvailable(QObject* Sender);
+    void Action_LessonReportExecute();
     void SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserProperty UserProperty,
                                const QByteArray& data);
 
@@ -243,6 +252,9 @@ private:
     void ConnectReader(TLinkReader& reader, void (TForm_Main::*handler)());
     // The end of the program or the closed window: nothing reads, blinks or waits any more.
     void StopActivity();
+    void CreateReportMenus();
+    // A normal end keeps the lesson's reports, unless the configuration says not to.
+    void SaveReportsAtEnd();
 
     Services services_;
     std::unique_ptr<TCommDispatch> dispatch_; // which feature handles which inbound code

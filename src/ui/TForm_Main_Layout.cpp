@@ -3,6 +3,9 @@
 
 #include "ui/TForm_Main.h"
 
+#include "report/LessonReportControls.h"
+#include "report/TallyControls.h"
+
 #include "widgets/LayoutKit.h"
 
 #include "faceimages/FaceStore.h"
@@ -14,6 +17,7 @@
 #include "widgets/WidgetStyles.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +108,9 @@ void TForm_Main::CreateActions() {
         {&TForm_Main::Action_MeetingInfoClear, "Action_MeetingInfoClear", "Clear"},
         {&TForm_Main::Action_MeetingInfoSend, "Action_MeetingInfoSend", "Send"},
         {&TForm_Main::Action_CheckStatus, "Action_CheckStatus", "Check Status"},
+        {&TForm_Main::Action_LessonReport, "Action_LessonReport", "Lesson Report..."},
+        {&TForm_Main::Action_SaveReportPdf, "Action_SaveReportPdf", "Save as PDF..."},
+        {&TForm_Main::Action_SaveReportPage, "Action_SaveReportPage", "Save as Web Page..."},
         {&TForm_Main::Action_ImgMgmtGrant, "Action_ImgMgmtGrant", "Grant"},
         {&TForm_Main::Action_ImgMgmtRevoke, "Action_ImgMgmtRevoke", "Revoke"},
         {&TForm_Main::Action_ImgMgmtRefresh, "Action_ImgMgmtRefresh", "Refresh"},
@@ -117,6 +124,8 @@ void TForm_Main::CreateActions() {
     }
     Action_SendMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Action_SendMsg->setShortcutContext(Qt::WindowShortcut);
+    Action_LessonReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Action_LessonReport->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TForm_Main::CreateControls() {
@@ -159,8 +168,10 @@ void TForm_Main::CreateControls() {
 
     BuildChattingRoom(*this);
     BuildClassroom(*this, ts_Classroom);
+    BuildTallyStrip(*this, Panel_Class, *ImageList);
     BuildFaceImages(*this, ts_image, *ImageList, BuildImagePermissionGroup(*this));
     BuildWebBrowser(*this, ts_WebBrowser);
+    qobject_cast<QBoxLayout*>(ts_WebBrowser->layout())->insertWidget(0, BuildReportBar(*this));
     BuildPushPermission(*this, ts_WhiteBoard);
     BuildMeetingInfo(*this, ts_MeetingInfo);
     BuildMessengerPage(*this, ts_Skype);

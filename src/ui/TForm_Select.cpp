@@ -8,10 +8,10 @@
 
 TForm_Select::TForm_Select(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form_Select"));
-    setWindowTitle(QStringLiteral("Select:"));
+    setWindowTitle(tr("Select:"));
     setFixedSize(295, 123);
 
-    Label1 = new QLabel(QStringLiteral("Please Select the Courses:"), this);
+    Label1 = new QLabel(tr("Please Select the Courses:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 10, 263, 22);
 
@@ -23,7 +23,7 @@ TForm_Select::TForm_Select(QWidget* parent) : QDialog(parent) {
     ComboBox_Course->setFont(font);
     ComboBox_Course->setGeometry(16, 36, 263, 32);
 
-    BitBtn1 = new QPushButton(ArtworkIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(ArtworkIcon(QStringLiteral("ok")), tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(189, 82, 90, 30);
     BitBtn1->setDefault(true);

@@ -73,14 +73,14 @@ void WhiteboardController::ConnectControls() {
 }
 
 void WhiteboardController::CreateBoardMenu() {
-    ui.Action_UndoDrawing = new QAction(QStringLiteral("Undo Last Shape"), this);
+    ui.Action_UndoDrawing = new QAction(tr("Undo Last Shape"), this);
     ui.Action_UndoDrawing->setObjectName(QStringLiteral("Action_UndoDrawing"));
     ui.Action_UndoDrawing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     // Only while the whiteboard has the focus: the text boxes keep their own Ctrl+Z.
     ui.Action_UndoDrawing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ui.GroupBox10->addAction(ui.Action_UndoDrawing);
 
-    ui.Action_SaveBoard = new QAction(QStringLiteral("Save Board as PNG..."), this);
+    ui.Action_SaveBoard = new QAction(tr("Save Board as PNG..."), this);
     ui.Action_SaveBoard->setObjectName(QStringLiteral("Action_SaveBoard"));
 
     ui.BoardMenu = new QMenu(ui.Image);
@@ -142,7 +142,7 @@ void WhiteboardController::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers
     IsDrawing = true;
     BoardCanvas.MoveTo(QPoint(x, y));
     StartPoint = CurrentPoint = QPoint(x, y);
-    form.SetStatusText(EventPanel, QStringLiteral("Origin: (%1, %2)").arg(x).arg(y));
+    form.SetStatusText(EventPanel, tr("Origin: (%1, %2)").arg(x).arg(y));
 }
 
 void WhiteboardController::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
@@ -151,7 +151,7 @@ void WhiteboardController::ImageMouseMove(Qt::KeyboardModifiers, int x, int y) {
         CurrentPoint = QPoint(x, y);
         DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
     }
-    form.SetStatusText(PointerPanel, QStringLiteral("Current: (%1, %2)").arg(x).arg(y));
+    form.SetStatusText(PointerPanel, tr("Current: (%1, %2)").arg(x).arg(y));
 }
 
 void WhiteboardController::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -164,7 +164,7 @@ void WhiteboardController::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
     const QPoint release(x, y);
     if (CurrentTool == dkText) {
         const std::optional<QString> answer = form.services().dialogs->InputBox(
-            QStringLiteral("Input Box:"), QStringLiteral("please input the text on the graph"), {});
+            tr("Input Box:"), tr("please input the text on the graph"), {});
         // Text the class could not read is not put on the board.
         if (answer && RefuseUnsendable(form, {*answer}))
             return;
@@ -236,7 +236,7 @@ void WhiteboardController::Action_UndoDrawingExecute() {
 
 void WhiteboardController::Action_SaveBoardExecute() {
     const QString path = form.services().dialogs->SaveFileName(
-        QStringLiteral("PNG image(*.png)|*.png"), QStringLiteral("png"));
+        tr("PNG image(*.png)") + QStringLiteral("|*.png"), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     // Made whole in memory first: the picture writer does not notice when the disk refuses its
@@ -245,12 +245,11 @@ void WhiteboardController::Action_SaveBoardExecute() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!ui.Image->Picture().save(&buffer, "PNG"))
-        throw AppError(QStringLiteral("Cannot create file \"%1\". The board picture cannot be "
-                                      "encoded as PNG.")
-                           .arg(path));
+        throw AppError(
+            tr("Cannot create file \"%1\". The board picture cannot be encoded as PNG.").arg(path));
     const QString error = WriteFileSafely(path, png);
     if (!error.isEmpty())
-        throw AppError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, error));
+        throw AppError(tr("Cannot create file \"%1\". %2").arg(path, error));
 }
 
 void WhiteboardController::ImageContextMenu(QPoint position) {

@@ -6,6 +6,7 @@
 #include "widgets/LayoutKit.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,23 +41,31 @@ protected:
 };
 
 QGroupBox* BuildDrawToolsGroup(WhiteboardControls& f) {
-    f.GroupBox_DrawTools = Named(new QGroupBox(QStringLiteral("DrawTools")), "GroupBox_DrawTools");
+    f.GroupBox_DrawTools =
+        Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "DrawTools")),
+              "GroupBox_DrawTools");
     f.DrawToolGroup = Named(new QButtonGroup(f.GroupBox_DrawTools), "DrawToolGroup");
     f.DrawToolGroup->setExclusive(true);
     // Ids are the drawing kinds the whiteboard records: line 0, rectangle 1, ellipse 2,
     // round rectangle 3, text 4.
-    f.LineButton = ToggleButton("LineButton", "line", QStringLiteral("Line"), f.DrawToolGroup, 0);
+    f.LineButton =
+        ToggleButton("LineButton", "line", QCoreApplication::translate("WhiteboardPage", "Line"),
+                     f.DrawToolGroup, 0);
     f.EllipseButton =
-        ToggleButton("EllipseButton", "ellipse", QStringLiteral("Ellipse"), f.DrawToolGroup, 2);
-    f.RectangleButton = ToggleButton("RectangleButton", "rectangle", QStringLiteral("Rectangle"),
+        ToggleButton("EllipseButton", "ellipse",
+                     QCoreApplication::translate("WhiteboardPage", "Ellipse"), f.DrawToolGroup, 2);
+    f.RectangleButton = ToggleButton("RectangleButton", "rectangle",
+                                     QCoreApplication::translate("WhiteboardPage", "Rectangle"),
                                      f.DrawToolGroup, 1);
-    f.RoundRectButton = ToggleButton("RoundRectButton", "roundrect",
-                                     QStringLiteral("Rounded rectangle"), f.DrawToolGroup, 3);
+    f.RoundRectButton = ToggleButton(
+        "RoundRectButton", "roundrect",
+        QCoreApplication::translate("WhiteboardPage", "Rounded rectangle"), f.DrawToolGroup, 3);
     f.SpeedButton6 =
-        ToggleButton("SpeedButton6", "text", QStringLiteral("Text"), f.DrawToolGroup, 4);
+        ToggleButton("SpeedButton6", "text", QCoreApplication::translate("WhiteboardPage", "Text"),
+                     f.DrawToolGroup, 4);
     // The text tool is the one tool named by its caption as well as its glyph: a row of its
     // own, as wide as the three tools above it.
-    f.SpeedButton6->setText(QStringLiteral("Text"));
+    f.SpeedButton6->setText(QCoreApplication::translate("WhiteboardPage", "Text"));
     f.SpeedButton6->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     f.SpeedButton6->setMinimumWidth(0);
     f.SpeedButton6->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -74,25 +83,31 @@ QGroupBox* BuildDrawToolsGroup(WhiteboardControls& f) {
 }
 
 QGroupBox* BuildLineStyleGroup(WhiteboardControls& f) {
-    f.GroupBox_LineStyle = Named(new QGroupBox(QStringLiteral("LineStyle")), "GroupBox_LineStyle");
+    f.GroupBox_LineStyle =
+        Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "LineStyle")),
+              "GroupBox_LineStyle");
     f.PenStyleGroup = Named(new QButtonGroup(f.GroupBox_LineStyle), "PenStyleGroup");
     f.PenStyleGroup->setExclusive(true);
     // Ids are the pen style ordinals: solid 0, dot 2.
-    f.SolidPen =
-        ToggleButton("SolidPen", "pen_solid", QStringLiteral("Solid line"), f.PenStyleGroup, 0);
-    f.DotPen = ToggleButton("DotPen", "pen_dot", QStringLiteral("Dotted line"), f.PenStyleGroup, 2);
+    f.SolidPen = ToggleButton("SolidPen", "pen_solid",
+                              QCoreApplication::translate("WhiteboardPage", "Solid line"),
+                              f.PenStyleGroup, 0);
+    f.DotPen = ToggleButton("DotPen", "pen_dot",
+                            QCoreApplication::translate("WhiteboardPage", "Dotted line"),
+                            f.PenStyleGroup, 2);
     f.SolidPen->setChecked(true);
 
     f.PenWidth = Named(new QSpinBox, "PenWidth");
     f.PenWidth->setRange(0, 100);
     f.PenWidth->setSingleStep(1);
     f.PenWidth->setValue(1);
-    f.PenWidth->setToolTip(QStringLiteral("Pen width"));
+    f.PenWidth->setToolTip(QCoreApplication::translate("WhiteboardPage", "Pen width"));
     f.PenWidth->installEventFilter(new ArrowKeysOff(f.PenWidth));
     f.PenSize = f.PenWidth->findChild<QLineEdit*>();
     f.PenSize->setObjectName(QStringLiteral("PenSize"));
 
-    f.PenColor = ColourButton("PenColor", "pen_color", QStringLiteral("Pen colour"));
+    f.PenColor = ColourButton("PenColor", "pen_color",
+                              QCoreApplication::translate("WhiteboardPage", "Pen colour"));
     f.Panel_LineColor = ColourSwatch("Panel_LineColor", Qt::black);
 
     auto* grid = new QGridLayout(f.GroupBox_LineStyle);
@@ -108,19 +123,24 @@ QGroupBox* BuildLineStyleGroup(WhiteboardControls& f) {
 
 QGroupBox* BuildBrushStyleGroup(WhiteboardControls& f) {
     f.GroupBox_BrushStyle =
-        Named(new QGroupBox(QStringLiteral("BrushStyle")), "GroupBox_BrushStyle");
+        Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "BrushStyle")),
+              "GroupBox_BrushStyle");
     f.BrushStyleGroup = Named(new QButtonGroup(f.GroupBox_BrushStyle), "BrushStyleGroup");
     f.BrushStyleGroup->setExclusive(true);
     // Ids are the brush style ordinals: solid 0, clear 1, diagonal cross 7.
-    f.SolidBrush = ToggleButton("SolidBrush", "brush_solid", QStringLiteral("Solid fill"),
+    f.SolidBrush = ToggleButton("SolidBrush", "brush_solid",
+                                QCoreApplication::translate("WhiteboardPage", "Solid fill"),
                                 f.BrushStyleGroup, 0);
-    f.ClearBrush =
-        ToggleButton("ClearBrush", "brush_clear", QStringLiteral("No fill"), f.BrushStyleGroup, 1);
-    f.DiagCrossBrush = ToggleButton("DiagCrossBrush", "brush_diagcross",
-                                    QStringLiteral("Cross-hatched fill"), f.BrushStyleGroup, 7);
+    f.ClearBrush = ToggleButton("ClearBrush", "brush_clear",
+                                QCoreApplication::translate("WhiteboardPage", "No fill"),
+                                f.BrushStyleGroup, 1);
+    f.DiagCrossBrush = ToggleButton(
+        "DiagCrossBrush", "brush_diagcross",
+        QCoreApplication::translate("WhiteboardPage", "Cross-hatched fill"), f.BrushStyleGroup, 7);
     f.SolidBrush->setChecked(true);
 
-    f.BrushColor = ColourButton("BrushColor", "brush_color", QStringLiteral("Fill colour"));
+    f.BrushColor = ColourButton("BrushColor", "brush_color",
+                                QCoreApplication::translate("WhiteboardPage", "Fill colour"));
     f.Panel_BrushColor = ColourSwatch("Panel_BrushColor", Qt::white);
 
     auto* grid = new QGridLayout(f.GroupBox_BrushStyle);
@@ -137,7 +157,9 @@ QGroupBox* BuildBrushStyleGroup(WhiteboardControls& f) {
 } // namespace
 
 QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f) {
-    f.GroupBox10 = Named(new QGroupBox(QStringLiteral("WhiteBoard Tool ")), "GroupBox10");
+    f.GroupBox10 =
+        Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "WhiteBoard Tool ")),
+              "GroupBox10");
     auto* row = new QHBoxLayout(f.GroupBox10);
     // The group's own frame already leaves a few pixels; any more and the board and the tool
     // panel no longer fit side by side in the group's width.

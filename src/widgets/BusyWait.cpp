@@ -24,7 +24,7 @@ TBusyWait::TBusyWait(QWidget* window, TcpClient& client, const QString& text, Ti
     text_->setTextFormat(Qt::PlainText);
     text_->setMinimumWidth(280);
     layout->addWidget(text_);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog_);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Widgets", "Cancel"), dialog_);
     cancel->setObjectName(QStringLiteral("BusyCancel"));
     layout->addWidget(cancel, 0, Qt::AlignRight);
     QObject::connect(cancel, &QPushButton::clicked, dialog_, &QDialog::reject);
@@ -63,5 +63,5 @@ void TBusyWait::Progress(const QString& text) {
         sincePump_.restart();
     }
     if (Cancelled())
-        throw ConnectionCancelled(QStringLiteral("Cancelled."));
+        throw ConnectionCancelled(QCoreApplication::translate("Widgets", "Cancelled."));
 }

@@ -5,6 +5,7 @@
 #include "roster/StudentList.h"
 #include "widgets/DesktopBus.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -55,7 +56,10 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body) {
     Waiting& waiting = (*waiting_)[summary];
     ++waiting.count;
     const QString text =
-        waiting.count > 1 ? QStringLiteral("%1 new messages\n").arg(waiting.count) + body : body;
+        waiting.count > 1
+            ? QCoreApplication::translate("Widgets", "%n new messages", nullptr, waiting.count) +
+                  QLatin1Char('\n') + body
+            : body;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),

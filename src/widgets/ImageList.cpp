@@ -4,6 +4,7 @@
 #include "roster/StudentList.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
@@ -72,7 +73,8 @@ private:
 void RequireResource(const QString& resource) {
     EnsureArtworkRegistered();
     if (!QFile::exists(resource))
-        throw AppError(QStringLiteral("Cannot load the picture %1").arg(resource));
+        throw AppError(
+            QCoreApplication::translate("Widgets", "Cannot load the picture %1").arg(resource));
 }
 
 } // namespace
@@ -81,7 +83,8 @@ QImage RenderSvg(const QString& resource, QSize size) {
     EnsureArtworkRegistered();
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
-        throw AppError(QStringLiteral("Cannot load the picture %1").arg(resource));
+        throw AppError(
+            QCoreApplication::translate("Widgets", "Cannot load the picture %1").arg(resource));
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -30,7 +30,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
         addWidget(panel, last ? 1 : 0);
         panels_[static_cast<size_t>(i)] = panel;
     }
-    panels_[0]->setText(QStringLiteral("Status:"));
+    panels_[0]->setText(tr("Status:"));
 }
 
 QLabel* TStatusBar::Panel(int index) const {

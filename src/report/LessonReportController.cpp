@@ -1,0 +1,158 @@
+#include "report/LessonReportController.h"
+
+#include "classroom/Attendance.h"
+#include "common/Codec.h"
+#include "common/Errors.h"
+#include "common/SafeFile.h"
+#include "report/LessonReport.h"
+#include "roster/StudentList.h"
+#include "session/ClassLink.h"
+#include "widgets/FormPort.h"
+#include "widgets/LayoutKit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEnginePage>
+
+QFrame* BuildReportBar(LessonReportControls& f) {
+    f.Panel_ReportBar = LayoutKit::Named(new QFrame, "Panel_ReportBar");
+    auto* row = new QHBoxLayout(f.Panel_ReportBar);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(new QLabel(QStringLiteral("Lesson report:")));
+    for (QAction* action : {f.Action_SaveReportPdf, f.Action_SaveReportPage}) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    f.Panel_ReportBar->hide();
+    return f.Panel_ReportBar;
+}
+
+LessonReportController::LessonReportController(LessonReportControls& controls, ClassLink& session,
+                                               FormPort& form)
+    : ui(controls), session(session), form(form) {
+    ConnectGuarded(form, ui.Action_LessonReport, &QAction::triggered, this,
+                   &LessonReportController::Action_LessonReportExecute);
+    ConnectGuarded(form, ui.Action_SaveReportPdf, &QAction::triggered, this,
+                   &LessonReportController::SaveReportPdf);
+    ConnectGuarded(form, ui.Action_SaveReportPage, &QAction::triggered, this,
+                   &LessonReportController::SaveReportPage);
+}
+
+LessonReportController::~LessonReportController() = default;
+
+void LessonReportController::Action_LessonReportExecute() {
+    ShownReport = LessonReportHtml(Record);
+    // From a file, not set as text: the pictures of a long lesson make it larger than a page
+    // given as text may be.
+    const QString path = WriteShownReport();
+    ui.Panel_ReportBar->show();
+    emit ShowReport(QUrl::fromLocalFile(path));
+}
+
+QString LessonReportController::WriteShownReport() {
+    if (!shownFolder_.isValid())
+        throw AppError(QStringLiteral("Cannot create a temporary folder for the lesson report"));
+    QString path = shownFolder_.filePath(QStringLiteral("lesson-report.html"));
+    WriteWholeFile(path, ShownReport);
+    return path;
+}
+
+void LessonReportController::SaveReportPage() {
+    if (ShownReport.isEmpty())
+        Action_LessonReportExecute();
+    const QString path = form.services().dialogs->SaveFileName(
+        QStringLiteral("Web Page (*.html)|*.html"), QStringLiteral("html"));
+    if (!path.isEmpty())
+        WriteWholeFile(path, ShownReport);
+}
+
+void LessonReportController::SaveReportPdf() {
+    if (ShownReport.isEmpty())
+        Action_LessonReportExecute();
+    const QString path = form.services().dialogs->SaveFileName(
+        QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    // A page of its own, so the browser can show something else meanwhile; the engine prints in
+    // the background and tells when the file is written.
+    printer_ = std::make_unique<QWebEnginePage>();
+    connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path](bool loaded) {
+        form.Guarded([&] {
+            if (!loaded)
+                throw AppError(QStringLiteral("Cannot create file \"%1\". The report could not "
+                                              "be laid out for printing.")
+                                   .arg(path));
+            printer_->printToPdf(path, LessonReportPageLayout(QLocale()));
+        });
+    });
+    connect(printer_.get(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString& file, bool written) {
+                if (!written)
+                    form.ShowErrorBox(QStringLiteral("Cannot create file \"%1\".").arg(file));
+            });
+    printer_->load(QUrl::fromLocalFile(WriteShownReport()));
+}
+
+void LessonReportController::SaveReportAtEnd() {
+    // Before a class list arrived there was no lesson to report on.
+    if (!Record.Start().isValid())
+        return;
+    const QString folder = AttendanceFolder(session.FaceStorePath());
+    const QString path = folder + LessonReportFileName(Record.Start(), Record.Course());
+    try {
+        if (!QDir().mkpath(folder))
+            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        WriteWholeFile(path, LessonReportHtml(Record));
+    } catch (const std::exception& error) {
+        // The window closes all the same; the teacher learns that the report is missing.
+        form.ShowErrorBox(
+            QStringLiteral("The lesson report could not be saved: %1").arg(ErrorText(error)));
+    }
+}
+
+void LessonReportController::LessonStarted() {
+    const TStudent& teacher = session.TeacherRecord();
+    Record.LessonStarted(session.CurrentCourse(), teacher.FullName(), session.ClassRoster(),
+                         form.services().now());
+}
+
+void LessonReportController::ClassChanged() {
+    Record.ClassChanged(session.ClassRoster(), form.services().now());
+}
+
+void LessonReportController::ChatMessage(const QByteArray& first, const QByteArray& last,
+                                         bool isPrivate) {
+    Record.ChatMessage(first, last, isPrivate);
+}
+
+void LessonReportController::TranscriptLine(const QByteArray& text, int colour, bool bold,
+                                            bool italic) {
+    Record.TranscriptLine(text, colour, bold, italic);
+}
+
+void LessonReportController::PollFinished(const TPollResult& result) {
+    Record.PollFinished(result);
+}
+
+void LessonReportController::CoursePush(bool outbound, const QByteArray& sender,
+                                        const QByteArray& mainPage, const QByteArray& audio,
+                                        const QByteArray& video) {
+    Record.CoursePush(form.services().now(), outbound, sender, mainPage, audio, video);
+}
+
+void LessonReportController::BoardSent(const QImage& board) {
+    Record.BoardSent(board, form.services().now());
+}
+
+void LessonReportController::LessonEnded(const QImage& board) {
+    if (Record.Start().isValid())
+        Record.LessonEnded(session.ClassRoster(), board, form.services().now());
+}

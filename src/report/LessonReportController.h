@@ -1,0 +1,60 @@
+#pragma once
+
+// The lesson at a glance afterwards: what happened in this run is recorded as it happens, and
+// the lesson report made from it is shown in the embedded browser, kept as a web page or a PDF,
+// and saved without asking when the teacher closes the window.
+
+#include "report/LessonRecord.h"
+#include "report/LessonReportControls.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ClassLink;
+class FormPort;
+class QUrl;
+class QWebEnginePage;
+
+class LessonReportController : public QObject {
+    Q_OBJECT
+
+public:
+    LessonReportController(LessonReportControls& controls, ClassLink& session, FormPort& form);
+    ~LessonReportController() override;
+
+    // Makes the report of the lesson so far and asks for it to be shown.
+    void Action_LessonReportExecute();
+    void SaveReportPdf();
+    void SaveReportPage();
+    // At a normal end: the report goes beside the attendance report; a failure is shown.
+    void SaveReportAtEnd();
+
+    // What the lesson is made of, as it happens.
+    void LessonStarted();
+    void ClassChanged();
+    void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
+    void TranscriptLine(const QByteArray& text, int colour, bool bold, bool italic);
+    void PollFinished(const TPollResult& result);
+    void CoursePush(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
+                    const QByteArray& audio, const QByteArray& video);
+    void BoardSent(const QImage& board);
+    void LessonEnded(const QImage& board);
+
+    TLessonRecord Record;
+    // The report last made, as shown.
+    QByteArray ShownReport;
+
+signals:
+    void ShowReport(const QUrl& file);
+
+private:
+    QString WriteShownReport();
+
+    LessonReportControls& ui;
+    ClassLink& session;
+    FormPort& form;
+    QTemporaryDir shownFolder_;
+    std::unique_ptr<QWebEnginePage> printer_;
+};

@@ -1,0 +1,210 @@
+// A lesson played over the real communication link: the tally follows every status line, the
+// quick poll counts the answers given while it is on, and the lesson report (Ctrl+R) shows in
+// the window's own browser with what happened, as text.
+
+#include "FormFixture.h"
+#include "course/LazyBrowser.h"
+#include "report/LessonReportController.h"
+#include "report/TallyController.h"
+#include "report/TallyStrip.h"
+#include "whiteboard/BoardImage.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LessonWindowTest : public CommLinkTest {
+protected:
+    void SetUp() override {
+        // The browser engine refuses to start as root with its sandbox on.
+        if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        services.now = [this] { return clock; };
+        CommLinkTest::SetUp();
+        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
+        form->LoginLast = form->OwnRecord.LastName = "Lee";
+        form->CourseName = "Biology";
+        for (auto [first, last] :
+             {std::pair{"Tom", "Reed"}, {"<b>Bo</b>", "O'Neil"}, {"Amy", "Stone"}}) {
+            TStudent& student = form->Roster.Add();
+            student.FirstName = first;
+            student.LastName = last;
+        }
+        // The class list has come: the lesson starts (the name server's part of it).
+        form->LessonReport->LessonStarted();
+        form->Tally->Update();
+    }
+
+    void At(const char* time, const QByteArray& body) {
+        clock = QDateTime(QDate(2026, 12, 14), QTime::fromString(QLatin1String(time)));
+        Say(body);
+    }
+    QString Tally() const { return form->Panel_Tally->accessibleDescription(); }
+
+    void DrawAndSend(QPoint from, QPoint to) {
+        for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                {QEvent::MouseMove, to},
+                                {QEvent::MouseButtonRelease, to}}) {
+            QMouseEvent event(
+                type, QPointF(at), form->Image->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(form->Image, &event);
+        }
+        form->Action_SendDrawing->trigger();
+    }
+
+    // Waits with the event loop running; false when the signal did not come in time.
+    template <typename Sender, typename Signal> static bool Await(Sender* sender, Signal signal) {
+        QSignalSpy spy(sender, signal);
+        return spy.wait(60000);
+    }
+
+    QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+};
+
+TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLesson) {
+    const QString nobody = "Happy 0, Sad 0, Winking 0, Crying 0, Yes 0, No 0, Sleeping 0";
+    EXPECT_EQ(Tally(), nobody + "; 0 of 3 online");
+
+    // Tom and Bo come; Amy never does.
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    At("09:02:00", "<b>Bo</b>$$$O'Neil$$$2$$$128$$$0$$$I \"think\" <script>x</script>");
+    EXPECT_EQ(Tally(),
+              "Happy 2, Sad 0, Winking 0, Crying 0, Yes 0, No 0, Sleeping 0; 2 of 3 online");
+
+    // A burst of faces, then the first poll: only what comes after the switch counts.
+    At("09:03:00", "Tom$$$Reed$$$4$$$0$$$5");
+    At("09:03:01", "Tom$$$Reed$$$4$$$0$$$7");
+    At("09:03:02", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$2");
+    EXPECT_EQ(Tally(),
+              "Happy 0, Sad 1, Winking 0, Crying 0, Yes 0, No 0, Sleeping 1; 2 of 3 online");
+    form->Button_QuickPoll->click();
+    At("09:05:00", "Tom$$$Reed$$$4$$$0$$$5");
+    EXPECT_TRUE(Tally().endsWith("; Poll: Yes 1, No 0, no answer 1")) << Tally().toStdString();
+    At("09:05:30", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$6");
+    form->Button_QuickPoll->click();
+    EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 1, No 1, no answer 0");
+    EXPECT_EQ(Tally(),
+              "Happy 0, Sad 0, Winking 0, Crying 0, Yes 1, No 1, Sleeping 0; 2 of 3 online");
+
+    // The second poll: Bo leaves without answering again.
+    form->Button_QuickPoll->click();
+    At("09:10:00", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$0");
+    form->Button_QuickPoll->click();
+    EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 0, No 0, no answer 1");
+
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 12));
+    DrawAndSend({10, 10}, {60, 40});
+    DrawAndSend({20, 50}, {90, 90});
+    form->Edit_Main->setText("http://school.example/unit3.html");
+    form->Action_Push->trigger();
+    At("09:14:00", "Tom$$$Reed$$$1$$$javascript:alert(1)$$$$$$");
+
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 20));
+    // The window is never shown here, so its shortcuts cannot fire: the action is what Ctrl+R
+    // triggers.
+    EXPECT_EQ(form->Action_LessonReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    form->Action_LessonReport->trigger();
+    ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
+    EXPECT_TRUE(form->Panel_ReportBar->isVisibleTo(form->ts_WebBrowser));
+    QWebEngineView* view = form->WebBrowser1->View();
+    if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
+        ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
+    }
+    EXPECT_EQ(view->title(), "Lesson report: Biology, 2026-12-14");
+
+    QVariantMap dom;
+    bool read = false;
+    view->page()->runJavaScript(uR"((() => ({
+        rows: [...document.querySelectorAll('#attendance-table tr')].map(tr => tr.cells[0].textContent + ' ' + tr.cells[2].textContent),
+        spans: document.querySelectorAll('#timeline rect.span').length,
+        text: document.body.textContent,
+        boldElements: document.querySelectorAll('b, strong').length,
+        scripts: document.querySelectorAll('script').length,
+        links: [...document.querySelectorAll('a[href]')].map(a => a.getAttribute('href')).filter(h => !h.startsWith('#')),
+        boards: [...document.images].filter(image => image.complete && image.naturalWidth > 0).length,
+        polls: [...document.querySelectorAll('#polls tbody tr')].length
+    }))())"_s,
+                                QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                                    dom = value.toMap();
+                                    read = true;
+                                });
+    for (int waited = 0; !read && waited < 600; ++waited)
+        QTest::qWait(50);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(dom["rows"].toStringList(),
+              QStringList({"First name Present", "Tom yes", "<b>Bo</b> yes", "Amy no"}));
+    EXPECT_EQ(dom["spans"].toInt(), 2); // Tom once, Bo once, Amy never
+    const QString text = dom["text"].toString();
+    EXPECT_TRUE(text.contains("<b>Bo</b> O'Neil")) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains("I \"think\" <script>x</script>"));
+    EXPECT_TRUE(text.contains("javascript:alert(1)"));
+    EXPECT_EQ(dom["boldElements"].toInt(), 0);
+    EXPECT_EQ(dom["scripts"].toInt(), 0);
+    EXPECT_EQ(dom["links"].toStringList(), QStringList{"http://school.example/unit3.html"});
+    EXPECT_EQ(dom["boards"].toInt(), 2);
+    EXPECT_EQ(dom["polls"].toInt(), 2);
+
+    // Kept as a PDF from the browser, read back with a real PDF reader.
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        const QString pdf = folder.filePath("lesson.pdf");
+        dialogs->saveFileNames.push_back(pdf);
+        form->Action_SaveReportPdf->trigger();
+        for (int waited = 0; !QFile::exists(pdf) && waited < 1200; ++waited)
+            QTest::qWait(50);
+        QTest::qWait(200); // the engine writes the file in one go, but let it finish
+        QProcess convert;
+        convert.start(pdftotext, {pdf, "-"});
+        ASSERT_TRUE(convert.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(convert.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains("Biology")) << printed.left(300).toStdString();
+        EXPECT_TRUE(printed.contains("<b>Bo</b> O'Neil"));
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
+    ExpectNothingMoreSent(server, form->TCPClient_VCServer, server.Received().size());
+}
+
+TEST_F(LessonWindowTest, ANormalEndKeepsTheReportUnlessTheSettingSaysNot) {
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 45));
+    dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No); // the transcript is not saved
+    ASSERT_TRUE(form->close());
+    const QString report = folder.filePath("attendance/2026-12-14_09-00 Biology.html");
+    QFile saved(report);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << report.toStdString();
+    const QByteArray html = saved.readAll();
+    EXPECT_TRUE(html.contains("<title>Lesson report: Biology, 2026-12-14</title>"));
+    EXPECT_TRUE(html.contains("&lt;b&gt;Bo&lt;/b&gt;"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("attendance/2026-12-14_09-45 Biology.csv")));
+}
+
+TEST_F(LessonWindowTest, WithAutoSaveOffNothingIsWrittenAtTheEnd) {
+    QFile config(form->ConfigPath);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Report]\nAutoSave=0\n");
+    config.close();
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No);
+    ASSERT_TRUE(form->close());
+    EXPECT_FALSE(QDir(folder.filePath("attendance")).exists());
+    EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+} // namespace
