@@ -8,6 +8,7 @@
 #include "widgets/WidgetStyles.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QScrollArea>
@@ -58,19 +59,24 @@ void BuildClassroom(SeatMapControls& f, QWidget* page) {
         const char* name;
         const char* hint;
     } expressions[] = {
-        {&SeatMapControls::changeStatus, "changeStatus", "Happy"},
-        {&SeatMapControls::SpeedButton7, "SpeedButton7", "Sad"},
-        {&SeatMapControls::SpeedButton8, "SpeedButton8", "Winking"},
-        {&SeatMapControls::SpeedButton9, "SpeedButton9", "Crying"},
-        {&SeatMapControls::SpeedButton10, "SpeedButton10", "Yes"},
-        {&SeatMapControls::SpeedButton11, "SpeedButton11", "No"},
+        {&SeatMapControls::changeStatus, "changeStatus",
+         QT_TRANSLATE_NOOP("ClassroomPage", "Happy")},
+        {&SeatMapControls::SpeedButton7, "SpeedButton7", QT_TRANSLATE_NOOP("ClassroomPage", "Sad")},
+        {&SeatMapControls::SpeedButton8, "SpeedButton8",
+         QT_TRANSLATE_NOOP("ClassroomPage", "Winking")},
+        {&SeatMapControls::SpeedButton9, "SpeedButton9",
+         QT_TRANSLATE_NOOP("ClassroomPage", "Crying")},
+        {&SeatMapControls::SpeedButton10, "SpeedButton10",
+         QT_TRANSLATE_NOOP("ClassroomPage", "Yes")},
+        {&SeatMapControls::SpeedButton11, "SpeedButton11",
+         QT_TRANSLATE_NOOP("ClassroomPage", "No")},
     };
     int tag = 1; // the status value the button shows: 1 happy .. 6 no
     for (const auto& entry : expressions) {
         auto* button = Named(new QToolButton(f.grbExpression), entry.name);
         button->setIcon(f.ImageList->Icon(tag));
         button->setIconSize(QSize(28, 28));
-        button->setToolTip(QLatin1String(entry.hint));
+        button->setToolTip(QCoreApplication::translate("ClassroomPage", entry.hint));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setGeometry(1 + (tag - 1) * 32, 5, 32, 32);

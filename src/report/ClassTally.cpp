@@ -2,6 +2,8 @@
 
 #include "classroom/SeatText.h"
 
+#include <QCoreApplication>
+
 TClassTally TallyClass(const TStudentList& roster) {
     TClassTally tally;
     tally.roster = roster.Count();
@@ -27,11 +29,16 @@ QString TallyDescription(const TClassTally& tally) {
     for (int status = 1; status < StatusCount; ++status)
         faces << QStringLiteral("%1 %2").arg(FaceLabel(status)).arg(tally.Count(status));
     return faces.join(QStringLiteral(", ")) +
-           QStringLiteral("; %1 of %2 online").arg(tally.online).arg(tally.roster);
+           QCoreApplication::translate("ClassTally", "; %1 of %2 online")
+               .arg(tally.online)
+               .arg(tally.roster);
 }
 
 QString TPollResult::Text() const {
-    return QStringLiteral("Poll: Yes %1, No %2, no answer %3").arg(yes).arg(no).arg(unanswered);
+    return QCoreApplication::translate("ClassTally", "Poll: Yes %1, No %2, no answer %3")
+        .arg(yes)
+        .arg(no)
+        .arg(unanswered);
 }
 
 void TQuickPoll::Start(const TStudentList& roster, const QDateTime& at) {

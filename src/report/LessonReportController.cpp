@@ -23,7 +23,7 @@ QFrame* BuildReportBar(LessonReportControls& f) {
     f.Panel_ReportBar = LayoutKit::Named(new QFrame, "Panel_ReportBar");
     auto* row = new QHBoxLayout(f.Panel_ReportBar);
     row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(new QLabel(QStringLiteral("Lesson report:")));
+    row->addWidget(new QLabel(LessonReportController::tr("Lesson report:")));
     for (QAction* action : {f.Action_SaveReportPdf, f.Action_SaveReportPage}) {
         auto* button = new QToolButton;
         button->setDefaultAction(action);
@@ -59,7 +59,7 @@ void LessonReportController::Action_LessonReportExecute() {
 
 QString LessonReportController::WriteShownReport() {
     if (!shownFolder_.isValid())
-        throw AppError(QStringLiteral("Cannot create a temporary folder for the lesson report"));
+        throw AppError(tr("Cannot create a temporary folder for the lesson report"));
     QString path = shownFolder_.filePath(QStringLiteral("lesson-report.html"));
     WriteWholeFile(path, ShownReport);
     return path;
@@ -69,7 +69,7 @@ void LessonReportController::SaveReportPage() {
     if (ShownReport.isEmpty())
         Action_LessonReportExecute();
     const QString path = form.services().dialogs->SaveFileName(
-        QStringLiteral("Web Page (*.html)|*.html"), QStringLiteral("html"));
+        tr("Web Page (*.html)") + QStringLiteral("|*.html"), QStringLiteral("html"));
     if (!path.isEmpty())
         WriteWholeFile(path, ShownReport);
 }
@@ -78,7 +78,7 @@ void LessonReportController::SaveReportPdf() {
     if (ShownReport.isEmpty())
         Action_LessonReportExecute();
     const QString path = form.services().dialogs->SaveFileName(
-        QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+        tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     // A page of its own, so the browser can show something else meanwhile; the engine prints in
@@ -87,8 +87,8 @@ void LessonReportController::SaveReportPdf() {
     connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path](bool loaded) {
         form.Guarded([&] {
             if (!loaded)
-                throw AppError(QStringLiteral("Cannot create file \"%1\". The report could not "
-                                              "be laid out for printing.")
+                throw AppError(tr("Cannot create file \"%1\". The report could not "
+                                  "be laid out for printing.")
                                    .arg(path));
             printer_->printToPdf(path, LessonReportPageLayout(QLocale()));
         });
@@ -96,7 +96,7 @@ void LessonReportController::SaveReportPdf() {
     connect(printer_.get(), &QWebEnginePage::pdfPrintingFinished, this,
             [this](const QString& file, bool written) {
                 if (!written)
-                    form.ShowErrorBox(QStringLiteral("Cannot create file \"%1\".").arg(file));
+                    form.ShowErrorBox(tr("Cannot create file \"%1\".").arg(file));
             });
     printer_->load(QUrl::fromLocalFile(WriteShownReport()));
 }
@@ -109,12 +109,11 @@ void LessonReportController::SaveReportAtEnd() {
     const QString path = folder + LessonReportFileName(Record.Start(), Record.Course());
     try {
         if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("Cannot create the folder %1").arg(folder));
+            throw AppError(tr("Cannot create the folder %1").arg(folder));
         WriteWholeFile(path, LessonReportHtml(Record));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
-        form.ShowErrorBox(
-            QStringLiteral("The lesson report could not be saved: %1").arg(ErrorText(error)));
+        form.ShowErrorBox(tr("The lesson report could not be saved: %1").arg(ErrorText(error)));
     }
 }
 

@@ -30,7 +30,7 @@ const QColor Text(0x20, 0x24, 0x2A);
 
 TTallyStrip::TTallyStrip(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::TabFocus); // a screen reader can reach the counts
-    setAccessibleName(QStringLiteral("Class tally"));
+    setAccessibleName(tr("Class tally"));
     resize(sizeHint());
 }
 
@@ -97,7 +97,7 @@ void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
     const int left = area.left() + 3 * FaceWidth + 4;
     const QRect online(left, area.top() + RowHeight, width() - Margin - left, IconSize);
     painter.drawText(online, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 of %2 online").arg(tally_.online).arg(tally_.roster));
+                     tr("%1 of %2 online").arg(tally_.online).arg(tally_.roster));
 }
 
 void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
@@ -139,7 +139,7 @@ void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
     const int share = asked > 0 ? 100 * answered / asked : 0;
     painter.drawText(QRect(bar.left(), bar.bottom() + 1, StripWidth, IconSize),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked));
+                     tr("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked));
 }
 
 void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) {
@@ -151,9 +151,9 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
     // Below the expression buttons, left of the teacher's seat: no seat is under it.
     f.Panel_Tally->setGeometry(8, 56, StripWidth, StripHeight);
     f.Button_QuickPoll = LayoutKit::Named(new QToolButton(f.Panel_Tally), "Button_QuickPoll");
-    f.Button_QuickPoll->setText(QStringLiteral("Quick poll"));
+    f.Button_QuickPoll->setText(TTallyStrip::tr("Quick poll"));
     f.Button_QuickPoll->setToolTip(
-        QStringLiteral("Count the Yes and No answers from now on. Nothing is sent to anyone."));
+        TTallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
     f.Button_QuickPoll->setCheckable(true);
     f.Button_QuickPoll->setGeometry(StripWidth - Margin - PollButtonWidth, Margin - 2,
                                     PollButtonWidth, RowHeight);

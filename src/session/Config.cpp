@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/WireCharset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -79,23 +80,24 @@ WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath) {
         config.Name = canonical;
         return config;
     }
-    const QString setting =
-        QStringLiteral(
-            "The character set \"%1\" in the setting CharacterSet of section [Wire] of %2")
-            .arg(QString::fromUtf8(value), QLatin1StringView(ConfigFileName));
-    const QString fallback =
-        QStringLiteral("; %1 is used.").arg(QLatin1StringView(DefaultWireCharacterSet));
+    const QString name = QString::fromUtf8(value);
+    const QString file = QLatin1StringView(ConfigFileName);
+    const QString fallback = QLatin1StringView(DefaultWireCharacterSet);
     // Whoever wrote UTF-8 there would be puzzled by "not known"; they learn which sets would do.
     if (IsKnownCharacterSet(value)) {
         QStringList usable;
-        for (const QByteArray& name : WireCharacterSets())
-            usable << QString::fromLatin1(name);
-        config.Error = setting +
-                       QStringLiteral(" cannot be used: the classroom needs one of %1")
-                           .arg(usable.join(QStringLiteral(", "))) +
-                       fallback;
+        for (const QByteArray& set : WireCharacterSets())
+            usable << QString::fromLatin1(set);
+        config.Error = QCoreApplication::translate(
+                           "Config", "The character set \"%1\" in the setting CharacterSet of "
+                                     "section [Wire] of %2 cannot be used: the classroom needs "
+                                     "one of %3; %4 is used.")
+                           .arg(name, file, usable.join(QStringLiteral(", ")), fallback);
     } else {
-        config.Error = setting + QStringLiteral(" is not known") + fallback;
+        config.Error = QCoreApplication::translate(
+                           "Config", "The character set \"%1\" in the setting CharacterSet of "
+                                     "section [Wire] of %2 is not known; %3 is used.")
+                           .arg(name, file, fallback);
     }
     return config;
 }

@@ -67,8 +67,8 @@ void TForm_Main::FormShow() {
     SetVersionTitle();
     dtsDate->setDate(QDate::currentDate());
     if (!QDir(ImageStorePath).exists())
-        ShowErrorBox(QStringLiteral("The folder for face pictures, %1, cannot be created. The "
-                                    "lesson goes on without face pictures.")
+        ShowErrorBox(tr("The folder for face pictures, %1, cannot be created. The "
+                        "lesson goes on without face pictures.")
                          .arg(QDir::toNativeSeparators(ImageStorePath)));
     // The classroom's character set holds from the first byte sent: the login.
     const WireCharsetConfig wire = ReadWireCharsetConfig(ConfigPath);
@@ -139,10 +139,9 @@ void TForm_Main::LoadConfigAndConnect() {
     TCPClient_NameServer.Host = config.Host;
     TCPClient_NameServer.Port = config.Port;
     try {
-        ConnectWithProgress(TCPClient_NameServer,
-                            QStringLiteral("Connecting to the name server..."));
+        ConnectWithProgress(TCPClient_NameServer, tr("Connecting to the name server..."));
     } catch (const ConnectionError&) {
-        ShowMessage(QStringLiteral(
+        ShowMessage(tr(
             "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
         EndProgram();
     }

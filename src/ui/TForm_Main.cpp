@@ -174,15 +174,15 @@ void TForm_Main::ShowMessage(const QString& text) {
 }
 
 void TForm_Main::ShowErrorBox(const QString& text) {
-    services_.dialogs->MessageBox(QStringLiteral("Error"), text, BoxIcon::Error);
+    services_.dialogs->MessageBox(tr("Error"), text, BoxIcon::Error);
 }
 
 void TForm_Main::ShowInformation(const QString& text) {
-    services_.dialogs->MessageBox(QStringLiteral("Information"), text, BoxIcon::Information);
+    services_.dialogs->MessageBox(tr("Information"), text, BoxIcon::Information);
 }
 
 bool TForm_Main::ConfirmBox(const QString& text) {
-    return services_.dialogs->Confirm(QStringLiteral("Confirm"), text);
+    return services_.dialogs->Confirm(tr("Confirm"), text);
 }
 
 void TForm_Main::ShowException(const QString& text) {

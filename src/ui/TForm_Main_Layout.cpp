@@ -93,30 +93,31 @@ void TForm_Main::CreateActions() {
         const char* name;
         const char* caption;
     } actions[] = {
-        {&TForm_Main::Action_Push, "Action_Push", "Push"},
-        {&TForm_Main::Action_Preview, "Action_Preview", "Preview"},
-        {&TForm_Main::Action_Clear, "Action_Clear", "Clear"},
-        {&TForm_Main::Action_ClearMsg, "Action_ClearMsg", "Clear"},
-        {&TForm_Main::Action_SendMsg, "Action_SendMsg", "Send (Ctrl+X)"},
-        {&TForm_Main::Action_ClearDrawing, "Action_ClearDrawing", "Clear"},
-        {&TForm_Main::Action_SendDrawing, "Action_SendDrawing", "Send"},
-        {&TForm_Main::Action_Drawingback, "Action_Drawingback", "Back"},
-        {&TForm_Main::Action_Grant, "Action_Grant", "Grant"},
-        {&TForm_Main::Action_Revoke, "Action_Revoke", "Revoke"},
-        {&TForm_Main::Action_Record, "Action_Record", "Save"},
-        {&TForm_Main::Action_Refreshlist, "Action_Refreshlist", "Refresh"},
-        {&TForm_Main::Action_MeetingInfoClear, "Action_MeetingInfoClear", "Clear"},
-        {&TForm_Main::Action_MeetingInfoSend, "Action_MeetingInfoSend", "Send"},
-        {&TForm_Main::Action_CheckStatus, "Action_CheckStatus", "Check Status"},
-        {&TForm_Main::Action_LessonReport, "Action_LessonReport", "Lesson Report..."},
-        {&TForm_Main::Action_SaveReportPdf, "Action_SaveReportPdf", "Save as PDF..."},
-        {&TForm_Main::Action_SaveReportPage, "Action_SaveReportPage", "Save as Web Page..."},
-        {&TForm_Main::Action_ImgMgmtGrant, "Action_ImgMgmtGrant", "Grant"},
-        {&TForm_Main::Action_ImgMgmtRevoke, "Action_ImgMgmtRevoke", "Revoke"},
-        {&TForm_Main::Action_ImgMgmtRefresh, "Action_ImgMgmtRefresh", "Refresh"},
+        {&TForm_Main::Action_Push, "Action_Push", QT_TR_NOOP("Push")},
+        {&TForm_Main::Action_Preview, "Action_Preview", QT_TR_NOOP("Preview")},
+        {&TForm_Main::Action_Clear, "Action_Clear", QT_TR_NOOP("Clear")},
+        {&TForm_Main::Action_ClearMsg, "Action_ClearMsg", QT_TR_NOOP("Clear")},
+        {&TForm_Main::Action_SendMsg, "Action_SendMsg", QT_TR_NOOP("Send (Ctrl+X)")},
+        {&TForm_Main::Action_ClearDrawing, "Action_ClearDrawing", QT_TR_NOOP("Clear")},
+        {&TForm_Main::Action_SendDrawing, "Action_SendDrawing", QT_TR_NOOP("Send")},
+        {&TForm_Main::Action_Drawingback, "Action_Drawingback", QT_TR_NOOP("Back")},
+        {&TForm_Main::Action_Grant, "Action_Grant", QT_TR_NOOP("Grant")},
+        {&TForm_Main::Action_Revoke, "Action_Revoke", QT_TR_NOOP("Revoke")},
+        {&TForm_Main::Action_Record, "Action_Record", QT_TR_NOOP("Save")},
+        {&TForm_Main::Action_Refreshlist, "Action_Refreshlist", QT_TR_NOOP("Refresh")},
+        {&TForm_Main::Action_MeetingInfoClear, "Action_MeetingInfoClear", QT_TR_NOOP("Clear")},
+        {&TForm_Main::Action_MeetingInfoSend, "Action_MeetingInfoSend", QT_TR_NOOP("Send")},
+        {&TForm_Main::Action_CheckStatus, "Action_CheckStatus", QT_TR_NOOP("Check Status")},
+        {&TForm_Main::Action_LessonReport, "Action_LessonReport", QT_TR_NOOP("Lesson Report...")},
+        {&TForm_Main::Action_SaveReportPdf, "Action_SaveReportPdf", QT_TR_NOOP("Save as PDF...")},
+        {&TForm_Main::Action_SaveReportPage, "Action_SaveReportPage",
+         QT_TR_NOOP("Save as Web Page...")},
+        {&TForm_Main::Action_ImgMgmtGrant, "Action_ImgMgmtGrant", QT_TR_NOOP("Grant")},
+        {&TForm_Main::Action_ImgMgmtRevoke, "Action_ImgMgmtRevoke", QT_TR_NOOP("Revoke")},
+        {&TForm_Main::Action_ImgMgmtRefresh, "Action_ImgMgmtRefresh", QT_TR_NOOP("Refresh")},
     };
     for (const auto& entry : actions) {
-        auto* action = new QAction(QLatin1String(entry.caption), this);
+        auto* action = new QAction(tr(entry.caption), this);
         action->setObjectName(QLatin1String(entry.name));
         // Added to the window so that shortcuts work whichever page is showing.
         addAction(action);
@@ -133,10 +134,13 @@ void TForm_Main::CreateControls() {
 
     ImageList = Named(CreateFaceImageList(FaceSize::Small, this), "ImageList");
     ImageList_Large = Named(CreateFaceImageList(FaceSize::Large, this), "ImageList_Large");
-    SaveDialog = {QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|"
-                                 "Plain Text (*.txt)|*.txt"),
+    // Only the descriptions are translated: the patterns are what the dialog matches.
+    SaveDialog = {tr("Rich Text Format (*.rtf)") + QStringLiteral("|*.rtf|") +
+                      tr("Web Page (*.html)") + QStringLiteral("|*.html|") +
+                      tr("Plain Text (*.txt)") + QStringLiteral("|*.txt"),
                   QStringLiteral("rtf")};
-    OpenImageDialog = {QStringLiteral("JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp"),
+    OpenImageDialog = {tr("JPEG Files") + QStringLiteral("|*.jpg|") + tr("24 bits Bitmap Files") +
+                           QStringLiteral("|*.bmp"),
                        QStringLiteral("jpg")};
 
     StatusBar = new TStatusBar(this);
@@ -157,14 +161,13 @@ void TForm_Main::CreateControls() {
     PageControl_Main->setUsesScrollButtons(false);
     central->addWidget(PageControl_Main);
 
-    ts_ChatingRoom = AddPage(PageControl_Main, "ts_ChatingRoom", QStringLiteral("Chatting Room"));
-    ts_Classroom = AddPage(PageControl_Main, "ts_Classroom", QStringLiteral("Classroom"));
-    ts_image = AddPage(PageControl_Main, "ts_image", QStringLiteral("Manage Face Image"));
-    ts_WebBrowser = AddPage(PageControl_Main, "ts_WebBrowser", QStringLiteral("Web Browser"));
-    ts_WhiteBoard = AddPage(PageControl_Main, "ts_WhiteBoard", QStringLiteral("Push Permission"));
-    ts_MeetingInfo =
-        AddPage(PageControl_Main, "ts_MeetingInfo", QStringLiteral("Meeting Information"));
-    ts_Skype = AddPage(PageControl_Main, "ts_Skype", QStringLiteral("Skype"));
+    ts_ChatingRoom = AddPage(PageControl_Main, "ts_ChatingRoom", tr("Chatting Room"));
+    ts_Classroom = AddPage(PageControl_Main, "ts_Classroom", tr("Classroom"));
+    ts_image = AddPage(PageControl_Main, "ts_image", tr("Manage Face Image"));
+    ts_WebBrowser = AddPage(PageControl_Main, "ts_WebBrowser", tr("Web Browser"));
+    ts_WhiteBoard = AddPage(PageControl_Main, "ts_WhiteBoard", tr("Push Permission"));
+    ts_MeetingInfo = AddPage(PageControl_Main, "ts_MeetingInfo", tr("Meeting Information"));
+    ts_Skype = AddPage(PageControl_Main, "ts_Skype", tr("Skype"));
 
     BuildChattingRoom(*this);
     BuildClassroom(*this, ts_Classroom);
