@@ -5,1158 +5,1158 @@
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheit speichern...</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The attendance report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwesenheitsliste konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>BrowserPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
     <name>ChatColors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mintgrün</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelgrau</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufleiste</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktophintergrund</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Titelleiste</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Titelleiste</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterrahmen</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menütext</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertext</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleistentext</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Rahmen</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Rahmen</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungshintergrund</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierter Text</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenschatten</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierter Text</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächentext</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text inaktiver Titelleiste</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenlicht</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickInfo-Text</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickInfo-Hintergrund</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Link-Hervorhebung</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf aktive Titelleiste</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf inaktive Titelleiste</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menümarkierung</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
 </context>
 <context>
     <name>ChatController</name>
     <message>
         <source>Can not Send Empty message!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Nachricht kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>To use the Audio function,please go to %1 download Microsoft Speech API!</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Vorlesefunktion zu nutzen, laden Sie bitte die Microsoft Speech API von %1 herunter.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Do you want to save the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Chatverlauf speichern?</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges suchen</translation>
     </message>
 </context>
 <context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofortnachricht</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe:</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
     <message>
         <source>TO:</source>
-        <translation type="unfinished"></translation>
+        <translation>An:</translation>
     </message>
     <message>
         <source>Send (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden (Ctrl+S)</translation>
     </message>
 </context>
 <context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 von %2 online</translation>
     </message>
     <message>
         <source>Poll: Yes %1, No %2, no answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfrage: Ja %1, Nein %2, keine Antwort %3</translation>
     </message>
 </context>
 <context>
     <name>ClassroomPage</name>
     <message>
         <source>Happy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fröhlich</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>Traurig</translation>
     </message>
     <message>
         <source>Winking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwinkernd</translation>
     </message>
     <message>
         <source>Crying</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinend</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein gültiger Wahrheitswert</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Cannot write the trace to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll kann nicht in %1 geschrieben werden</translation>
     </message>
     <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Namensservers aus FILE statt aus config_teacher.ini lesen; die Gesichtsbilder werden dann im Ordner von FILE abgelegt.</translation>
     </message>
     <message>
         <source>Append every line exchanged with the servers and the messenger to FILE, with a time stamp; passwords are shown as ***.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede mit den Servern und dem Messenger ausgetauschte Zeile mit Zeitstempel an FILE anhängen; Passwörter erscheinen als ***.</translation>
     </message>
     <message>
         <source>Show the program in the language CODE (de or zh_CN, for example; en for English) instead of the desktop&apos;s language.</source>
         <extracomment>CODE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm in der Sprache CODE anzeigen (zum Beispiel de oder zh_CN; en für Englisch) statt in der Sprache des Desktops.</translation>
     </message>
     <message>
         <source>The teacher&apos;s client of a networked virtual classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm für Lehrkräfte in einem vernetzten virtuellen Klassenzimmer.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 cannot be used: the classroom needs one of %3; %4 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeichensatz &quot;%1&quot; in der Einstellung CharacterSet im Abschnitt [Wire] von %2 kann nicht verwendet werden: Das Klassenzimmer benötigt einen dieser Zeichensätze: %3. Stattdessen wird %4 verwendet.</translation>
     </message>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 is not known; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeichensatz &quot;%1&quot; in der Einstellung CharacterSet im Abschnitt [Wire] von %2 ist unbekannt; stattdessen wird %3 verwendet.</translation>
     </message>
 </context>
 <context>
     <name>CourseController</name>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt: %1</translation>
     </message>
 </context>
 <context>
     <name>CoursePage</name>
     <message>
         <source>Course URL(Text, Video, Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs-URL (Text, Video, Audio)</translation>
     </message>
     <message>
         <source>Main Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptseite:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video:</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesController</name>
     <message>
         <source>At least one emotion should be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte markieren Sie mindestens einen Gesichtsausdruck.</translation>
     </message>
     <message>
         <source>The face pictures are being received from the server. Please try again when that is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesichtsbilder werden gerade vom Server empfangen. Bitte versuchen Sie es danach erneut.</translation>
     </message>
     <message>
         <source>File should be provided for checked emotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für jeden markierten Gesichtsausdruck eine Datei an.</translation>
     </message>
     <message>
         <source>file not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Selected face images have been uploaded to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Gesichtsbilder wurden auf den Server hochgeladen.</translation>
     </message>
     <message>
         <source>Do you want to delete your selected face images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Gesichtsbilder löschen?</translation>
     </message>
     <message>
         <source>Selected face images have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Gesichtsbilder wurden gelöscht.</translation>
     </message>
     <message>
         <source>Local face images are now consistent with server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Gesichtsbilder stimmen jetzt mit dem Server überein.</translation>
     </message>
     <message>
         <source>Receiving face pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsbilder werden empfangen...</translation>
     </message>
     <message>
         <source>Receiving face pictures: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsbilder werden empfangen: %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesPage</name>
     <message>
         <source>Face Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsbilder</translation>
     </message>
     <message>
         <source>Happy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fröhlich:</translation>
     </message>
     <message>
         <source>Sad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Traurig:</translation>
     </message>
     <message>
         <source>Winking :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwinkernd:</translation>
     </message>
     <message>
         <source>Crying :</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinend:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle herunterladen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
         <source>Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitmap %1 kann nicht gelesen werden: Das Bild ist zu groß (%2 x %3 Pixel)</translation>
     </message>
     <message>
         <source>Cannot read the bitmap %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitmap %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild der Größe %1 x %2 kann nicht auf %3 x %4 skaliert werden</translation>
     </message>
 </context>
 <context>
     <name>ImageServerStream</name>
     <message>
         <source>The image server announced %1 face images</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildserver hat %1 Gesichtsbilder angekündigt</translation>
     </message>
     <message>
         <source>The image server sent a file name of more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildserver hat einen Dateinamen mit mehr als %1 Bytes gesendet</translation>
     </message>
     <message>
         <source>The image server sent a face image of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildserver hat ein Gesichtsbild mit %1 Bytes gesendet</translation>
     </message>
 </context>
 <context>
     <name>ImageTransfer</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde ordnungsgemäß beendet.</translation>
     </message>
     <message>
         <source>Cannot move %1 aside to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Sicherung nach %2 verschoben werden</translation>
     </message>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The image server stopped answering. The local face images were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildserver antwortet nicht mehr. Die lokalen Gesichtsbilder wurden nicht verändert.</translation>
     </message>
 </context>
 <context>
     <name>JpegCodec</name>
     <message>
         <source>JPEG error: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Fehler: Die Datei ist leer</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Fehler: %1</translation>
     </message>
     <message>
         <source>JPEG error: the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Fehler: Das Bild ist zu groß (%1 x %2 Pixel)</translation>
     </message>
     <message>
         <source>JPEG error: not enough memory for %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Fehler: Nicht genug Speicher für %1 x %2 Pixel</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>JPEG error: there is no picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Fehler: Es gibt kein Bild zum Schreiben</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für &quot;%1&quot; gibt es keine Übersetzung; das Programm zeigt seine englischen Texte an. Übersetzungen: %2.</translation>
     </message>
 </context>
 <context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenbericht:</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Stundenbericht kann kein temporärer Ordner angelegt werden</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite (*.html)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The report could not be laid out for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. Der Bericht konnte nicht für den Druck aufbereitet werden.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The lesson report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stundenbericht konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingPage</name>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechungsinfo</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweck:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesordnung</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>MessengerController</name>
     <message>
         <source>Please sign in Skype using name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich bei Skype mit diesem Namen an: %1</translation>
     </message>
     <message>
         <source>Login into Skype, functions available now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Skype angemeldet. Die Funktionen stehen jetzt zur Verfügung.</translation>
     </message>
     <message>
         <source>No permission to manipulate Skype!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zur Steuerung von Skype.</translation>
     </message>
     <message>
         <source>Retrieving your  status ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Your Skype status is online!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind bei Skype online.</translation>
     </message>
     <message>
         <source>Your Skype status is offline!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind bei Skype offline.</translation>
     </message>
 </context>
 <context>
     <name>MessengerPage</name>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteilungen</translation>
     </message>
     <message>
         <source>Please sign in Skype first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich zuerst bei Skype an.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsController</name>
     <message>
         <source>Do you want to grant Push Permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 das Verteilrecht erteilen?</translation>
     </message>
     <message>
         <source>%1 already has push permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Verteilrecht bereits.</translation>
     </message>
     <message>
         <source>You want to revoke Push Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 das Verteilrecht entziehen?</translation>
     </message>
     <message>
         <source>Do you want to grant Image Management permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 das Recht zur Bildverwaltung erteilen?</translation>
     </message>
     <message>
         <source>%1 already has Image Management permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Recht zur Bildverwaltung bereits.</translation>
     </message>
     <message>
         <source>Do you want to revoke Image Management Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 das Recht zur Bildverwaltung entziehen?</translation>
     </message>
     <message>
         <source>Please select the name of the student from the left list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst einen Schüler in der linken Liste aus.</translation>
     </message>
     <message>
         <source>Please select the name of the student from the right list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie zuerst einen Schüler in der rechten Liste aus.</translation>
     </message>
 </context>
 <context>
     <name>PushPermissionPage</name>
     <message>
         <source>Push Permission Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilrechte verwalten</translation>
     </message>
     <message>
         <source>Grant/Revoke push permission to Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilrecht für Schüler erteilen/entziehen:</translation>
     </message>
     <message>
         <source>Note: The left list is all the students. The right list is students who has push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die linke Liste enthält alle Schüler, die rechte Liste die Schüler mit Verteilrecht.</translation>
     </message>
     <message>
         <source>Only Push to Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur an die Lehrkraft verteilen</translation>
     </message>
     <message>
         <source>Disable Private Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Private Gespräche sperren</translation>
     </message>
     <message>
         <source>Grant/Revoke Image Management Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Recht zur Bildverwaltung erteilen/entziehen</translation>
     </message>
     <message>
         <source>Left list: All Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Liste: alle Schüler</translation>
     </message>
     <message>
         <source>Right list: Students with Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Liste: Schüler mit Berechtigung</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
     <name>SeatText</name>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>happy</source>
-        <translation type="unfinished"></translation>
+        <translation>fröhlich</translation>
     </message>
     <message>
         <source>sad</source>
-        <translation type="unfinished"></translation>
+        <translation>traurig</translation>
     </message>
     <message>
         <source>winking</source>
-        <translation type="unfinished"></translation>
+        <translation>zwinkernd</translation>
     </message>
     <message>
         <source>crying</source>
-        <translation type="unfinished"></translation>
+        <translation>weinend</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>schlafend</translation>
     </message>
     <message>
         <source>%1 (teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Lehrkraft)</translation>
     </message>
     <message>
         <source>%1, offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, offline</translation>
     </message>
     <message>
         <source>%1, online, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, online, %2</translation>
     </message>
 </context>
 <context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>LastName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichstärke</translation>
     </message>
     <message>
         <source>Seat map</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzplan</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schüler</translation>
     </message>
     <message>
         <source>Students with image management permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler mit Recht zur Bildverwaltung</translation>
     </message>
     <message>
         <source>Students online</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler online</translation>
     </message>
     <message>
         <source>Students with push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler mit Verteilrecht</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweck</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesordnung</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteilungen</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbrowser</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Happy picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei „Fröhlich“</translation>
     </message>
     <message>
         <source>Sad picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei „Traurig“</translation>
     </message>
     <message>
         <source>Winking picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei „Zwinkernd“</translation>
     </message>
     <message>
         <source>Crying picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei „Weinend“</translation>
     </message>
     <message>
         <source>Browse for the happy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für „Fröhlich“ auswählen</translation>
     </message>
     <message>
         <source>Browse for the sad picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für „Traurig“ auswählen</translation>
     </message>
     <message>
         <source>Browse for the winking picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für „Zwinkernd“ auswählen</translation>
     </message>
     <message>
         <source>Browse for the crying picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für „Weinend“ auswählen</translation>
     </message>
     <message>
         <source>Preview main page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Hauptseite</translation>
     </message>
     <message>
         <source>Preview audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Audios</translation>
     </message>
     <message>
         <source>Preview video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau des Videos</translation>
     </message>
     <message>
         <source>System Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler</translation>
     </message>
     <message>
         <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkverbindung ist unterbrochen. Bitte prüfen Sie Ihr Netzwerk und starten Sie das Programm neu.</translation>
     </message>
     <message>
         <source>Dropped an over-long message from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu lange Nachricht vom Server wurde verworfen.</translation>
     </message>
     <message>
         <source>Last msg by: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Nachricht von: %1 %2</translation>
     </message>
     <message>
         <source>Connecting to the communication server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Kommunikationsserver wird hergestellt...</translation>
     </message>
     <message>
         <source>No Communication Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kommunikationsserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>Connecting to the image server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Bildserver wird hergestellt...</translation>
     </message>
     <message>
         <source>No Image Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bildserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für Gesichtsbilder (%1) kann nicht angelegt werden. Der Unterricht wird ohne Gesichtsbilder fortgesetzt.</translation>
     </message>
     <message>
         <source>Connecting to the name server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Namensserver wird hergestellt...</translation>
     </message>
     <message>
         <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kein Namensserver gefunden. Bitte legen Sie mit dem Konfigurationsprogramm einen Namensserver fest.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Send (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden (Ctrl+X)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>Erteilen</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Entziehen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Check Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status prüfen</translation>
     </message>
     <message>
         <source>Lesson Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenbericht...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern...</translation>
     </message>
     <message>
         <source>Save as Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Webseite speichern...</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Format (*.rtf)</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite (*.html)</translation>
     </message>
     <message>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Text (*.txt)</translation>
     </message>
     <message>
         <source>JPEG Files</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Dateien</translation>
     </message>
     <message>
         <source>24 bits Bitmap Files</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Bit-Bitmap-Dateien</translation>
     </message>
     <message>
         <source>Chatting Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzimmer</translation>
     </message>
     <message>
         <source>Manage Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichtsbilder</translation>
     </message>
     <message>
         <source>Push Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilrechte</translation>
     </message>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechungsinfo</translation>
     </message>
     <message>
         <source>Skype</source>
-        <translation type="unfinished"></translation>
+        <translation>Skype</translation>
     </message>
 </context>
 <context>
     <name>TForm_Select</name>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl:</translation>
     </message>
     <message>
         <source>Please Select the Courses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Kurse aus:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>
     <name>TTallyStrip</name>
     <message>
         <source>Class tally</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht</translation>
     </message>
     <message>
         <source>%1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 online</translation>
     </message>
     <message>
         <source>%1% answered (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % geantwortet (%2 von %3)</translation>
     </message>
     <message>
         <source>Quick poll</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzumfrage</translation>
     </message>
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählt ab jetzt die Antworten Ja und Nein. Es wird nichts verschickt.</translation>
     </message>
 </context>
 <context>
     <name>TTranscriptFindBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Find in transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Chatverlauf suchen</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1164,162 +1164,163 @@
     <message>
         <source>Socket Error # %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket-Fehler Nr. %1
+%2</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde ordnungsgemäß beendet.</translation>
     </message>
     <message>
         <source>Host not found: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nicht gefunden: %1 (%2)</translation>
     </message>
     <message>
         <source>the lookup took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>die Namensauflösung hat zu lange gedauert</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardController</name>
     <message>
         <source>Undo Last Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Form rückgängig</translation>
     </message>
     <message>
         <source>Save Board as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelbild als PNG speichern...</translation>
     </message>
     <message>
         <source>Origin: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang: (%1, %2)</translation>
     </message>
     <message>
         <source>Current: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell: (%1, %2)</translation>
     </message>
     <message>
         <source>Input Box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe:</translation>
     </message>
     <message>
         <source>please input the text on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Text für die Zeichnung ein</translation>
     </message>
     <message>
         <source>PNG image(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The board picture cannot be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. Das Tafelbild kann nicht als PNG kodiert werden.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
     <message>
         <source>DrawTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienart</translation>
     </message>
     <message>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dotted line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktete Linie</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichstärke</translation>
     </message>
     <message>
         <source>Pen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienfarbe</translation>
     </message>
     <message>
         <source>BrushStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <source>Solid fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbige Füllung</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Füllung</translation>
     </message>
     <message>
         <source>Cross-hatched fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzschraffur</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllfarbe</translation>
     </message>
     <message>
         <source>WhiteBoard Tool </source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard-Werkzeug </translation>
     </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message numerus="yes">
         <source>%n new messages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Nachricht</numerusform>
+            <numerusform>%n neue Nachrichten</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot load the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>WireCharset</name>
     <message>
         <source>These characters cannot be sent to the classroom: %1 (the classroom uses %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeichen können nicht an das Klassenzimmer gesendet werden: %1 (das Klassenzimmer verwendet %2).</translation>
     </message>
 </context>
 </TS>

@@ -5,1158 +5,1158 @@
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar asistencia...</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>The attendance report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe de asistencia: %1</translation>
     </message>
 </context>
 <context>
     <name>BrowserPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
 </context>
 <context>
     <name>ChatColors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Púrpura</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateado</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde pálido</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crema</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris medio</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de desplazamiento</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Título activo</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Título inactivo</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco de ventana</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de menú</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ventana</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de título</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde activo</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inactivo</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabajo de la aplicación</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto resaltado</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de botón</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra de botón</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto atenuado</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de botón</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de título inactivo</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de botón</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de información</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de información</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento bajo el puntero</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de título activo</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado de título inactivo</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado de menú</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
 </context>
 <context>
     <name>ChatController</name>
     <message>
         <source>Can not Send Empty message!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede enviar un mensaje vacío.</translation>
     </message>
     <message>
         <source>To use the Audio function,please go to %1 download Microsoft Speech API!</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar la función Audio, descargue Microsoft Speech API desde %1.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Do you want to save the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el historial del chat?</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar anterior</translation>
     </message>
 </context>
 <context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajería instantánea</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>TO:</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA:</translation>
     </message>
     <message>
         <source>Send (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar (Ctrl+S)</translation>
     </message>
 </context>
 <context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 de %2 en línea</translation>
     </message>
     <message>
         <source>Poll: Yes %1, No %2, no answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo: Sí %1, No %2, sin respuesta %3</translation>
     </message>
 </context>
 <context>
     <name>ClassroomPage</name>
     <message>
         <source>Happy</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegre</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>Triste</translation>
     </message>
     <message>
         <source>Winking</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiñando</translation>
     </message>
     <message>
         <source>Crying</source>
-        <translation type="unfinished"></translation>
+        <translation>Llorando</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un valor entero válido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un valor booleano válido</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Cannot write the trace to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de comunicación en %1</translation>
     </message>
     <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lee la dirección del servidor de nombres desde FILE en lugar de config_teacher.ini; en ese caso, las imágenes de caras se guardan en la carpeta de FILE.</translation>
     </message>
     <message>
         <source>Append every line exchanged with the servers and the messenger to FILE, with a time stamp; passwords are shown as ***.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añade a FILE cada línea intercambiada con los servidores y con el programa de mensajería, con su marca de tiempo; las contraseñas se muestran como ***.</translation>
     </message>
     <message>
         <source>Show the program in the language CODE (de or zh_CN, for example; en for English) instead of the desktop&apos;s language.</source>
         <extracomment>CODE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el programa en el idioma CODE (por ejemplo, de o zh_CN; en para inglés) en lugar del idioma del escritorio.</translation>
     </message>
     <message>
         <source>The teacher&apos;s client of a networked virtual classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente del docente para un aula virtual en red.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: %1</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 cannot be used: the classroom needs one of %3; %4 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego de caracteres &quot;%1&quot; del ajuste CharacterSet de la sección [Wire] de %2 no se puede usar: el aula necesita uno de estos: %3; se usa %4.</translation>
     </message>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 is not known; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego de caracteres &quot;%1&quot; del ajuste CharacterSet de la sección [Wire] de %2 es desconocido; se usa %3.</translation>
     </message>
 </context>
 <context>
     <name>CourseController</name>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueado: %1</translation>
     </message>
 </context>
 <context>
     <name>CoursePage</name>
     <message>
         <source>Course URL(Text, Video, Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del curso (texto, video, audio)</translation>
     </message>
     <message>
         <source>Main Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página principal:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video:</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesController</name>
     <message>
         <source>At least one emotion should be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos una expresión.</translation>
     </message>
     <message>
         <source>The face pictures are being received from the server. Please try again when that is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están recibiendo las imágenes de caras desde el servidor. Vuelva a intentarlo cuando termine la recepción.</translation>
     </message>
     <message>
         <source>File should be provided for checked emotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un archivo para cada expresión marcada.</translation>
     </message>
     <message>
         <source>file not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo: %1</translation>
     </message>
     <message>
         <source>Selected face images have been uploaded to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de caras seleccionadas se han subido al servidor.</translation>
     </message>
     <message>
         <source>Do you want to delete your selected face images?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar las imágenes de caras seleccionadas?</translation>
     </message>
     <message>
         <source>Selected face images have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han eliminado las imágenes de caras seleccionadas.</translation>
     </message>
     <message>
         <source>Local face images are now consistent with server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes de caras locales ya coinciden con las del servidor.</translation>
     </message>
     <message>
         <source>Receiving face pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo imágenes de caras...</translation>
     </message>
     <message>
         <source>Receiving face pictures: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo imágenes de caras: %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesPage</name>
     <message>
         <source>Face Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de caras</translation>
     </message>
     <message>
         <source>Happy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegre:</translation>
     </message>
     <message>
         <source>Sad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Triste:</translation>
     </message>
     <message>
         <source>Winking :</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiñando:</translation>
     </message>
     <message>
         <source>Crying :</source>
-        <translation type="unfinished"></translation>
+        <translation>Llorando:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar todas</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
         <source>Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el mapa de bits %1: la imagen es demasiado grande (%2 x %3 píxeles)</translation>
     </message>
     <message>
         <source>Cannot read the bitmap %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el mapa de bits %1: %2</translation>
     </message>
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escalar una imagen de %1 x %2 a %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>ImageServerStream</name>
     <message>
         <source>The image server announced %1 face images</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de imágenes anunció %1 imágenes de caras</translation>
     </message>
     <message>
         <source>The image server sent a file name of more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de imágenes envió un nombre de archivo de más de %1 bytes</translation>
     </message>
     <message>
         <source>The image server sent a face image of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de imágenes envió una imagen de cara de %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>ImageTransfer</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión se cerró correctamente.</translation>
     </message>
     <message>
         <source>Cannot move %1 aside to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mover %1 provisionalmente a %2</translation>
     </message>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear %1</translation>
     </message>
     <message>
         <source>The image server stopped answering. The local face images were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de imágenes dejó de responder. Las imágenes de caras locales no se han modificado.</translation>
     </message>
 </context>
 <context>
     <name>JpegCodec</name>
     <message>
         <source>JPEG error: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG: el archivo está vacío</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG: %1</translation>
     </message>
     <message>
         <source>JPEG error: the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG: la imagen es demasiado grande (%1 x %2 píxeles)</translation>
     </message>
     <message>
         <source>JPEG error: not enough memory for %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG: no hay memoria suficiente para %1 x %2 píxeles</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>JPEG error: there is no picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG: no hay ninguna imagen que escribir</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay traducción para &quot;%1&quot;; el programa muestra sus textos en inglés. Traducciones: %2.</translation>
     </message>
 </context>
 <context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de clase:</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta temporal para el informe de clase</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (*.html)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The report could not be laid out for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. No se pudo dar formato al informe para imprimirlo.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>The lesson report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el informe de clase: %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingPage</name>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la reunión</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del día</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusiones</translation>
     </message>
 </context>
 <context>
     <name>MessengerController</name>
     <message>
         <source>Please sign in Skype using name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión en Skype con el nombre: %1</translation>
     </message>
     <message>
         <source>Login into Skype, functions available now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada en Skype: las funciones ya están disponibles.</translation>
     </message>
     <message>
         <source>No permission to manipulate Skype!</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso para controlar Skype.</translation>
     </message>
     <message>
         <source>Retrieving your  status ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo su estado...</translation>
     </message>
     <message>
         <source>Your Skype status is online!</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estado en Skype es: en línea.</translation>
     </message>
     <message>
         <source>Your Skype status is offline!</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estado en Skype es: sin conexión.</translation>
     </message>
 </context>
 <context>
     <name>MessengerPage</name>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de mensajes</translation>
     </message>
     <message>
         <source>Please sign in Skype first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero inicie sesión en Skype.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsController</name>
     <message>
         <source>Do you want to grant Push Permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea conceder a %1 el permiso de publicación?</translation>
     </message>
     <message>
         <source>%1 already has push permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene permiso de publicación.</translation>
     </message>
     <message>
         <source>You want to revoke Push Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea retirar a %1 el permiso de publicación?</translation>
     </message>
     <message>
         <source>Do you want to grant Image Management permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea conceder a %1 el permiso de gestión de imágenes?</translation>
     </message>
     <message>
         <source>%1 already has Image Management permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene permiso de gestión de imágenes.</translation>
     </message>
     <message>
         <source>Do you want to revoke Image Management Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea retirar a %1 el permiso de gestión de imágenes?</translation>
     </message>
     <message>
         <source>Please select the name of the student from the left list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero seleccione el nombre del alumno en la lista de la izquierda.</translation>
     </message>
     <message>
         <source>Please select the name of the student from the right list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero seleccione el nombre del alumno en la lista de la derecha.</translation>
     </message>
 </context>
 <context>
     <name>PushPermissionPage</name>
     <message>
         <source>Push Permission Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión del permiso de publicación</translation>
     </message>
     <message>
         <source>Grant/Revoke push permission to Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder o retirar al alumno el permiso de publicación:</translation>
     </message>
     <message>
         <source>Note: The left list is all the students. The right list is students who has push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la lista de la izquierda muestra todos los alumnos; la de la derecha, los alumnos con permiso de publicación.</translation>
     </message>
     <message>
         <source>Only Push to Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar solo para el docente</translation>
     </message>
     <message>
         <source>Disable Private Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar charlas privadas</translation>
     </message>
     <message>
         <source>Grant/Revoke Image Management Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder o retirar el permiso de gestión de imágenes</translation>
     </message>
     <message>
         <source>Left list: All Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista izquierda: todos los alumnos</translation>
     </message>
     <message>
         <source>Right list: Students with Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista derecha: alumnos con permiso</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>SeatText</name>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión</translation>
     </message>
     <message>
         <source>happy</source>
-        <translation type="unfinished"></translation>
+        <translation>alegre</translation>
     </message>
     <message>
         <source>sad</source>
-        <translation type="unfinished"></translation>
+        <translation>triste</translation>
     </message>
     <message>
         <source>winking</source>
-        <translation type="unfinished"></translation>
+        <translation>guiñando</translation>
     </message>
     <message>
         <source>crying</source>
-        <translation type="unfinished"></translation>
+        <translation>llorando</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>durmiendo</translation>
     </message>
     <message>
         <source>%1 (teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (docente)</translation>
     </message>
     <message>
         <source>%1, offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sin conexión</translation>
     </message>
     <message>
         <source>%1, online, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en línea, %2</translation>
     </message>
 </context>
 <context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>LastName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial del chat</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del trazo</translation>
     </message>
     <message>
         <source>Seat map</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de asientos</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los alumnos</translation>
     </message>
     <message>
         <source>Students with image management permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos con permiso de gestión de imágenes</translation>
     </message>
     <message>
         <source>Students online</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos en línea</translation>
     </message>
     <message>
         <source>Students with push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos con permiso de publicación</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del día</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusiones</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de mensajes</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador web</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Happy picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la imagen de alegría</translation>
     </message>
     <message>
         <source>Sad picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la imagen de tristeza</translation>
     </message>
     <message>
         <source>Winking picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la imagen de guiño</translation>
     </message>
     <message>
         <source>Crying picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de la imagen de llanto</translation>
     </message>
     <message>
         <source>Browse for the happy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la imagen de alegría</translation>
     </message>
     <message>
         <source>Browse for the sad picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la imagen de tristeza</translation>
     </message>
     <message>
         <source>Browse for the winking picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la imagen de guiño</translation>
     </message>
     <message>
         <source>Browse for the crying picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la imagen de llanto</translation>
     </message>
     <message>
         <source>Preview main page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la página principal</translation>
     </message>
     <message>
         <source>Preview audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del audio</translation>
     </message>
     <message>
         <source>Preview video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del video</translation>
     </message>
     <message>
         <source>System Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema</translation>
     </message>
     <message>
         <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión de red. Compruebe la red y reinicie el programa.</translation>
     </message>
     <message>
         <source>Dropped an over-long message from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se descartó un mensaje demasiado largo recibido del servidor.</translation>
     </message>
     <message>
         <source>Last msg by: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mensaje de: %1 %2</translation>
     </message>
     <message>
         <source>Connecting to the communication server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor de comunicaciones...</translation>
     </message>
     <message>
         <source>No Communication Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el servidor de comunicaciones. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Connecting to the image server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor de imágenes...</translation>
     </message>
     <message>
         <source>No Image Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el servidor de imágenes. Póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de imágenes de caras, %1. La clase continúa sin imágenes de caras.</translation>
     </message>
     <message>
         <source>Connecting to the name server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor de nombres...</translation>
     </message>
     <message>
         <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se encontró ningún servidor de nombres. Indique uno con la herramienta de configuración.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Send (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar (Ctrl+X)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Check Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver estado</translation>
     </message>
     <message>
         <source>Lesson Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de clase...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF...</translation>
     </message>
     <message>
         <source>Save as Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como página web...</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto enriquecido (*.rtf)</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web (*.html)</translation>
     </message>
     <message>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
         <source>JPEG Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JPEG</translation>
     </message>
     <message>
         <source>24 bits Bitmap Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de mapa de bits de 24 bits</translation>
     </message>
     <message>
         <source>Chatting Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Sala de chat</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <source>Manage Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar caras</translation>
     </message>
     <message>
         <source>Push Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso de publicación</translation>
     </message>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la reunión</translation>
     </message>
     <message>
         <source>Skype</source>
-        <translation type="unfinished"></translation>
+        <translation>Skype</translation>
     </message>
 </context>
 <context>
     <name>TForm_Select</name>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar:</translation>
     </message>
     <message>
         <source>Please Select the Courses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los cursos:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
 </context>
 <context>
     <name>TTallyStrip</name>
     <message>
         <source>Class tally</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento de la clase</translation>
     </message>
     <message>
         <source>%1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 en línea</translation>
     </message>
     <message>
         <source>%1% answered (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% respondió (%2 de %3)</translation>
     </message>
     <message>
         <source>Quick poll</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo rápido</translation>
     </message>
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta las respuestas Sí y No desde ahora. No se envía nada a nadie.</translation>
     </message>
 </context>
 <context>
     <name>TTranscriptFindBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Find in transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el historial</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia anterior (Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente (F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1164,162 +1164,163 @@
     <message>
         <source>Socket Error # %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de socket n.º %1
+%2</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión se cerró correctamente.</translation>
     </message>
     <message>
         <source>Host not found: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el host: %1 (%2)</translation>
     </message>
     <message>
         <source>the lookup took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>la resolución del nombre tardó demasiado</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardController</name>
     <message>
         <source>Undo Last Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer última figura</translation>
     </message>
     <message>
         <source>Save Board as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar pizarra como PNG...</translation>
     </message>
     <message>
         <source>Origin: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: (%1, %2)</translation>
     </message>
     <message>
         <source>Current: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual: (%1, %2)</translation>
     </message>
     <message>
         <source>Input Box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir texto:</translation>
     </message>
     <message>
         <source>please input the text on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el texto que desea añadir al dibujo</translation>
     </message>
     <message>
         <source>PNG image(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The board picture cannot be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. La imagen de la pizarra no se puede codificar como PNG.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
     <message>
         <source>DrawTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo redondeado</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazo</translation>
     </message>
     <message>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua</translation>
     </message>
     <message>
         <source>Dotted line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea punteada</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del trazo</translation>
     </message>
     <message>
         <source>Pen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del trazo</translation>
     </message>
     <message>
         <source>BrushStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Solid fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno sólido</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin relleno</translation>
     </message>
     <message>
         <source>Cross-hatched fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno cuadriculado</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno</translation>
     </message>
     <message>
         <source>WhiteBoard Tool </source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de pizarra </translation>
     </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado.</translation>
     </message>
     <message numerus="yes">
         <source>%n new messages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje nuevo</numerusform>
+            <numerusform>%n mensajes nuevos</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot load the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen %1</translation>
     </message>
 </context>
 <context>
     <name>WireCharset</name>
     <message>
         <source>These characters cannot be sent to the classroom: %1 (the classroom uses %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos caracteres no se pueden enviar al aula: %1 (el aula usa %2).</translation>
     </message>
 </context>
 </TS>

@@ -5,1158 +5,1158 @@
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz listę obecności...</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV (*.csv)</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>The attendance report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać listy obecności: %1</translation>
     </message>
 </context>
 <context>
     <name>BrowserPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
 </context>
 <context>
     <name>ChatColors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasztanowy</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliwkowy</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Granatowy</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowy</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Morski</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Srebrny</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Limonkowy</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuksja</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Miętowy</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Błękitny</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Kremowy</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnioszary</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek przewijania</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny pasek tytułu</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywny pasek tytułu</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramka okna</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst menu</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst okna</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst paska tytułu</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne obramowanie</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywne obramowanie</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar roboczy aplikacji</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst zaznaczenia</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Powierzchnia przycisku</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cień przycisku</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst wyszarzony</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przycisku</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst nieaktywnego paska tytułu</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie przycisku</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst podpowiedzi</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Tło podpowiedzi</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiperłącze</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient aktywnego paska tytułu</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient nieaktywnego paska tytułu</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie menu</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
 </context>
 <context>
     <name>ChatController</name>
     <message>
         <source>Can not Send Empty message!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wysłać pustej wiadomości!</translation>
     </message>
     <message>
         <source>To use the Audio function,please go to %1 download Microsoft Speech API!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby korzystać z funkcji Audio, proszę pobrać Microsoft Speech API ze strony %1.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Do you want to save the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zachować zapis rozmowy?</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź następny</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź poprzedni</translation>
     </message>
 </context>
 <context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor:</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>TO:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Send (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij (Ctrl+S)</translation>
     </message>
 </context>
 <context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 z %2 online</translation>
     </message>
     <message>
         <source>Poll: Yes %1, No %2, no answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankieta: Tak %1, Nie %2, bez odpowiedzi %3</translation>
     </message>
 </context>
 <context>
     <name>ClassroomPage</name>
     <message>
         <source>Happy</source>
-        <translation type="unfinished"></translation>
+        <translation>Radość</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutek</translation>
     </message>
     <message>
         <source>Winking</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrugnięcie</translation>
     </message>
     <message>
         <source>Crying</source>
-        <translation type="unfinished"></translation>
+        <translation>Płacz</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłową wartością logiczną</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Cannot write the trace to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać dziennika komunikacji do pliku %1</translation>
     </message>
     <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuje adres serwera nazw z pliku FILE zamiast z config_teacher.ini; obrazki twarzy są wtedy przechowywane w folderze pliku FILE.</translation>
     </message>
     <message>
         <source>Append every line exchanged with the servers and the messenger to FILE, with a time stamp; passwords are shown as ***.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dopisuje do pliku FILE każdy wiersz wymieniony z serwerami i komunikatorem, ze znacznikiem czasu; hasła są zapisywane jako ***.</translation>
     </message>
     <message>
         <source>Show the program in the language CODE (de or zh_CN, for example; en for English) instead of the desktop&apos;s language.</source>
         <extracomment>CODE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla program w języku CODE (np. de lub zh_CN; en oznacza angielski) zamiast w języku pulpitu.</translation>
     </message>
     <message>
         <source>The teacher&apos;s client of a networked virtual classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program nauczyciela do prowadzenia zajęć w sieciowej wirtualnej klasie.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument: %1</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 cannot be used: the classroom needs one of %3; %4 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć zestawu znaków „%1” z ustawienia CharacterSet w sekcji [Wire] pliku %2: klasa wymaga jednego z zestawów %3; używany jest %4.</translation>
     </message>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 is not known; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw znaków „%1” z ustawienia CharacterSet w sekcji [Wire] pliku %2 jest nieznany; używany jest %3.</translation>
     </message>
 </context>
 <context>
     <name>CourseController</name>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowano: %1</translation>
     </message>
 </context>
 <context>
     <name>CoursePage</name>
     <message>
         <source>Course URL(Text, Video, Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy materiałów (tekst, wideo, audio)</translation>
     </message>
     <message>
         <source>Main Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona główna:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo:</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesController</name>
     <message>
         <source>At least one emotion should be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy zaznaczyć co najmniej jedną emocję</translation>
     </message>
     <message>
         <source>The face pictures are being received from the server. Please try again when that is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa pobieranie obrazków twarzy z serwera. Proszę spróbować ponownie po jego zakończeniu.</translation>
     </message>
     <message>
         <source>File should be provided for checked emotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Należy wskazać plik dla każdej zaznaczonej emocji</translation>
     </message>
     <message>
         <source>file not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono pliku: %1</translation>
     </message>
     <message>
         <source>Selected face images have been uploaded to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane obrazki twarzy zostały wysłane na serwer.</translation>
     </message>
     <message>
         <source>Do you want to delete your selected face images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć wybrane obrazki twarzy?</translation>
     </message>
     <message>
         <source>Selected face images have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane obrazki twarzy zostały usunięte.</translation>
     </message>
     <message>
         <source>Local face images are now consistent with server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalne obrazki twarzy są teraz zgodne z serwerem.</translation>
     </message>
     <message>
         <source>Receiving face pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie obrazków twarzy...</translation>
     </message>
     <message>
         <source>Receiving face pictures: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie obrazków twarzy: %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesPage</name>
     <message>
         <source>Face Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki twarzy</translation>
     </message>
     <message>
         <source>Happy :</source>
-        <translation type="unfinished"></translation>
+        <translation>Radość:</translation>
     </message>
     <message>
         <source>Sad :</source>
-        <translation type="unfinished"></translation>
+        <translation>Smutek:</translation>
     </message>
     <message>
         <source>Winking :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrugnięcie:</translation>
     </message>
     <message>
         <source>Crying :</source>
-        <translation type="unfinished"></translation>
+        <translation>Płacz:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz wszystkie</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
         <source>Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać mapy bitowej %1: obraz jest za duży (%2 x %3 pikseli)</translation>
     </message>
     <message>
         <source>Cannot read the bitmap %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać mapy bitowej %1: %2</translation>
     </message>
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przeskalować obrazu o wymiarach %1 x %2 do %3 x %4</translation>
     </message>
 </context>
 <context>
     <name>ImageServerStream</name>
     <message>
         <source>The image server announced %1 face images</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer obrazów podał nieprawidłową liczbę obrazków twarzy: %1</translation>
     </message>
     <message>
         <source>The image server sent a file name of more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer obrazów przesłał nazwę pliku dłuższą niż %1 B</translation>
     </message>
     <message>
         <source>The image server sent a face image of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer obrazów przesłał obrazek twarzy o rozmiarze %1 B</translation>
     </message>
 </context>
 <context>
     <name>ImageTransfer</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało zamknięte przez drugą stronę.</translation>
     </message>
     <message>
         <source>Cannot move %1 aside to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można tymczasowo przenieść %1 do %2</translation>
     </message>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1</translation>
     </message>
     <message>
         <source>The image server stopped answering. The local face images were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer obrazów przestał odpowiadać. Lokalne obrazki twarzy pozostały bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>JpegCodec</name>
     <message>
         <source>JPEG error: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG: plik jest pusty</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG: %1</translation>
     </message>
     <message>
         <source>JPEG error: the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG: obraz jest za duży (%1 x %2 pikseli)</translation>
     </message>
     <message>
         <source>JPEG error: not enough memory for %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG: za mało pamięci na obraz %1 x %2 pikseli</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>JPEG error: there is no picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG: brak obrazu do zapisania</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak tłumaczenia dla „%1”; program wyświetla teksty w języku angielskim. Dostępne tłumaczenia: %2.</translation>
     </message>
 </context>
 <context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport z lekcji:</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu tymczasowego dla raportu z lekcji</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa (*.html)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The report could not be laid out for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. Nie udało się przygotować układu raportu do druku.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>The lesson report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać raportu z lekcji: %1</translation>
     </message>
 </context>
 <context>
     <name>MeetingPage</name>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o spotkaniu</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wnioski</translation>
     </message>
 </context>
 <context>
     <name>MessengerController</name>
     <message>
         <source>Please sign in Skype using name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę zalogować się do Skype, używając nazwy: %1</translation>
     </message>
     <message>
         <source>Login into Skype, functions available now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowano do Skype – funkcje są już dostępne!</translation>
     </message>
     <message>
         <source>No permission to manipulate Skype!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do sterowania programem Skype!</translation>
     </message>
     <message>
         <source>Retrieving your  status ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie statusu...</translation>
     </message>
     <message>
         <source>Your Skype status is online!</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój status w Skype: online!</translation>
     </message>
     <message>
         <source>Your Skype status is offline!</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój status w Skype: offline!</translation>
     </message>
 </context>
 <context>
     <name>MessengerPage</name>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica wiadomości</translation>
     </message>
     <message>
         <source>Please sign in Skype first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę najpierw zalogować się do Skype!</translation>
     </message>
 </context>
 <context>
     <name>PermissionsController</name>
     <message>
         <source>Do you want to grant Push Permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy nadać uczniowi %1 uprawnienie do udostępniania?</translation>
     </message>
     <message>
         <source>%1 already has push permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma już uprawnienie do udostępniania!</translation>
     </message>
     <message>
         <source>You want to revoke Push Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy odebrać uczniowi %1 uprawnienie do udostępniania?</translation>
     </message>
     <message>
         <source>Do you want to grant Image Management permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy nadać uczniowi %1 uprawnienie do zarządzania obrazkami?</translation>
     </message>
     <message>
         <source>%1 already has Image Management permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma już uprawnienie do zarządzania obrazkami!</translation>
     </message>
     <message>
         <source>Do you want to revoke Image Management Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy odebrać uczniowi %1 uprawnienie do zarządzania obrazkami?</translation>
     </message>
     <message>
         <source>Please select the name of the student from the left list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę najpierw wybrać ucznia z lewej listy!</translation>
     </message>
     <message>
         <source>Please select the name of the student from the right list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę najpierw wybrać ucznia z prawej listy!</translation>
     </message>
 </context>
 <context>
     <name>PushPermissionPage</name>
     <message>
         <source>Push Permission Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie uprawnieniami do udostępniania</translation>
     </message>
     <message>
         <source>Grant/Revoke push permission to Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj/odbierz uczniowi uprawnienie do udostępniania:</translation>
     </message>
     <message>
         <source>Note: The left list is all the students. The right list is students who has push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: na lewej liście są wszyscy uczniowie, na prawej – uczniowie z uprawnieniem do udostępniania</translation>
     </message>
     <message>
         <source>Only Push to Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępniaj tylko nauczycielowi</translation>
     </message>
     <message>
         <source>Disable Private Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz rozmowy prywatne</translation>
     </message>
     <message>
         <source>Grant/Revoke Image Management Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj/odbierz uprawnienie do zarządzania obrazkami</translation>
     </message>
     <message>
         <source>Left list: All Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewa lista: wszyscy uczniowie</translation>
     </message>
     <message>
         <source>Right list: Students with Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa lista: uczniowie z uprawnieniem</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
 </context>
 <context>
     <name>SeatText</name>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>happy</source>
-        <translation type="unfinished"></translation>
+        <translation>radość</translation>
     </message>
     <message>
         <source>sad</source>
-        <translation type="unfinished"></translation>
+        <translation>smutek</translation>
     </message>
     <message>
         <source>winking</source>
-        <translation type="unfinished"></translation>
+        <translation>mrugnięcie</translation>
     </message>
     <message>
         <source>crying</source>
-        <translation type="unfinished"></translation>
+        <translation>płacz</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>sen</translation>
     </message>
     <message>
         <source>%1 (teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nauczyciel)</translation>
     </message>
     <message>
         <source>%1, offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, offline</translation>
     </message>
     <message>
         <source>%1, online, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, online, %2</translation>
     </message>
 </context>
 <context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>LastName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwisko:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis rozmowy</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomość</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość pióra</translation>
     </message>
     <message>
         <source>Seat map</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan miejsc</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy uczniowie</translation>
     </message>
     <message>
         <source>Students with image management permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczniowie z uprawnieniem do zarządzania obrazkami</translation>
     </message>
     <message>
         <source>Students online</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczniowie online</translation>
     </message>
     <message>
         <source>Students with push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczniowie z uprawnieniem do udostępniania</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wnioski</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica wiadomości</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres URL</translation>
     </message>
     <message>
         <source>Happy picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazka radości</translation>
     </message>
     <message>
         <source>Sad picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazka smutku</translation>
     </message>
     <message>
         <source>Winking picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazka mrugnięcia</translation>
     </message>
     <message>
         <source>Crying picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazka płaczu</translation>
     </message>
     <message>
         <source>Browse for the happy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obrazek radości</translation>
     </message>
     <message>
         <source>Browse for the sad picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obrazek smutku</translation>
     </message>
     <message>
         <source>Browse for the winking picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obrazek mrugnięcia</translation>
     </message>
     <message>
         <source>Browse for the crying picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obrazek płaczu</translation>
     </message>
     <message>
         <source>Preview main page</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd strony głównej</translation>
     </message>
     <message>
         <source>Preview audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd audio</translation>
     </message>
     <message>
         <source>Preview video</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wideo</translation>
     </message>
     <message>
         <source>System Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd systemu</translation>
     </message>
     <message>
         <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie sieciowe! Proszę sprawdzić sieć i ponownie uruchomić program.</translation>
     </message>
     <message>
         <source>Dropped an over-long message from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono zbyt długą wiadomość z serwera.</translation>
     </message>
     <message>
         <source>Last msg by: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia wiadomość od: %1 %2</translation>
     </message>
     <message>
         <source>Connecting to the communication server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem komunikacyjnym...</translation>
     </message>
     <message>
         <source>No Communication Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono serwera komunikacyjnego. Proszę skontaktować się z administratorem.</translation>
     </message>
     <message>
         <source>Connecting to the image server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem obrazów...</translation>
     </message>
     <message>
         <source>No Image Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono serwera obrazów. Proszę skontaktować się z administratorem.</translation>
     </message>
     <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu na obrazki twarzy (%1). Lekcja będzie kontynuowana bez obrazków twarzy.</translation>
     </message>
     <message>
         <source>Connecting to the name server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem nazw...</translation>
     </message>
     <message>
         <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie znaleziono serwera nazw. Proszę wskazać serwer nazw za pomocą narzędzia konfiguracyjnego.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Send (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij (Ctrl+X)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Check Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź status</translation>
     </message>
     <message>
         <source>Lesson Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport z lekcji...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF...</translation>
     </message>
     <message>
         <source>Save as Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako stronę internetową...</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format RTF (*.rtf)</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa (*.html)</translation>
     </message>
     <message>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły tekst (*.txt)</translation>
     </message>
     <message>
         <source>JPEG Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki JPEG</translation>
     </message>
     <message>
         <source>24 bits Bitmap Files</source>
-        <translation type="unfinished"></translation>
+        <translation>24-bitowe pliki bitmap</translation>
     </message>
     <message>
         <source>Chatting Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokój czatu</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa</translation>
     </message>
     <message>
         <source>Manage Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki twarzy</translation>
     </message>
     <message>
         <source>Push Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa udostępniania</translation>
     </message>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o spotkaniu</translation>
     </message>
     <message>
         <source>Skype</source>
-        <translation type="unfinished"></translation>
+        <translation>Skype</translation>
     </message>
 </context>
 <context>
     <name>TForm_Select</name>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz:</translation>
     </message>
     <message>
         <source>Please Select the Courses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wybrać kursy:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
 </context>
 <context>
     <name>TTallyStrip</name>
     <message>
         <source>Class tally</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie klasy</translation>
     </message>
     <message>
         <source>%1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 online</translation>
     </message>
     <message>
         <source>%1% answered (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% odpowiedzi (%2 z %3)</translation>
     </message>
     <message>
         <source>Quick poll</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka ankieta</translation>
     </message>
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od tej chwili zlicza odpowiedzi Tak i Nie. Nic nie jest nikomu wysyłane.</translation>
     </message>
 </context>
 <context>
     <name>TTranscriptFindBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyników</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <source>Find in transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź w zapisie rozmowy</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni wynik (Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny wynik (F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1164,163 +1164,164 @@
     <message>
         <source>Socket Error # %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd gniazda nr %1
+%2</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało zamknięte przez drugą stronę.</translation>
     </message>
     <message>
         <source>Host not found: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono hosta: %1 (%2)</translation>
     </message>
     <message>
         <source>the lookup took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>wyszukiwanie adresu trwało zbyt długo</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardController</name>
     <message>
         <source>Undo Last Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatni kształt</translation>
     </message>
     <message>
         <source>Save Board as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz tablicę jako PNG...</translation>
     </message>
     <message>
         <source>Origin: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek: (%1, %2)</translation>
     </message>
     <message>
         <source>Current: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący: (%1, %2)</translation>
     </message>
     <message>
         <source>Input Box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tekst:</translation>
     </message>
     <message>
         <source>please input the text on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wpisać tekst, który ma się pojawić na tablicy</translation>
     </message>
     <message>
         <source>PNG image(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz PNG (*.png)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The board picture cannot be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. Nie można zapisać obrazu tablicy w formacie PNG.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
     <message>
         <source>DrawTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrąglony prostokąt</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl linii</translation>
     </message>
     <message>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia ciągła</translation>
     </message>
     <message>
         <source>Dotted line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia kropkowana</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość pióra</translation>
     </message>
     <message>
         <source>Pen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor pióra</translation>
     </message>
     <message>
         <source>BrushStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>Solid fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne wypełnienie</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez wypełnienia</translation>
     </message>
     <message>
         <source>Cross-hatched fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreskowanie krzyżowe</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor wypełnienia</translation>
     </message>
     <message>
         <source>WhiteBoard Tool </source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia tablicy </translation>
     </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano.</translation>
     </message>
     <message numerus="yes">
         <source>%n new messages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nowa wiadomość</numerusform>
+            <numerusform>%n nowe wiadomości</numerusform>
+            <numerusform>%n nowych wiadomości</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot load the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać obrazu %1</translation>
     </message>
 </context>
 <context>
     <name>WireCharset</name>
     <message>
         <source>These characters cannot be sent to the classroom: %1 (the classroom uses %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych znaków nie można wysłać do klasy: %1 (klasa używa kodowania %2).</translation>
     </message>
 </context>
 </TS>

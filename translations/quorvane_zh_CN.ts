@@ -5,1158 +5,1158 @@
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存考勤记录...</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>The attendance report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存考勤报告：%1</translation>
     </message>
 </context>
 <context>
     <name>BrowserPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>网址</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
 </context>
 <context>
     <name>ChatColors</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>栗色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>橄榄色</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>藏青色</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>深青色</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>银色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>亮绿色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>紫红色</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Money Green</source>
-        <translation type="unfinished"></translation>
+        <translation>美钞绿</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝色</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>奶油色</translation>
     </message>
     <message>
         <source>Medium Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>中灰色</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面背景</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>活动标题栏</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口边框</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单文字</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口文字</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>标题栏文字</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>活动边框</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动边框</translation>
     </message>
     <message>
         <source>Application Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序工作区</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>突出显示</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>突出显示文字</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮表面</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮阴影</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色文字</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮文字</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏文字</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮高光</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>提示文字</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>提示背景</translation>
     </message>
     <message>
         <source>Hot Light</source>
-        <translation type="unfinished"></translation>
+        <translation>热跟踪项</translation>
     </message>
     <message>
         <source>Gradient Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>活动标题栏渐变</translation>
     </message>
     <message>
         <source>Gradient Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>非活动标题栏渐变</translation>
     </message>
     <message>
         <source>Menu Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单突出显示</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
 </context>
 <context>
     <name>ChatController</name>
     <message>
         <source>Can not Send Empty message!</source>
-        <translation type="unfinished"></translation>
+        <translation>不能发送空消息！</translation>
     </message>
     <message>
         <source>To use the Audio function,please go to %1 download Microsoft Speech API!</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用朗读功能，请前往 %1 下载 Microsoft Speech API！</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Do you want to save the transcript?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存聊天记录？</translation>
     </message>
     <message>
         <source>Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找...</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个</translation>
     </message>
     <message>
         <source>Find Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>查找上一个</translation>
     </message>
 </context>
 <context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
-        <translation type="unfinished"></translation>
+        <translation>即时消息</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读</translation>
     </message>
     <message>
         <source>TO:</source>
-        <translation type="unfinished"></translation>
+        <translation>发给：</translation>
     </message>
     <message>
         <source>Send (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>发送 (Ctrl+S)</translation>
     </message>
 </context>
 <context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>；%2 人中 %1 人在线</translation>
     </message>
     <message>
         <source>Poll: Yes %1, No %2, no answer %3</source>
-        <translation type="unfinished"></translation>
+        <translation>投票：是 %1，否 %2，未回答 %3</translation>
     </message>
 </context>
 <context>
     <name>ClassroomPage</name>
     <message>
         <source>Happy</source>
-        <translation type="unfinished"></translation>
+        <translation>开心</translation>
     </message>
     <message>
         <source>Sad</source>
-        <translation type="unfinished"></translation>
+        <translation>难过</translation>
     </message>
     <message>
         <source>Winking</source>
-        <translation type="unfinished"></translation>
+        <translation>眨眼</translation>
     </message>
     <message>
         <source>Crying</source>
-        <translation type="unfinished"></translation>
+        <translation>哭泣</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的布尔值</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Cannot write the trace to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将跟踪记录写入 %1</translation>
     </message>
     <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从 FILE 而不是 config_teacher.ini 读取名称服务器的地址；此时表情图片保存在 FILE 所在的文件夹中。</translation>
     </message>
     <message>
         <source>Append every line exchanged with the servers and the messenger to FILE, with a time stamp; passwords are shown as ***.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将与服务器和即时通讯软件交换的每一行内容连同时间戳追加写入 FILE；密码显示为 ***。</translation>
     </message>
     <message>
         <source>Show the program in the language CODE (de or zh_CN, for example; en for English) instead of the desktop&apos;s language.</source>
         <extracomment>CODE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>以 CODE 指定的语言（例如 de 或 zh_CN；en 表示英语）显示程序，而不使用桌面的语言。</translation>
     </message>
     <message>
         <source>The teacher&apos;s client of a networked virtual classroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络虚拟教室的教师客户端。</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的参数：%1</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 cannot be used: the classroom needs one of %3; %4 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中 [Wire] 节的 CharacterSet 设置所指定的字符集“%1”无法使用：教室需要使用以下字符集之一：%3；现改用 %4。</translation>
     </message>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 is not known; %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中 [Wire] 节的 CharacterSet 设置所指定的字符集“%1”无法识别；现改用 %3。</translation>
     </message>
 </context>
 <context>
     <name>CourseController</name>
     <message>
         <source>Blocked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拦截：%1</translation>
     </message>
 </context>
 <context>
     <name>CoursePage</name>
     <message>
         <source>Course URL(Text, Video, Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>课程网址（文本、视频、音频）</translation>
     </message>
     <message>
         <source>Main Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>主页：</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation type="unfinished"></translation>
+        <translation>音频：</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频：</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesController</name>
     <message>
         <source>At least one emotion should be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少勾选一种表情。</translation>
     </message>
     <message>
         <source>The face pictures are being received from the server. Please try again when that is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从服务器接收表情图片，请在接收完成后再试。</translation>
     </message>
     <message>
         <source>File should be provided for checked emotion</source>
-        <translation type="unfinished"></translation>
+        <translation>请为勾选的表情指定图片文件。</translation>
     </message>
     <message>
         <source>file not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件：%1</translation>
     </message>
     <message>
         <source>Selected face images have been uploaded to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选表情图片已上传到服务器。</translation>
     </message>
     <message>
         <source>Do you want to delete your selected face images?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选的表情图片吗？</translation>
     </message>
     <message>
         <source>Selected face images have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选表情图片已删除。</translation>
     </message>
     <message>
         <source>Local face images are now consistent with server.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地表情图片已与服务器保持一致。</translation>
     </message>
     <message>
         <source>Receiving face pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在接收表情图片……</translation>
     </message>
     <message>
         <source>Receiving face pictures: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在接收表情图片：%1/%2</translation>
     </message>
 </context>
 <context>
     <name>FaceImagesPage</name>
     <message>
         <source>Face Images</source>
-        <translation type="unfinished"></translation>
+        <translation>表情图片</translation>
     </message>
     <message>
         <source>Happy :</source>
-        <translation type="unfinished"></translation>
+        <translation>开心：</translation>
     </message>
     <message>
         <source>Sad :</source>
-        <translation type="unfinished"></translation>
+        <translation>难过：</translation>
     </message>
     <message>
         <source>Winking :</source>
-        <translation type="unfinished"></translation>
+        <translation>眨眼：</translation>
     </message>
     <message>
         <source>Crying :</source>
-        <translation type="unfinished"></translation>
+        <translation>哭泣：</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部下载</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>FacePicture</name>
     <message>
         <source>Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取位图 %1：图片过大（%2 × %3 像素）</translation>
     </message>
     <message>
         <source>Cannot read the bitmap %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取位图 %1：%2</translation>
     </message>
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 × %2 的图片缩放为 %3 × %4</translation>
     </message>
 </context>
 <context>
     <name>ImageServerStream</name>
     <message>
         <source>The image server announced %1 face images</source>
-        <translation type="unfinished"></translation>
+        <translation>图片服务器声明的表情图片数量为 %1</translation>
     </message>
     <message>
         <source>The image server sent a file name of more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>图片服务器发送的文件名超过 %1 字节</translation>
     </message>
     <message>
         <source>The image server sent a face image of %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>图片服务器发送的表情图片大小为 %1 字节</translation>
     </message>
 </context>
 <context>
     <name>ImageTransfer</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已正常关闭。</translation>
     </message>
     <message>
         <source>Cannot move %1 aside to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 暂时移到 %2</translation>
     </message>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1</translation>
     </message>
     <message>
         <source>The image server stopped answering. The local face images were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片服务器已停止响应。本地表情图片保持不变。</translation>
     </message>
 </context>
 <context>
     <name>JpegCodec</name>
     <message>
         <source>JPEG error: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：文件为空</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：%1</translation>
     </message>
     <message>
         <source>JPEG error: the picture is too large (%1 x %2 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：图片过大（%1 × %2 像素）</translation>
     </message>
     <message>
         <source>JPEG error: not enough memory for %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：内存不足，无法处理 %1 × %2 像素的图片</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>JPEG error: there is no picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：没有可写入的图片</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有“%1”的翻译，程序将以英文显示。现有翻译：%2。</translation>
     </message>
 </context>
 <context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂报告：</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为课堂报告创建临时文件夹</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>网页 (*.html)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The report could not be laid out for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。无法对报告进行打印排版。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>The lesson report could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存课堂报告：%1</translation>
     </message>
 </context>
 <context>
     <name>MeetingPage</name>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>会议信息</translation>
     </message>
     <message>
         <source>Purpose:</source>
-        <translation type="unfinished"></translation>
+        <translation>目的：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>议程</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>结论</translation>
     </message>
 </context>
 <context>
     <name>MessengerController</name>
     <message>
         <source>Please sign in Skype using name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用用户名 %1 登录 Skype</translation>
     </message>
     <message>
         <source>Login into Skype, functions available now!</source>
-        <translation type="unfinished"></translation>
+        <translation>已登录 Skype，现在可以使用各项功能！</translation>
     </message>
     <message>
         <source>No permission to manipulate Skype!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有操作 Skype 的权限！</translation>
     </message>
     <message>
         <source>Retrieving your  status ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取您的状态……</translation>
     </message>
     <message>
         <source>Your Skype status is online!</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 Skype 状态为在线！</translation>
     </message>
     <message>
         <source>Your Skype status is offline!</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 Skype 状态为离线！</translation>
     </message>
 </context>
 <context>
     <name>MessengerPage</name>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>留言板</translation>
     </message>
     <message>
         <source>Please sign in Skype first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先登录 Skype！</translation>
     </message>
 </context>
 <context>
     <name>PermissionsController</name>
     <message>
         <source>Do you want to grant Push Permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要授予 %1 推送权限吗？</translation>
     </message>
     <message>
         <source>%1 already has push permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已拥有推送权限！</translation>
     </message>
     <message>
         <source>You want to revoke Push Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要撤销 %1 的推送权限吗？</translation>
     </message>
     <message>
         <source>Do you want to grant Image Management permission to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要授予 %1 图片管理权限吗？</translation>
     </message>
     <message>
         <source>%1 already has Image Management permission!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已拥有图片管理权限！</translation>
     </message>
     <message>
         <source>Do you want to revoke Image Management Permission of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要撤销 %1 的图片管理权限吗？</translation>
     </message>
     <message>
         <source>Please select the name of the student from the left list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在左侧列表中选择学生！</translation>
     </message>
     <message>
         <source>Please select the name of the student from the right list at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在右侧列表中选择学生！</translation>
     </message>
 </context>
 <context>
     <name>PushPermissionPage</name>
     <message>
         <source>Push Permission Management</source>
-        <translation type="unfinished"></translation>
+        <translation>推送权限管理</translation>
     </message>
     <message>
         <source>Grant/Revoke push permission to Student:</source>
-        <translation type="unfinished"></translation>
+        <translation>授予/撤销学生的推送权限：</translation>
     </message>
     <message>
         <source>Note: The left list is all the students. The right list is students who has push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：左侧列表为全部学生，右侧列表为拥有推送权限的学生。</translation>
     </message>
     <message>
         <source>Only Push to Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>仅推送给教师</translation>
     </message>
     <message>
         <source>Disable Private Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止私聊</translation>
     </message>
     <message>
         <source>Grant/Revoke Image Management Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>授予/撤销图片管理权限</translation>
     </message>
     <message>
         <source>Left list: All Students</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧列表：全部学生</translation>
     </message>
     <message>
         <source>Right list: Students with Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧列表：拥有权限的学生</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。%2</translation>
     </message>
 </context>
 <context>
     <name>SeatText</name>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>happy</source>
-        <translation type="unfinished"></translation>
+        <translation>开心</translation>
     </message>
     <message>
         <source>sad</source>
-        <translation type="unfinished"></translation>
+        <translation>难过</translation>
     </message>
     <message>
         <source>winking</source>
-        <translation type="unfinished"></translation>
+        <translation>眨眼</translation>
     </message>
     <message>
         <source>crying</source>
-        <translation type="unfinished"></translation>
+        <translation>哭泣</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>睡觉</translation>
     </message>
     <message>
         <source>%1 (teacher)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（教师）</translation>
     </message>
     <message>
         <source>%1, offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，离线</translation>
     </message>
     <message>
         <source>%1, online, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，在线，%2</translation>
     </message>
 </context>
 <context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名：</translation>
     </message>
     <message>
         <source>LastName:</source>
-        <translation type="unfinished"></translation>
+        <translation>姓：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天记录</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>白板</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔粗细</translation>
     </message>
     <message>
         <source>Seat map</source>
-        <translation type="unfinished"></translation>
+        <translation>座位图</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>全部学生</translation>
     </message>
     <message>
         <source>Students with image management permission</source>
-        <translation type="unfinished"></translation>
+        <translation>拥有图片管理权限的学生</translation>
     </message>
     <message>
         <source>Students online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线学生</translation>
     </message>
     <message>
         <source>Students with push permission</source>
-        <translation type="unfinished"></translation>
+        <translation>拥有推送权限的学生</translation>
     </message>
     <message>
         <source>Purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>目的</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>议程</translation>
     </message>
     <message>
         <source>Conclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>结论</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Message Board</source>
-        <translation type="unfinished"></translation>
+        <translation>留言板</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>网页浏览器</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>网址</translation>
     </message>
     <message>
         <source>Happy picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>开心表情图片文件</translation>
     </message>
     <message>
         <source>Sad picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>难过表情图片文件</translation>
     </message>
     <message>
         <source>Winking picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>眨眼表情图片文件</translation>
     </message>
     <message>
         <source>Crying picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>哭泣表情图片文件</translation>
     </message>
     <message>
         <source>Browse for the happy picture</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览开心表情图片</translation>
     </message>
     <message>
         <source>Browse for the sad picture</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览难过表情图片</translation>
     </message>
     <message>
         <source>Browse for the winking picture</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览眨眼表情图片</translation>
     </message>
     <message>
         <source>Browse for the crying picture</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览哭泣表情图片</translation>
     </message>
     <message>
         <source>Preview main page</source>
-        <translation type="unfinished"></translation>
+        <translation>预览主页</translation>
     </message>
     <message>
         <source>Preview audio</source>
-        <translation type="unfinished"></translation>
+        <translation>预览音频</translation>
     </message>
     <message>
         <source>Preview video</source>
-        <translation type="unfinished"></translation>
+        <translation>预览视频</translation>
     </message>
     <message>
         <source>System Error</source>
-        <translation type="unfinished"></translation>
+        <translation>系统错误</translation>
     </message>
     <message>
         <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络连接已断开！请检查网络，然后重新启动本程序。</translation>
     </message>
     <message>
         <source>Dropped an over-long message from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>已丢弃服务器发来的一条过长消息。</translation>
     </message>
     <message>
         <source>Last msg by: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>最后发言：%1 %2</translation>
     </message>
     <message>
         <source>Connecting to the communication server...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接通信服务器……</translation>
     </message>
     <message>
         <source>No Communication Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到通信服务器，请联系管理员。</translation>
     </message>
     <message>
         <source>Connecting to the image server...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接图片服务器……</translation>
     </message>
     <message>
         <source>No Image Server found. Please contact Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到图片服务器，请联系管理员。</translation>
     </message>
     <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建表情图片文件夹 %1。课堂将继续进行，但不显示表情图片。</translation>
     </message>
     <message>
         <source>Connecting to the name server...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接名称服务器……</translation>
     </message>
     <message>
         <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：找不到名称服务器。请使用配置工具指定名称服务器！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Push</source>
-        <translation type="unfinished"></translation>
+        <translation>推送</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <source>Send (Ctrl+X)</source>
-        <translation type="unfinished"></translation>
+        <translation>发送 (Ctrl+X)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>回退</translation>
     </message>
     <message>
         <source>Grant</source>
-        <translation type="unfinished"></translation>
+        <translation>授予</translation>
     </message>
     <message>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Check Status</source>
-        <translation type="unfinished"></translation>
+        <translation>检查状态</translation>
     </message>
     <message>
         <source>Lesson Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂报告...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF...</translation>
     </message>
     <message>
         <source>Save as Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为网页...</translation>
     </message>
     <message>
         <source>Rich Text Format (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF 格式 (*.rtf)</translation>
     </message>
     <message>
         <source>Web Page (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>网页 (*.html)</translation>
     </message>
     <message>
         <source>Plain Text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>纯文本 (*.txt)</translation>
     </message>
     <message>
         <source>JPEG Files</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 文件</translation>
     </message>
     <message>
         <source>24 bits Bitmap Files</source>
-        <translation type="unfinished"></translation>
+        <translation>24 位位图文件</translation>
     </message>
     <message>
         <source>Chatting Room</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天室</translation>
     </message>
     <message>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>教室</translation>
     </message>
     <message>
         <source>Manage Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>管理表情图片</translation>
     </message>
     <message>
         <source>Push Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>推送权限</translation>
     </message>
     <message>
         <source>Meeting Information</source>
-        <translation type="unfinished"></translation>
+        <translation>会议信息</translation>
     </message>
     <message>
         <source>Skype</source>
-        <translation type="unfinished"></translation>
+        <translation>Skype</translation>
     </message>
 </context>
 <context>
     <name>TForm_Select</name>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择：</translation>
     </message>
     <message>
         <source>Please Select the Courses:</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择课程：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>TStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
 </context>
 <context>
     <name>TTallyStrip</name>
     <message>
         <source>Class tally</source>
-        <translation type="unfinished"></translation>
+        <translation>全班统计</translation>
     </message>
     <message>
         <source>%1 of %2 online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线 %1/%2</translation>
     </message>
     <message>
         <source>%1% answered (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>已回答 %1%（%2/%3）</translation>
     </message>
     <message>
         <source>Quick poll</source>
-        <translation type="unfinished"></translation>
+        <translation>快速投票</translation>
     </message>
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>从现在起统计“是”和“否”的回答。不会向任何人发送任何内容。</translation>
     </message>
 </context>
 <context>
     <name>TTranscriptFindBar</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>无匹配项</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>查找：</translation>
     </message>
     <message>
         <source>Find in transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>在聊天记录中查找</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个匹配项 (Shift+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个匹配项 (F3)</translation>
     </message>
     <message>
         <source>Close (Escape)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1164,161 +1164,162 @@
     <message>
         <source>Socket Error # %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字错误 # %1
+%2</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消。</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已正常关闭。</translation>
     </message>
     <message>
         <source>Host not found: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到主机：%1（%2）</translation>
     </message>
     <message>
         <source>the lookup took too long</source>
-        <translation type="unfinished"></translation>
+        <translation>查找主机超时</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardController</name>
     <message>
         <source>Undo Last Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一个图形</translation>
     </message>
     <message>
         <source>Save Board as PNG...</source>
-        <translation type="unfinished"></translation>
+        <translation>将白板另存为 PNG...</translation>
     </message>
     <message>
         <source>Origin: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>起点：(%1, %2)</translation>
     </message>
     <message>
         <source>Current: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>当前：(%1, %2)</translation>
     </message>
     <message>
         <source>Input Box:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文字：</translation>
     </message>
     <message>
         <source>please input the text on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入要放到白板上的文字</translation>
     </message>
     <message>
         <source>PNG image(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The board picture cannot be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。白板图片无法编码为 PNG 格式。</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件“%1”。%2</translation>
     </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
     <message>
         <source>DrawTools</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图工具</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Rounded rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角矩形</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>线型</translation>
     </message>
     <message>
         <source>Solid line</source>
-        <translation type="unfinished"></translation>
+        <translation>实线</translation>
     </message>
     <message>
         <source>Dotted line</source>
-        <translation type="unfinished"></translation>
+        <translation>点线</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔粗细</translation>
     </message>
     <message>
         <source>Pen colour</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔颜色</translation>
     </message>
     <message>
         <source>BrushStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>填充样式</translation>
     </message>
     <message>
         <source>Solid fill</source>
-        <translation type="unfinished"></translation>
+        <translation>实心填充</translation>
     </message>
     <message>
         <source>No fill</source>
-        <translation type="unfinished"></translation>
+        <translation>无填充</translation>
     </message>
     <message>
         <source>Cross-hatched fill</source>
-        <translation type="unfinished"></translation>
+        <translation>网格填充</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished"></translation>
+        <translation>填充颜色</translation>
     </message>
     <message>
         <source>WhiteBoard Tool </source>
-        <translation type="unfinished"></translation>
+        <translation>白板工具 </translation>
     </message>
 </context>
 <context>
     <name>Widgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消。</translation>
     </message>
     <message numerus="yes">
         <source>%n new messages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 条新消息</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot load the picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载图片 %1</translation>
     </message>
 </context>
 <context>
     <name>WireCharset</name>
     <message>
         <source>These characters cannot be sent to the classroom: %1 (the classroom uses %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>以下字符无法发送到教室：%1（教室使用的字符集为 %2）。</translation>
     </message>
 </context>
 </TS>

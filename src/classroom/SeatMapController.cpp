@@ -140,7 +140,7 @@ void SeatMapController::HandleInbound(const CommLine& message) {
 
 QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArray& last,
                                          char letter, int faceSet, int status,
-                                         const StoreListing* store) {
+                                         const StoreListing* store, qreal density) {
     // A store being replaced is half built: icons until the synchronisation is over.
     if (faceSet == 1 && !storeBusy_) {
         const QString name = FaceFileName(first, last, status, letter);
@@ -157,7 +157,7 @@ QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArr
     }
     const TImageList& icons =
         (letter == 's' || letter == 'S') ? *ui.ImageList : *ui.ImageList_Large;
-    return icons.Image(status >= 0 && status < icons.Count() ? status : 0);
+    return icons.Image(status >= 0 && status < icons.Count() ? status : 0, density);
 }
 
 void SeatMapController::DrawClassroom() {
@@ -169,7 +169,11 @@ void SeatMapController::DrawClassroom() {
     QPainter painter(&picture);
     // Everything is placed in map coordinates; the picture holds the rows from `top` down.
     painter.translate(0, -top);
-    painter.fillRect(QRect(QPoint(0, top), picture.size()), Qt::white);
+    // The picture has the screen's pixel density; everything here is in the map's own units.
+    const qreal density = picture.devicePixelRatio();
+    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // a face photo on a dense screen
+    painter.fillRect(QRect(QPoint(0, top), pictureSize), Qt::white);
     painter.setFont(NameFont(painter.font()));
     const StoreListing store(session.FaceStorePath());
 
@@ -178,20 +182,20 @@ void SeatMapController::DrawClassroom() {
                       LoadFaceBitmap(session.TeacherRecord().FirstName,
                                      session.TeacherRecord().LastName, 's',
                                      session.TeacherRecord().FaceImageMode,
-                                     session.TeacherRecord().Status, &store));
+                                     session.TeacherRecord().Status, &store, density));
     const QString teacherText = WireToText(session.TeacherRecord().FullName()) + QLatin1Char('(') +
                                 WireToText(session.CurrentCourse()) + QLatin1Char(')');
     DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
              TeacherNameTop, teacherText, OnlineColor);
 
     const PositionRange shown =
-        StudentsWithin(top, picture.height(), perRow, session.ClassRoster().Count());
+        StudentsWithin(top, pictureSize.height(), perRow, session.ClassRoster().Count());
     for (int i = shown.first; i < shown.end; ++i) {
         const TStudent& student = session.ClassRoster().Item(i);
         const QPoint center = StudentCenter(i, perRow);
         painter.drawImage(PictureCorner(center, SmallPicture),
                           LoadFaceBitmap(student.FirstName, student.LastName, 's',
-                                         student.FaceImageMode, student.Status, &store));
+                                         student.FaceImageMode, student.Status, &store, density));
         const QString name = WireToText(student.FullName());
         DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
                  StudentNameTop(i, perRow), name, student.Online() ? OnlineColor : OfflineColor);
@@ -215,9 +219,14 @@ int SeatMapController::FitClassroomPicture(int perRow) {
     const int needed = rows * CellHeight + FirstRowCenterY + CellHeight / 2;
     const QScreen* screen = ui.imgClassroom->screen();
     const int height = std::max(PictureMinHeight, screen ? screen->size().height() : 0);
-    if (ui.imgClassroom->PictureSize() != QSize(PictureWidth, height)) {
+    // Drawn at the screen's pixel density, so names and faces are as sharp as the controls.
+    const qreal density = ui.imgClassroom->devicePixelRatioF();
+    if (ui.imgClassroom->PictureSize() != QSize(PictureWidth, height) ||
+        ui.imgClassroom->Picture().devicePixelRatio() != density) {
         // Not filled here: every redraw paints the whole picture white first.
-        ui.imgClassroom->SetPicture(QImage(PictureWidth, height, QImage::Format_RGB32));
+        QImage fresh(QSize(PictureWidth, height) * density, QImage::Format_RGB32);
+        fresh.setDevicePixelRatio(density);
+        ui.imgClassroom->SetPicture(fresh);
     }
     ui.imgClassroom->setFixedHeight(needed);
     const int top = ui.ScrollBox_Class->verticalScrollBar()->value();
@@ -245,7 +254,8 @@ void SeatMapController::FlashSeat(int seat) {
     const TStudent& person =
         seat == 0 ? session.TeacherRecord() : session.ClassRoster().Item(seat - 1);
     SeatFlashes->Start(seat, LoadFaceBitmap(person.FirstName, person.LastName, 'L',
-                                            person.FaceImageMode, person.Status));
+                                            person.FaceImageMode, person.Status, nullptr,
+                                            ui.imgClassroom->Picture().devicePixelRatio()));
 }
 
 void SeatMapController::BlinkPicture(int x, int y, const QImage& bitmap, bool shown) {

@@ -34,8 +34,9 @@ public:
     // The person's picture for a status value: the own face picture for face set 1 where the
     // store has one, the icon otherwise. `letter` 's' gives 32 x 32, 'L' 64 x 64. A listing of
     // the store taken once per redraw can be passed in.
+    // `density` is the pixel density of the picture it is drawn on.
     QImage LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter, int faceSet,
-                          int status, const StoreListing* store = nullptr);
+                          int status, const StoreListing* store = nullptr, qreal density = 1.0);
     // Blinks a seat's large picture three times (see TSeatFlashes) and then redraws the map;
     // returns at once.
     void FlashSeat(int seat);

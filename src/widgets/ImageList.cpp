@@ -117,6 +117,24 @@ const QImage& TImageList::Image(int index) const {
     return image;
 }
 
+QImage TImageList::Image(int index, qreal density) const {
+    if (density == 1.0)
+        return Image(index);
+    (void)Image(index); // the same range check and the same missing-resource error
+    // One screen's density at a time: a window moved to another screen draws anew.
+    if (density != denseRatio_) {
+        denseRatio_ = density;
+        dense_.assign(images_.size(), QImage());
+    }
+    QImage& image = dense_[static_cast<size_t>(index)];
+    if (image.isNull()) {
+        const int pixels = qRound(size_ * density);
+        image = RenderSvg(resources_[index], QSize(pixels, pixels));
+        image.setDevicePixelRatio(density);
+    }
+    return image;
+}
+
 QIcon TImageList::Icon(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("image list index " + std::to_string(index) + " out of range");

@@ -26,6 +26,9 @@ public:
     int Count() const { return static_cast<int>(images_.size()); }
     // Raises std::out_of_range for an index outside 0..Count()-1.
     const QImage& Image(int index) const;
+    // The same picture drawn for a screen of the given pixel density (its device pixel ratio
+    // set), so it is as sharp as the text beside it; 1 gives Image(index).
+    QImage Image(int index, qreal density) const;
     // The picture as an icon, drawn at the size it is shown at when first shown.
     QIcon Icon(int index) const;
 
@@ -33,6 +36,8 @@ private:
     int size_;
     QStringList resources_;
     mutable std::vector<QImage> images_; // null until first drawn
+    mutable qreal denseRatio_ = 0;       // the density the dense pictures are drawn for
+    mutable std::vector<QImage> dense_;
 };
 
 // The eight face pictures; the index is the status value (0 offline, 1 happy, 2 sad, 3 winking,

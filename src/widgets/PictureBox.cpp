@@ -51,12 +51,19 @@ void TPictureBox::TakePictureSize() {
 
 void TPictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // A picture of fewer pixels than the screen has (the whiteboard, which stays the class's
+    // picture at its own size) is enlarged smoothly rather than in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Only the exposed part; the picture may start below the widget's top (see SetPictureTop).
     const QRect exposed = event->rect() & QRect(QPoint(0, pictureTop_), PictureSize());
     if (exposed.isEmpty())
         return;
     if (!blank_.isEmpty())
         painter.fillRect(exposed, Qt::white);
-    else
-        painter.drawImage(exposed.topLeft(), picture_, exposed.translated(0, -pictureTop_));
+    else {
+        const qreal density = picture_.devicePixelRatio();
+        const QRectF source(QPointF(exposed.left(), exposed.top() - pictureTop_) * density,
+                            QSizeF(exposed.size()) * density);
+        painter.drawImage(QRectF(exposed), picture_, source);
+    }
 }

@@ -17,7 +17,11 @@ public:
 
     QImage& Picture() { return Materialised(); }
     const QImage& Picture() const { return Materialised(); }
-    QSize PictureSize() const { return blank_.isEmpty() ? picture_.size() : blank_; }
+    // In the widget's own units: a picture drawn at the screen's pixel density (its device pixel
+    // ratio set) is as large as one drawn at 1x.
+    QSize PictureSize() const {
+        return blank_.isEmpty() ? picture_.deviceIndependentSize().toSize() : blank_;
+    }
     // Replaces the picture and takes its size.
     void SetPicture(const QImage& picture);
     // A white picture of this size. It is only made when something asks for it: until then the

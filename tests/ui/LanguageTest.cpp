@@ -1,5 +1,11 @@
 #include "ui/Language.h"
+#include "FormFixture.h"
 #include "QtPrinters.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QTextEdit>
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +76,7 @@ TEST(Language, EveryTranslationIsInTheProgramWithQtsOwn) {
 }
 
 // Fails naming every text some translation still lacks. Enabled once the translators are done.
-TEST(Language, DISABLED_EveryTextIsTranslated) {
+TEST(Language, EveryTextIsTranslated) {
     const QStringList files = TsFiles();
     ASSERT_FALSE(files.isEmpty());
     QStringList missing;
@@ -97,3 +103,71 @@ TEST(Language, DISABLED_EveryTextIsTranslated) {
 }
 
 } // namespace
+
+// The window in each language: its pages and boxes speak it, and nothing sent to the classroom
+// changes with it.
+class WindowLanguageTest : public CommLinkTest {
+protected:
+    void TearDown() override {
+        for (const auto& translator : installed)
+            QCoreApplication::removeTranslator(translator.get());
+        installed.clear();
+        CommLinkTest::TearDown();
+    }
+    // A fresh window made after the language's translators are installed, as the program makes
+    // it at start.
+    void StartIn(const QString& language) {
+        installed = LoadTranslations(language);
+        for (const auto& translator : installed)
+            QCoreApplication::installTranslator(translator.get());
+        form.reset();
+        form = std::make_unique<TForm_Main>(services);
+        form->Timer1->stop();
+        ConnectCommServer(server);
+    }
+    std::vector<std::unique_ptr<QTranslator>> installed;
+};
+
+TEST_F(WindowLanguageTest, EveryLanguageTranslatesThePagesAndBoxesButNotTheWire) {
+    QByteArray englishBytes;
+    for (const QString& language : QStringList{QString()} + AvailableTranslations()) {
+        SCOPED_TRACE(language.toStdString());
+        StartIn(language);
+        QStringList captions;
+        for (int page = 0; page < form->PageControl_Main->count(); ++page)
+            captions << form->PageControl_Main->tabText(page);
+        if (language.isEmpty()) {
+            EXPECT_EQ(captions,
+                      QStringList({"Chatting Room", "Classroom", "Manage Face Image", "Web Browser",
+                                   "Push Permission", "Meeting Information", "Skype"}));
+        } else {
+            // Every page but the messenger's, whose name is a product's, reads in the language.
+            for (int page = 0; page + 1 < captions.size(); ++page)
+                EXPECT_NE(
+                    captions[page],
+                    QStringList({"Chatting Room", "Classroom", "Manage Face Image", "Web Browser",
+                                 "Push Permission", "Meeting Information"})[page]);
+        }
+        // A box: the empty message.
+        dialogs->boxes.clear();
+        form->Action_SendMsg->trigger();
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(dialogs->boxes[0].text,
+                  QCoreApplication::translate("ChatController", "Can not Send Empty message!"));
+        EXPECT_EQ(language.isEmpty(), dialogs->boxes[0].text == "Can not Send Empty message!");
+
+        // The same message goes out as the same bytes, whatever the language.
+        const qsizetype seen = server.Received().size();
+        form->Memo_SendMsg->setPlainText(QStringLiteral("Caf\u00e95\u20ac"));
+        form->Action_SendMsg->trigger();
+        const QByteArray sent = server.WaitForBytes(seen + 28).mid(seen);
+        if (language.isEmpty())
+            englishBytes = sent;
+        EXPECT_EQ(sent, englishBytes);
+        EXPECT_EQ(sent, Framed("2$$$128$$$0$$$Caf\xE9"
+                               "5\x80"));
+        for (const auto& translator : installed)
+            QCoreApplication::removeTranslator(translator.get());
+        installed.clear();
+    }
+}
