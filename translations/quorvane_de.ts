@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>Green</source>
@@ -255,6 +255,33 @@
     <message>
         <source>Find Previous</source>
         <translation>Vorheriges suchen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessages</name>
+    <message>
+        <source>[Audio from %1 %2 in private]</source>
+        <translation>[Audio von %1 %2 privat]</translation>
+    </message>
+    <message>
+        <source>[Audio from %1 %2]</source>
+        <translation>[Audio von %1 %2]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 in private]</source>
+        <translation>[%1 %2 privat]</translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation>[%1 %2]</translation>
+    </message>
+    <message>
+        <source>[Audio %1 %2 to %3 in private]</source>
+        <translation>[Audio %1 %2 an %3 privat]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 to %3 in private]</source>
+        <translation>[%1 %2 an %3 privat]</translation>
     </message>
 </context>
 <context>
@@ -668,6 +695,14 @@
         <source>Please sign in Skype first!</source>
         <translation>Bitte melden Sie sich zuerst bei Skype an.</translation>
     </message>
+    <message>
+        <source>Messenger presence</source>
+        <translation>Messenger-Status</translation>
+    </message>
+    <message>
+        <source>Sign in, then check that you are online.</source>
+        <translation>Melden Sie sich an und prüfen Sie dann, ob Sie online sind.</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsController</name>
@@ -940,7 +975,7 @@
     </message>
     <message>
         <source>Last msg by: %1 %2</source>
-        <translation>Letzte Nachricht von: %1 %2</translation>
+        <translation>Zuletzt von: %1 %2</translation>
     </message>
     <message>
         <source>Connecting to the communication server...</source>

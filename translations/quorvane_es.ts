@@ -258,6 +258,33 @@
     </message>
 </context>
 <context>
+    <name>ChatMessages</name>
+    <message>
+        <source>[Audio from %1 %2 in private]</source>
+        <translation>[Audio de %1 %2 en privado]</translation>
+    </message>
+    <message>
+        <source>[Audio from %1 %2]</source>
+        <translation>[Audio de %1 %2]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 in private]</source>
+        <translation>[%1 %2 en privado]</translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation>[%1 %2]</translation>
+    </message>
+    <message>
+        <source>[Audio %1 %2 to %3 in private]</source>
+        <translation>[Audio %1 %2 a %3 en privado]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 to %3 in private]</source>
+        <translation>[%1 %2 a %3 en privado]</translation>
+    </message>
+</context>
+<context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
@@ -667,6 +694,14 @@
     <message>
         <source>Please sign in Skype first!</source>
         <translation>Primero inicie sesión en Skype.</translation>
+    </message>
+    <message>
+        <source>Messenger presence</source>
+        <translation>Presencia en el mensajero</translation>
+    </message>
+    <message>
+        <source>Sign in, then check that you are online.</source>
+        <translation>Inicie sesión y compruebe después que está en línea.</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The attendance report could not be saved: %1</source>
-        <translation>Le relevé des présences n’a pas pu être enregistré : %1</translation>
+        <translation>Le relevé des présences n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     <name>ChatController</name>
     <message>
         <source>Can not Send Empty message!</source>
-        <translation>Impossible d’envoyer un message vide !</translation>
+        <translation>Impossible d’envoyer un message vide&#xa0;!</translation>
     </message>
     <message>
         <source>To use the Audio function,please go to %1 download Microsoft Speech API!</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Do you want to save the transcript?</source>
-        <translation>Voulez-vous enregistrer l’historique de la discussion ?</translation>
+        <translation>Voulez-vous enregistrer l’historique de la discussion&#xa0;?</translation>
     </message>
     <message>
         <source>Find...</source>
@@ -258,6 +258,33 @@
     </message>
 </context>
 <context>
+    <name>ChatMessages</name>
+    <message>
+        <source>[Audio from %1 %2 in private]</source>
+        <translation>[Audio de %1 %2 en privé]</translation>
+    </message>
+    <message>
+        <source>[Audio from %1 %2]</source>
+        <translation>[Audio de %1 %2]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 in private]</source>
+        <translation>[%1 %2 en privé]</translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation>[%1 %2]</translation>
+    </message>
+    <message>
+        <source>[Audio %1 %2 to %3 in private]</source>
+        <translation>[Audio %1 %2 à %3 en privé]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 to %3 in private]</source>
+        <translation>[%1 %2 à %3 en privé]</translation>
+    </message>
+</context>
+<context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
@@ -265,7 +292,7 @@
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -273,7 +300,7 @@
     </message>
     <message>
         <source>TO:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Send (Ctrl+S)</source>
@@ -284,11 +311,11 @@
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
-        <translation> ; %1 sur %2 en ligne</translation>
+        <translation>&#xa0;; %1 sur %2 en ligne</translation>
     </message>
     <message>
         <source>Poll: Yes %1, No %2, no answer %3</source>
-        <translation>Sondage : Oui %1, Non %2, sans réponse %3</translation>
+        <translation>Sondage&#xa0;: Oui %1, Non %2, sans réponse %3</translation>
     </message>
 </context>
 <context>
@@ -322,11 +349,11 @@
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation>« %1 » n’est pas une valeur booléenne valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur booléenne valide</translation>
     </message>
 </context>
 <context>
@@ -338,17 +365,17 @@
     <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation>Lire l’adresse du serveur de noms dans FILE au lieu de config_teacher.ini ; les images de visage sont alors conservées dans le dossier de FILE.</translation>
+        <translation>Lire l’adresse du serveur de noms dans FILE au lieu de config_teacher.ini&#xa0;; les images de visage sont alors conservées dans le dossier de FILE.</translation>
     </message>
     <message>
         <source>Append every line exchanged with the servers and the messenger to FILE, with a time stamp; passwords are shown as ***.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation>Ajouter à FILE, avec horodatage, chaque ligne échangée avec les serveurs et la messagerie ; les mots de passe y figurent sous la forme ***.</translation>
+        <translation>Ajouter à FILE, avec horodatage, chaque ligne échangée avec les serveurs et la messagerie&#xa0;; les mots de passe y figurent sous la forme ***.</translation>
     </message>
     <message>
         <source>Show the program in the language CODE (de or zh_CN, for example; en for English) instead of the desktop&apos;s language.</source>
         <extracomment>CODE is the option&apos;s value name: keep it as it is.</extracomment>
-        <translation>Afficher le programme dans la langue CODE (par exemple de ou zh_CN ; en pour l’anglais) au lieu de la langue du bureau.</translation>
+        <translation>Afficher le programme dans la langue CODE (par exemple de ou zh_CN&#xa0;; en pour l’anglais) au lieu de la langue du bureau.</translation>
     </message>
     <message>
         <source>The teacher&apos;s client of a networked virtual classroom.</source>
@@ -356,25 +383,25 @@
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation>Argument inattendu : %1</translation>
+        <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Config</name>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 cannot be used: the classroom needs one of %3; %4 is used.</source>
-        <translation>Le jeu de caractères « %1 » du paramètre CharacterSet de la section [Wire] de %2 ne peut pas être utilisé : la classe exige l’un des jeux suivants : %3. %4 est utilisé à la place.</translation>
+        <translation>Le jeu de caractères «&#xa0;%1&#xa0;» du paramètre CharacterSet de la section [Wire] de %2 ne peut pas être utilisé&#xa0;: la classe exige l’un des jeux suivants&#xa0;: %3. %4 est utilisé à la place.</translation>
     </message>
     <message>
         <source>The character set &quot;%1&quot; in the setting CharacterSet of section [Wire] of %2 is not known; %3 is used.</source>
-        <translation>Le jeu de caractères « %1 » du paramètre CharacterSet de la section [Wire] de %2 est inconnu ; %3 est utilisé à la place.</translation>
+        <translation>Le jeu de caractères «&#xa0;%1&#xa0;» du paramètre CharacterSet de la section [Wire] de %2 est inconnu&#xa0;; %3 est utilisé à la place.</translation>
     </message>
 </context>
 <context>
     <name>CourseController</name>
     <message>
         <source>Blocked: %1</source>
-        <translation>Bloqué : %1</translation>
+        <translation>Bloqué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -385,15 +412,15 @@
     </message>
     <message>
         <source>Main Page:</source>
-        <translation>Page principale :</translation>
+        <translation>Page principale&#xa0;:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation>Audio :</translation>
+        <translation>Audio&#xa0;:</translation>
     </message>
     <message>
         <source>Video:</source>
-        <translation>Vidéo :</translation>
+        <translation>Vidéo&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -412,7 +439,7 @@
     </message>
     <message>
         <source>file not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Selected face images have been uploaded to the server.</source>
@@ -420,7 +447,7 @@
     </message>
     <message>
         <source>Do you want to delete your selected face images?</source>
-        <translation>Voulez-vous supprimer les images de visage sélectionnées ?</translation>
+        <translation>Voulez-vous supprimer les images de visage sélectionnées&#xa0;?</translation>
     </message>
     <message>
         <source>Selected face images have been deleted.</source>
@@ -436,7 +463,7 @@
     </message>
     <message>
         <source>Receiving face pictures: %1 of %2</source>
-        <translation>Réception des images de visage : %1 sur %2</translation>
+        <translation>Réception des images de visage&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -447,19 +474,19 @@
     </message>
     <message>
         <source>Happy :</source>
-        <translation>Joie :</translation>
+        <translation>Joie&#xa0;:</translation>
     </message>
     <message>
         <source>Sad :</source>
-        <translation>Tristesse :</translation>
+        <translation>Tristesse&#xa0;:</translation>
     </message>
     <message>
         <source>Winking :</source>
-        <translation>Clin d’œil :</translation>
+        <translation>Clin d’œil&#xa0;:</translation>
     </message>
     <message>
         <source>Crying :</source>
-        <translation>En pleurs :</translation>
+        <translation>En pleurs&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -482,11 +509,11 @@
     <name>FacePicture</name>
     <message>
         <source>Cannot read the bitmap %1: the picture is too large (%2 x %3 pixels)</source>
-        <translation>Impossible de lire l’image bitmap %1 : l’image est trop grande (%2 x %3 pixels)</translation>
+        <translation>Impossible de lire l’image bitmap %1&#xa0;: l’image est trop grande (%2 x %3 pixels)</translation>
     </message>
     <message>
         <source>Cannot read the bitmap %1: %2</source>
-        <translation>Impossible de lire l’image bitmap %1 : %2</translation>
+        <translation>Impossible de lire l’image bitmap %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
@@ -512,11 +539,11 @@
     <name>ImageTransfer</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Connection Closed Gracefully.</source>
@@ -539,45 +566,45 @@
     <name>JpegCodec</name>
     <message>
         <source>JPEG error: the file is empty</source>
-        <translation>Erreur JPEG : le fichier est vide</translation>
+        <translation>Erreur JPEG&#xa0;: le fichier est vide</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation>Erreur JPEG : %1</translation>
+        <translation>Erreur JPEG&#xa0;: %1</translation>
     </message>
     <message>
         <source>JPEG error: the picture is too large (%1 x %2 pixels)</source>
-        <translation>Erreur JPEG : l’image est trop grande (%1 x %2 pixels)</translation>
+        <translation>Erreur JPEG&#xa0;: l’image est trop grande (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>JPEG error: not enough memory for %1 x %2 pixels</source>
-        <translation>Erreur JPEG : mémoire insuffisante pour %1 x %2 pixels</translation>
+        <translation>Erreur JPEG&#xa0;: mémoire insuffisante pour %1 x %2 pixels</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>JPEG error: there is no picture to write</source>
-        <translation>Erreur JPEG : aucune image à écrire</translation>
+        <translation>Erreur JPEG&#xa0;: aucune image à écrire</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
-        <translation>Il n’existe pas de traduction pour « %1 » ; le programme s’affiche en anglais. Traductions disponibles : %2.</translation>
+        <translation>Il n’existe pas de traduction pour «&#xa0;%1&#xa0;»&#xa0;; le programme s’affiche en anglais. Traductions disponibles&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>
-        <translation>Bilan de la séance :</translation>
+        <translation>Bilan de la séance&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
@@ -593,11 +620,11 @@
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The report could not be laid out for printing.</source>
-        <translation>Impossible de créer le fichier « %1 ». La mise en page du bilan pour l’impression a échoué.</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». La mise en page du bilan pour l’impression a échoué.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation>Impossible de créer le fichier « %1 ».</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -605,7 +632,7 @@
     </message>
     <message>
         <source>The lesson report could not be saved: %1</source>
-        <translation>Le bilan de la séance n’a pas pu être enregistré : %1</translation>
+        <translation>Le bilan de la séance n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -616,11 +643,11 @@
     </message>
     <message>
         <source>Purpose:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Agenda</source>
@@ -635,11 +662,11 @@
     <name>MessengerController</name>
     <message>
         <source>Please sign in Skype using name : %1</source>
-        <translation>Veuillez vous connecter à Skype avec le nom : %1</translation>
+        <translation>Veuillez vous connecter à Skype avec le nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Login into Skype, functions available now!</source>
-        <translation>Connecté à Skype : les fonctions sont maintenant disponibles.</translation>
+        <translation>Connecté à Skype&#xa0;: les fonctions sont maintenant disponibles.</translation>
     </message>
     <message>
         <source>No permission to manipulate Skype!</source>
@@ -651,11 +678,11 @@
     </message>
     <message>
         <source>Your Skype status is online!</source>
-        <translation>Votre statut Skype : en ligne.</translation>
+        <translation>Votre statut Skype&#xa0;: en ligne.</translation>
     </message>
     <message>
         <source>Your Skype status is offline!</source>
-        <translation>Votre statut Skype : hors ligne.</translation>
+        <translation>Votre statut Skype&#xa0;: hors ligne.</translation>
     </message>
 </context>
 <context>
@@ -668,12 +695,20 @@
         <source>Please sign in Skype first!</source>
         <translation>Veuillez d’abord vous connecter à Skype.</translation>
     </message>
+    <message>
+        <source>Messenger presence</source>
+        <translation>Présence sur la messagerie</translation>
+    </message>
+    <message>
+        <source>Sign in, then check that you are online.</source>
+        <translation>Connectez-vous, puis vérifiez que vous êtes en ligne.</translation>
+    </message>
 </context>
 <context>
     <name>PermissionsController</name>
     <message>
         <source>Do you want to grant Push Permission to %1?</source>
-        <translation>Voulez-vous accorder le droit de diffusion à %1 ?</translation>
+        <translation>Voulez-vous accorder le droit de diffusion à %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 already has push permission!</source>
@@ -681,11 +716,11 @@
     </message>
     <message>
         <source>You want to revoke Push Permission of %1?</source>
-        <translation>Voulez-vous retirer le droit de diffusion à %1 ?</translation>
+        <translation>Voulez-vous retirer le droit de diffusion à %1&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to grant Image Management permission to %1?</source>
-        <translation>Voulez-vous accorder le droit de gestion des images à %1 ?</translation>
+        <translation>Voulez-vous accorder le droit de gestion des images à %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 already has Image Management permission!</source>
@@ -693,7 +728,7 @@
     </message>
     <message>
         <source>Do you want to revoke Image Management Permission of %1?</source>
-        <translation>Voulez-vous retirer le droit de gestion des images à %1 ?</translation>
+        <translation>Voulez-vous retirer le droit de gestion des images à %1&#xa0;?</translation>
     </message>
     <message>
         <source>Please select the name of the student from the left list at first!</source>
@@ -712,11 +747,11 @@
     </message>
     <message>
         <source>Grant/Revoke push permission to Student:</source>
-        <translation>Accorder/retirer le droit de diffusion à l’élève :</translation>
+        <translation>Accorder/retirer le droit de diffusion à l’élève&#xa0;:</translation>
     </message>
     <message>
         <source>Note: The left list is all the students. The right list is students who has push permission</source>
-        <translation>Remarque : la liste de gauche contient tous les élèves, celle de droite les élèves qui ont le droit de diffusion.</translation>
+        <translation>Remarque&#xa0;: la liste de gauche contient tous les élèves, celle de droite les élèves qui ont le droit de diffusion.</translation>
     </message>
     <message>
         <source>Only Push to Teacher</source>
@@ -732,18 +767,18 @@
     </message>
     <message>
         <source>Left list: All Students</source>
-        <translation>Liste de gauche : tous les élèves</translation>
+        <translation>Liste de gauche&#xa0;: tous les élèves</translation>
     </message>
     <message>
         <source>Right list: Students with Privilege</source>
-        <translation>Liste de droite : élèves autorisés</translation>
+        <translation>Liste de droite&#xa0;: élèves autorisés</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -797,15 +832,15 @@
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
-        <translation>Prénom :</translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>LastName:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -884,35 +919,35 @@
     </message>
     <message>
         <source>Happy picture file</source>
-        <translation>Fichier de l’image « joie »</translation>
+        <translation>Fichier de l’image «&#xa0;joie&#xa0;»</translation>
     </message>
     <message>
         <source>Sad picture file</source>
-        <translation>Fichier de l’image « tristesse »</translation>
+        <translation>Fichier de l’image «&#xa0;tristesse&#xa0;»</translation>
     </message>
     <message>
         <source>Winking picture file</source>
-        <translation>Fichier de l’image « clin d’œil »</translation>
+        <translation>Fichier de l’image «&#xa0;clin d’œil&#xa0;»</translation>
     </message>
     <message>
         <source>Crying picture file</source>
-        <translation>Fichier de l’image « en pleurs »</translation>
+        <translation>Fichier de l’image «&#xa0;en pleurs&#xa0;»</translation>
     </message>
     <message>
         <source>Browse for the happy picture</source>
-        <translation>Choisir l’image « joie »</translation>
+        <translation>Choisir l’image «&#xa0;joie&#xa0;»</translation>
     </message>
     <message>
         <source>Browse for the sad picture</source>
-        <translation>Choisir l’image « tristesse »</translation>
+        <translation>Choisir l’image «&#xa0;tristesse&#xa0;»</translation>
     </message>
     <message>
         <source>Browse for the winking picture</source>
-        <translation>Choisir l’image « clin d’œil »</translation>
+        <translation>Choisir l’image «&#xa0;clin d’œil&#xa0;»</translation>
     </message>
     <message>
         <source>Browse for the crying picture</source>
-        <translation>Choisir l’image « en pleurs »</translation>
+        <translation>Choisir l’image «&#xa0;en pleurs&#xa0;»</translation>
     </message>
     <message>
         <source>Preview main page</source>
@@ -932,7 +967,7 @@
     </message>
     <message>
         <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>Connexion réseau perdue ! Veuillez vérifier votre réseau et redémarrer le programme.</translation>
+        <translation>Connexion réseau perdue&#xa0;! Veuillez vérifier votre réseau et redémarrer le programme.</translation>
     </message>
     <message>
         <source>Dropped an over-long message from the server.</source>
@@ -968,7 +1003,7 @@
     </message>
     <message>
         <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>Erreur : aucun serveur de noms trouvé. Veuillez indiquer un serveur de noms à l’aide de l’outil de configuration.</translation>
+        <translation>Erreur&#xa0;: aucun serveur de noms trouvé. Veuillez indiquer un serveur de noms à l’aide de l’outil de configuration.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1087,11 +1122,11 @@
     <name>TForm_Select</name>
     <message>
         <source>Select:</source>
-        <translation>Sélection :</translation>
+        <translation>Sélection&#xa0;:</translation>
     </message>
     <message>
         <source>Please Select the Courses:</source>
-        <translation>Veuillez sélectionner les cours :</translation>
+        <translation>Veuillez sélectionner les cours&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1102,7 +1137,7 @@
     <name>TStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1152,7 @@
     </message>
     <message>
         <source>%1% answered (%2 of %3)</source>
-        <translation>%1 % de réponses (%2 sur %3)</translation>
+        <translation>%1&#xa0;% de réponses (%2 sur %3)</translation>
     </message>
     <message>
         <source>Quick poll</source>
@@ -1140,7 +1175,7 @@
     </message>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Find in transcript</source>
@@ -1164,7 +1199,7 @@
     <message>
         <source>Socket Error # %1
 %2</source>
-        <translation>Erreur de socket n° %1
+        <translation>Erreur de socket n°&#xa0;%1
 %2</translation>
     </message>
     <message>
@@ -1177,7 +1212,7 @@
     </message>
     <message>
         <source>Host not found: %1 (%2)</source>
-        <translation>Hôte introuvable : %1 (%2)</translation>
+        <translation>Hôte introuvable&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>the lookup took too long</source>
@@ -1196,15 +1231,15 @@
     </message>
     <message>
         <source>Origin: (%1, %2)</source>
-        <translation>Origine : (%1, %2)</translation>
+        <translation>Origine&#xa0;: (%1, %2)</translation>
     </message>
     <message>
         <source>Current: (%1, %2)</source>
-        <translation>Actuel : (%1, %2)</translation>
+        <translation>Actuel&#xa0;: (%1, %2)</translation>
     </message>
     <message>
         <source>Input Box:</source>
-        <translation>Saisie de texte :</translation>
+        <translation>Saisie de texte&#xa0;:</translation>
     </message>
     <message>
         <source>please input the text on the graph</source>
@@ -1216,11 +1251,11 @@
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. The board picture cannot be encoded as PNG.</source>
-        <translation>Impossible de créer le fichier « %1 ». L’image du tableau ne peut pas être encodée en PNG.</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». L’image du tableau ne peut pas être encodée en PNG.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1355,7 @@
     <name>WireCharset</name>
     <message>
         <source>These characters cannot be sent to the classroom: %1 (the classroom uses %2).</source>
-        <translation>Ces caractères ne peuvent pas être envoyés à la classe : %1 (la classe utilise %2).</translation>
+        <translation>Ces caractères ne peuvent pas être envoyés à la classe&#xa0;: %1 (la classe utilise %2).</translation>
     </message>
 </context>
 </TS>

@@ -258,6 +258,33 @@
     </message>
 </context>
 <context>
+    <name>ChatMessages</name>
+    <message>
+        <source>[Audio from %1 %2 in private]</source>
+        <translation>[Audio od %1 %2 prywatnie]</translation>
+    </message>
+    <message>
+        <source>[Audio from %1 %2]</source>
+        <translation>[Audio od %1 %2]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 in private]</source>
+        <translation>[%1 %2 prywatnie]</translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation>[%1 %2]</translation>
+    </message>
+    <message>
+        <source>[Audio %1 %2 to %3 in private]</source>
+        <translation>[Audio %1 %2 do %3 prywatnie]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 to %3 in private]</source>
+        <translation>[%1 %2 do %3 prywatnie]</translation>
+    </message>
+</context>
+<context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
@@ -667,6 +694,14 @@
     <message>
         <source>Please sign in Skype first!</source>
         <translation>Proszę najpierw zalogować się do Skype!</translation>
+    </message>
+    <message>
+        <source>Messenger presence</source>
+        <translation>Obecność w komunikatorze</translation>
+    </message>
+    <message>
+        <source>Sign in, then check that you are online.</source>
+        <translation>Zaloguj się, a następnie sprawdź, czy status to online.</translation>
     </message>
 </context>
 <context>

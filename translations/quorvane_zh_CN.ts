@@ -258,6 +258,33 @@
     </message>
 </context>
 <context>
+    <name>ChatMessages</name>
+    <message>
+        <source>[Audio from %1 %2 in private]</source>
+        <translation>[来自 %1 %2 的语音（私聊）]</translation>
+    </message>
+    <message>
+        <source>[Audio from %1 %2]</source>
+        <translation>[来自 %1 %2 的语音]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 in private]</source>
+        <translation>[%1 %2（私聊）]</translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation>[%1 %2]</translation>
+    </message>
+    <message>
+        <source>[Audio %1 %2 to %3 in private]</source>
+        <translation>[语音 %1 %2 对 %3（私聊）]</translation>
+    </message>
+    <message>
+        <source>[%1 %2 to %3 in private]</source>
+        <translation>[%1 %2 对 %3（私聊）]</translation>
+    </message>
+</context>
+<context>
     <name>ChatPage</name>
     <message>
         <source>Instant Message</source>
@@ -667,6 +694,14 @@
     <message>
         <source>Please sign in Skype first!</source>
         <translation>请先登录 Skype！</translation>
+    </message>
+    <message>
+        <source>Messenger presence</source>
+        <translation>即时通讯在线状态</translation>
+    </message>
+    <message>
+        <source>Sign in, then check that you are online.</source>
+        <translation>请先登录，然后检查您是否在线。</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,7 @@ void ChatController::Action_ClearMsgExecute() {
     ui.Memo_SendMsg->clear();
 }
 
-void ChatController::AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
+void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold,
                                           bool italic) {
     QTextDocument* transcript = ui.Memo_msg->document();
     QTextCharFormat format;
@@ -169,7 +169,7 @@ void ChatController::AppendTranscriptLine(const QByteArray& text, std::int32_t c
         cursor.setBlockCharFormat(format);
     else
         cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.insertText(WireToText(text), format);
+    cursor.insertText(text, format);
     emit TranscriptLineAdded(text, colour, bold, italic);
 }
 
@@ -179,10 +179,10 @@ void ChatController::HandleChatMessage(int code, const QByteArray& first, const 
     emit MessageArrived(first, last, code == CommCode::PrivateToTeacher);
     if (chat.audio && !SpeechTried)
         InitSpeech();
-    const QByteArray header = ChatHeader(code, chat.audio, first, last);
+    const QString header = ChatHeader(code, chat.audio, first, last);
     AppendTranscriptLine(header, chat.colour, true, chat.audio);
     for (const QByteArray& piece : chat.pieces)
-        AppendTranscriptLine(piece, chat.colour, false, false);
+        AppendTranscriptLine(WireToText(piece), chat.colour, false, false);
     if (code == CommCode::PrivateToTeacher ||
         MentionsName(chat.pieces.join('\n'), session.TeacherFirst()))
         NoticeIfAway(header, chat.pieces);
@@ -198,19 +198,19 @@ void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QBy
     const InboundChat chat = ParsePrivateChatMessage(std::move(rest));
     if (chat.audio && !SpeechTried)
         InitSpeech();
-    const QByteArray header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
+    const QString header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
     AppendTranscriptLine(header, chat.colour, true, chat.audio);
     for (const QByteArray& piece : chat.pieces)
-        AppendTranscriptLine(piece, chat.colour, false, false);
+        AppendTranscriptLine(WireToText(piece), chat.colour, false, false);
     NoticeIfAway(header, chat.pieces);
     if (chat.audio && SpeechTried && SpeechAvailable)
         SpeakText(WireToText(PrivateChatSpeechText(chat.pieces)));
 }
 
-void ChatController::NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces) {
+void ChatController::NoticeIfAway(const QString& header, const QByteArrayList& pieces) {
     if (form.Window()->isActiveWindow())
         return;
-    Notifier->Notify(WireToText(header), NoticeBody(pieces));
+    Notifier->Notify(header, NoticeBody(pieces));
     QApplication::alert(form.Window());
 }
 

@@ -42,7 +42,7 @@ public:
     // The wire value of the colour selected in ColorBox.
     std::int32_t SelectedChatColor() const;
     // Appends one line to the transcript in the given style.
-    void AppendTranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    void AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
     // The window is active again: what the desktop's notices told of has been seen.
     void WindowActivated();
 
@@ -56,7 +56,7 @@ public:
 signals:
     // A student's message to the class (public) or to the teacher alone (private).
     void MessageArrived(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    void TranscriptLineAdded(const QByteArray& text, int colour, bool bold, bool italic);
+    void TranscriptLineAdded(const QString& text, int colour, bool bold, bool italic);
 
 private:
     void SetUpChat();
@@ -64,7 +64,7 @@ private:
     void ConnectControls();
     // While the window is not active, a private message or one that names the teacher shows a
     // desktop notice and asks the task bar for attention.
-    void NoticeIfAway(const QByteArray& header, const QByteArrayList& pieces);
+    void NoticeIfAway(const QString& header, const QByteArrayList& pieces);
 
     ChatControls& ui;
     ClassLink& session;

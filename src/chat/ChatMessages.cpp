@@ -3,18 +3,29 @@
 #include "common/Codec.h"
 #include "common/MessageCodes.h"
 
+#include <QCoreApplication>
+
 bool FromTeacher(const QByteArray& senderFirst) {
     return TrimBlanks(senderFirst) == TeacherFirstName;
 }
 
-QByteArray ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last) {
-    const QByteArray shownLast = code == CommCode::PrivateToTeacher ? last + " in private" : last;
-    return (audio ? "[Audio from " : "[") + first + ' ' + shownLast + ']';
+QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last) {
+    const bool toTeacher = code == CommCode::PrivateToTeacher;
+    const char* form =
+        audio ? (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2 in private]")
+                           : QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2]"))
+              : (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 in private]")
+                           : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2]"));
+    return QCoreApplication::translate("ChatMessages", form)
+        .arg(WireToText(first), WireToText(last));
 }
 
-QByteArray PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
-                             const QByteArray& recipient) {
-    return (audio ? "[Audio " : "[") + first + ' ' + last + " to " + recipient + " in private]";
+QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
+                          const QByteArray& recipient) {
+    const char* form = audio ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio %1 %2 to %3 in private]")
+                             : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 to %3 in private]");
+    return QCoreApplication::translate("ChatMessages", form)
+        .arg(WireToText(first), WireToText(last), WireToText(recipient));
 }
 
 QByteArray ChatSpeechText(const QByteArrayList& pieces) {

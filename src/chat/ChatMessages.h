@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QString>
 
 #include <cstdint>
 
@@ -17,12 +18,13 @@ inline const QByteArray TeacherFirstName = QByteArrayLiteral("Teacher");
 // Whether a private chat message is shown at all: only those the teacher's side sent are.
 bool FromTeacher(const QByteArray& senderFirst);
 
+// The headers the transcript shows, in the teacher's language (here as in English):
 // "[F L]", "[Audio from F L]"; for a private message to the teacher (code 12) the last name is
 // followed by " in private".
-QByteArray ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last);
+QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last);
 // "[F L to R in private]", "[Audio F L to R in private]".
-QByteArray PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
-                             const QByteArray& recipient);
+QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
+                          const QByteArray& recipient);
 
 // What the speech engine reads: public messages and those to the teacher give each piece after
 // one space (" good morning"), private chat messages the pieces run together ("goodmorning").

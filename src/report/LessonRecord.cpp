@@ -123,9 +123,9 @@ void TLessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last,
         ++(isPrivate ? count->privateMessages : count->publicMessages);
 }
 
-void TLessonRecord::TranscriptLine(const QByteArray& text, std::int32_t colour, bool bold,
+void TLessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold,
                                    bool italic) {
-    transcript_.Add({WireToText(text), colour, bold, italic});
+    transcript_.Add({text, colour, bold, italic});
 }
 
 void TLessonRecord::PollFinished(const TPollResult& result) {

@@ -106,7 +106,7 @@ public:
     // An inbound chat message from a student: public (code 2) or private to the teacher (12).
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
     // Every line the transcript shows, as the window appends it.
-    void TranscriptLine(const QByteArray& text, std::int32_t colour, bool bold, bool italic);
+    void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
     void PollFinished(const TPollResult& result);
     // A course push sent by the teacher (outbound) or received from the named sender.
     void CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,

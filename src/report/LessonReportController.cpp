@@ -132,7 +132,7 @@ void LessonReportController::ChatMessage(const QByteArray& first, const QByteArr
     Record.ChatMessage(first, last, isPrivate);
 }
 
-void LessonReportController::TranscriptLine(const QByteArray& text, int colour, bool bold,
+void LessonReportController::TranscriptLine(const QString& text, int colour, bool bold,
                                             bool italic) {
     Record.TranscriptLine(text, colour, bold, italic);
 }

@@ -35,7 +35,7 @@ public:
     void LessonStarted();
     void ClassChanged();
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    void TranscriptLine(const QByteArray& text, int colour, bool bold, bool italic);
+    void TranscriptLine(const QString& text, int colour, bool bold, bool italic);
     void PollFinished(const TPollResult& result);
     void CoursePush(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
                     const QByteArray& audio, const QByteArray& video);

@@ -5,10 +5,12 @@
 #include "widgets/LayoutKit.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,11 +33,41 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         if (pixmap().isNull())
-            setPixmap(QPixmap::fromImage(RenderSvg(resource_, size_)));
+            setPixmap(QPixmap::fromImage(Banner()));
         QLabel::showEvent(event);
     }
 
 private:
+    // The artwork at the screen's pixel density, with its two lines in the teacher's language:
+    // the words are the program's, so they are drawn here rather than in the picture.
+    QImage Banner() const {
+        const qreal density = devicePixelRatioF();
+        QImage image = RenderSvg(resource_, size_ * density);
+        image.setDevicePixelRatio(density);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const int left = 136;
+        const int width = size_.width() - left - 24;
+        DrawLine(painter, {left, 54}, width, 31, true, QColor(0x1D, 0x4F, 0x9E),
+                 QCoreApplication::translate("MessengerPage", "Messenger presence"));
+        DrawLine(painter, {left + 2, 82}, width, 16, false, QColor(0x4B, 0x55, 0x63),
+                 QCoreApplication::translate("MessengerPage",
+                                             "Sign in, then check that you are online."));
+        return image;
+    }
+    // One line on its baseline, made smaller where a language needs more room than there is.
+    static void DrawLine(QPainter& painter, QPoint baseline, int width, int pixels, bool bold,
+                         const QColor& colour, const QString& text) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(bold);
+        font.setPixelSize(pixels);
+        while (pixels > 9 && QFontMetrics(font).horizontalAdvance(text) > width)
+            font.setPixelSize(--pixels);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
+    }
+
     QString resource_;
     QSize size_;
 };

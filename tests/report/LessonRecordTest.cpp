@@ -80,7 +80,7 @@ TEST(LessonRecord, KeepsTheNewestEntriesAndSaysHowManyWereDropped) {
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
     const size_t lines = TLessonRecord::MaxEntries + 3;
     for (size_t i = 0; i < lines; ++i)
-        record.TranscriptLine(QByteArray::number(qulonglong(i)), 128, false, false);
+        record.TranscriptLine(QString::number(qulonglong(i)), 128, false, false);
     QImage board(8, 8, QImage::Format_RGB32);
     board.fill(Qt::white);
     for (size_t i = 0; i < TLessonRecord::MaxBoards + 1; ++i)

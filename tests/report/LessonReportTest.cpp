@@ -97,14 +97,15 @@ void ScriptedLesson(TLessonRecord& record) {
     record.PollFinished(poll.Result());
 
     record.ChatMessage(bold.FirstName, bold.LastName, false);
-    record.TranscriptLine("[<b>Bold</b> Smith]", 128, true, false);
-    record.TranscriptLine("He said \"hi\" <script>alert(1)</script>", 128, false, false);
+    record.TranscriptLine(QStringLiteral("[<b>Bold</b> Smith]"), 128, true, false);
+    record.TranscriptLine(QStringLiteral("He said \"hi\" <script>alert(1)</script>"), 128, false,
+                          false);
     record.ChatMessage(ann.FirstName, ann.LastName, true);
-    record.TranscriptLine("[Ann Lee in private]", 0xFF0000, true, false);
-    record.TranscriptLine("ok", 0xFF0000, false, false);
+    record.TranscriptLine(QStringLiteral("[Ann Lee in private]"), 0xFF0000, true, false);
+    record.TranscriptLine(QStringLiteral("ok"), 0xFF0000, false, false);
     record.ChatMessage(bold.FirstName, bold.LastName, false);
-    record.TranscriptLine("[Audio from <b>Bold</b> Smith]", 0x008000, true, true);
-    record.TranscriptLine("", 0x008000, false, false);
+    record.TranscriptLine(QStringLiteral("[Audio from <b>Bold</b> Smith]"), 0x008000, true, true);
+    record.TranscriptLine(QStringLiteral(""), 0x008000, false, false);
 
     record.LessonEnded(roster, Board(4), At(45));
 }
