@@ -601,6 +601,347 @@
     </message>
 </context>
 <context>
+    <name>LessonReport</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: hours and minutes.</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A duration: minutes and seconds.</extracomment>
+        <translation>%1 Min. %2 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A duration: whole minutes.</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration: seconds.</extracomment>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>When each student was online</source>
+        <translation>Wann jeder Schüler online war</translation>
+    </message>
+    <message>
+        <source>never online</source>
+        <extracomment>In the chart of when each student was online, for a student who never was.</extracomment>
+        <translation>nie online</translation>
+    </message>
+    <message>
+        <source>%1: online %2 to %3</source>
+        <extracomment>%1 is a student&apos;s name, %2 and %3 are times of day.</extracomment>
+        <translation>%1: online von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Online time of each student from the start to the end of the lesson.</source>
+        <translation>Onlinezeit jedes Schülers vom Beginn bis zum Ende der Stunde.</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Beteiligung</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <extracomment>The legend of the messages chart: messages to the whole class.</extracomment>
+        <translation>öffentlich</translation>
+    </message>
+    <message>
+        <source>private to the teacher</source>
+        <extracomment>The legend of the messages chart: messages only the teacher received.</extracomment>
+        <translation>privat an die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Messages written by each student</source>
+        <translation>Nachrichten jedes Schülers</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <extracomment>%1 is the name of someone who wrote but is not a student of the class.</extracomment>
+        <translation>%1 (nicht auf der Klassenliste)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 private)</source>
+        <extracomment>The messages a student wrote: %1 in all, %2 of them private to the teacher.</extracomment>
+        <translation>%1 (davon %2 privat)</translation>
+    </message>
+    <message>
+        <source>Chat messages each student wrote in this lesson.</source>
+        <translation>Chatnachrichten, die jeder Schüler in dieser Stunde geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Every student wrote at least once.</source>
+        <translation>Jeder Schüler hat mindestens einmal geschrieben.</translation>
+    </message>
+    <message>
+        <source>Never wrote</source>
+        <extracomment>The heading of the list of students who wrote no chat message.</extracomment>
+        <translation>Nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n change of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Änderung vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Änderungen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n changes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Änderung vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Änderungen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>poll</source>
+        <extracomment>The legend of the reactions chart: the time a quick poll was open.</extracomment>
+        <translation>Umfrage</translation>
+    </message>
+    <message>
+        <source>Students showing each face during the lesson</source>
+        <translation>Schüler je Gesichtsausdruck im Verlauf der Stunde</translation>
+    </message>
+    <message>
+        <source>Poll %1: %2</source>
+        <extracomment>%1 is the number of the poll in the lesson, %2 its result.</extracomment>
+        <translation>Umfrage %1: %2</translation>
+    </message>
+    <message>
+        <source>students</source>
+        <extracomment>The label of the reactions chart&apos;s vertical axis: how many students show a face.</extracomment>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>At the end: %1.</source>
+        <extracomment>%1 is how many students showed each face when the lesson ended.</extracomment>
+        <translation>Am Ende: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>%n Änderung am Gesichtsausdruck eines Schülers erfasst.</numerusform>
+            <numerusform>%n Änderungen am Gesichtsausdruck von Schülern erfasst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>%n Änderung am Gesichtsausdruck eines Schülers erfasst.</numerusform>
+            <numerusform>%n Änderungen am Gesichtsausdruck von Schülern erfasst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quick polls</source>
+        <translation>Blitzumfragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n poll of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Umfrage vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Umfragen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n polls of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Umfrage vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Umfragen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No poll in this lesson.</source>
+        <translation>In dieser Stunde gab es keine Umfrage.</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <extracomment>A column of the polls table: when the poll was asked.</extracomment>
+        <translation>Gestellt</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>A column of the polls table: when the poll was closed.</extracomment>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column of the polls table: the answers the poll got.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the list of course material pushed: this address was not given.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Course material</source>
+        <translation>Kursmaterial</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n push of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Verteilung vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Verteilungen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n pushes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Verteilung vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Verteilungen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No course material was pushed.</source>
+        <translation>Es wurde kein Kursmaterial verteilt.</translation>
+    </message>
+    <message>
+        <source>Pushed to the class</source>
+        <translation>An die Klasse verteilt</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Course material pushed to the teacher: %1 is who pushed it.</extracomment>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <source>Main page</source>
+        <extracomment>The web page of pushed course material.</extracomment>
+        <translation>Hauptseite</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>The sound of pushed course material.</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>The film of pushed course material.</extracomment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>The whiteboard was not used.</source>
+        <translation>Das Whiteboard wurde nicht benutzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n board of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Tafelbild vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Tafelbilder vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n boards of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Tafelbild vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Tafelbilder vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent at %1</source>
+        <extracomment>The caption of a board sent to the class: %1 is the time of day.</extracomment>
+        <translation>Gesendet um %1</translation>
+    </message>
+    <message>
+        <source>At the end of the lesson, %1</source>
+        <extracomment>The caption of the board as the lesson ended: %1 is the time of day.</extracomment>
+        <translation>Am Ende der Stunde, %1</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Chatverlauf</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n line of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Zeile vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Zeilen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n lines of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Zeile vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Zeilen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody wrote in the chat.</source>
+        <translation>Niemand hat im Chat geschrieben.</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1</source>
+        <extracomment>The page&apos;s heading: %1 is the course.</extracomment>
+        <translation>Stundenbericht: %1</translation>
+    </message>
+    <message>
+        <source>(still running)</source>
+        <extracomment>After the time the report was made, for a lesson that has not ended.</extracomment>
+        <translation>(läuft noch)</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <extracomment>The course the lesson belongs to.</extracomment>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the lesson.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The time of day the lesson started.</extracomment>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The time of day the lesson ended.</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 students were present of the %2 on the class list.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Students present</source>
+        <translation>Anwesende Schüler</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>The name of the table of contents, for screen readers.</extracomment>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Stundenbericht: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>

@@ -601,6 +601,347 @@
     </message>
 </context>
 <context>
+    <name>LessonReport</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: hours and minutes.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A duration: minutes and seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A duration: whole minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration: seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Asistencia</translation>
+    </message>
+    <message>
+        <source>When each student was online</source>
+        <translation>Cuándo estuvo en línea cada alumno</translation>
+    </message>
+    <message>
+        <source>never online</source>
+        <extracomment>In the chart of when each student was online, for a student who never was.</extracomment>
+        <translation>nunca estuvo en línea</translation>
+    </message>
+    <message>
+        <source>%1: online %2 to %3</source>
+        <extracomment>%1 is a student&apos;s name, %2 and %3 are times of day.</extracomment>
+        <translation>%1: en línea de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Online time of each student from the start to the end of the lesson.</source>
+        <translation>Tiempo en línea de cada alumno desde el inicio hasta el final de la clase.</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Intervenciones</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <extracomment>The legend of the messages chart: messages to the whole class.</extracomment>
+        <translation>públicos</translation>
+    </message>
+    <message>
+        <source>private to the teacher</source>
+        <extracomment>The legend of the messages chart: messages only the teacher received.</extracomment>
+        <translation>privados al docente</translation>
+    </message>
+    <message>
+        <source>Messages written by each student</source>
+        <translation>Mensajes escritos por cada alumno</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <extracomment>%1 is the name of someone who wrote but is not a student of the class.</extracomment>
+        <translation>%1 (no está en la lista de la clase)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 private)</source>
+        <extracomment>The messages a student wrote: %1 in all, %2 of them private to the teacher.</extracomment>
+        <translation>%1 (privados: %2)</translation>
+    </message>
+    <message>
+        <source>Chat messages each student wrote in this lesson.</source>
+        <translation>Mensajes de chat que escribió cada alumno en esta clase.</translation>
+    </message>
+    <message>
+        <source>Every student wrote at least once.</source>
+        <translation>Todos los alumnos escribieron al menos una vez.</translation>
+    </message>
+    <message>
+        <source>Never wrote</source>
+        <extracomment>The heading of the list of students who wrote no chat message.</extracomment>
+        <translation>Nunca escribieron</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reacciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n change of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n cambio de cara, el primero de esta clase; solo se conservan los más recientes.</numerusform>
+            <numerusform>Se omiten los primeros %n cambios de cara de esta clase; solo se conservan los más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n changes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n cambio de cara, el primero de esta clase; solo se conservan los más recientes.</numerusform>
+            <numerusform>Se omiten los primeros %n cambios de cara de esta clase; solo se conservan los más recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>poll</source>
+        <extracomment>The legend of the reactions chart: the time a quick poll was open.</extracomment>
+        <translation>sondeo</translation>
+    </message>
+    <message>
+        <source>Students showing each face during the lesson</source>
+        <translation>Alumnos que muestran cada cara durante la clase</translation>
+    </message>
+    <message>
+        <source>Poll %1: %2</source>
+        <extracomment>%1 is the number of the poll in the lesson, %2 its result.</extracomment>
+        <translation>Sondeo %1: %2</translation>
+    </message>
+    <message>
+        <source>students</source>
+        <extracomment>The label of the reactions chart&apos;s vertical axis: how many students show a face.</extracomment>
+        <translation>alumnos</translation>
+    </message>
+    <message>
+        <source>At the end: %1.</source>
+        <extracomment>%1 is how many students showed each face when the lesson ended.</extracomment>
+        <translation>Al final: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>Se registró %n cambio de cara de un alumno.</numerusform>
+            <numerusform>Se registraron %n cambios de cara de los alumnos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>Se registró %n cambio de cara de un alumno.</numerusform>
+            <numerusform>Se registraron %n cambios de cara de los alumnos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quick polls</source>
+        <translation>Sondeos rápidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n poll of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n sondeo, el primero de esta clase; solo se conservan los más recientes.</numerusform>
+            <numerusform>Se omiten los primeros %n sondeos de esta clase; solo se conservan los más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n polls of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n sondeo, el primero de esta clase; solo se conservan los más recientes.</numerusform>
+            <numerusform>Se omiten los primeros %n sondeos de esta clase; solo se conservan los más recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No poll in this lesson.</source>
+        <translation>No hubo sondeos en esta clase.</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <extracomment>A column of the polls table: when the poll was asked.</extracomment>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>A column of the polls table: when the poll was closed.</extracomment>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column of the polls table: the answers the poll got.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the list of course material pushed: this address was not given.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Course material</source>
+        <translation>Material del curso</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n push of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n publicación, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n publicaciones de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n pushes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n publicación, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n publicaciones de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No course material was pushed.</source>
+        <translation>No se publicó material del curso.</translation>
+    </message>
+    <message>
+        <source>Pushed to the class</source>
+        <translation>Publicado para la clase</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Course material pushed to the teacher: %1 is who pushed it.</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Main page</source>
+        <extracomment>The web page of pushed course material.</extracomment>
+        <translation>Página principal</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>The sound of pushed course material.</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>The film of pushed course material.</extracomment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message>
+        <source>The whiteboard was not used.</source>
+        <translation>No se usó la pizarra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n board of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n imagen de pizarra, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n imágenes de pizarra de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n boards of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n imagen de pizarra, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n imágenes de pizarra de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent at %1</source>
+        <extracomment>The caption of a board sent to the class: %1 is the time of day.</extracomment>
+        <translation>Enviada a las %1</translation>
+    </message>
+    <message>
+        <source>At the end of the lesson, %1</source>
+        <extracomment>The caption of the board as the lesson ended: %1 is the time of day.</extracomment>
+        <translation>Al final de la clase, %1</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Historial del chat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n line of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n línea del chat, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n líneas del chat de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n lines of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n línea del chat, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n líneas del chat de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody wrote in the chat.</source>
+        <translation>Nadie escribió en el chat.</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1</source>
+        <extracomment>The page&apos;s heading: %1 is the course.</extracomment>
+        <translation>Informe de clase: %1</translation>
+    </message>
+    <message>
+        <source>(still running)</source>
+        <extracomment>After the time the report was made, for a lesson that has not ended.</extracomment>
+        <translation>(en curso)</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <extracomment>The course the lesson belongs to.</extracomment>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Docente</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the lesson.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The time of day the lesson started.</extracomment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The time of day the lesson ended.</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 students were present of the %2 on the class list.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Students present</source>
+        <translation>Alumnos presentes</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>The name of the table of contents, for screen readers.</extracomment>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Informe de clase: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>

@@ -601,6 +601,347 @@
     </message>
 </context>
 <context>
+    <name>LessonReport</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: hours and minutes.</extracomment>
+        <translation>%1&#xa0;h&#xa0;%2&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A duration: minutes and seconds.</extracomment>
+        <translation>%1&#xa0;min&#xa0;%2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A duration: whole minutes.</extracomment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration: seconds.</extracomment>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Présences</translation>
+    </message>
+    <message>
+        <source>When each student was online</source>
+        <translation>Présence en ligne de chaque élève</translation>
+    </message>
+    <message>
+        <source>never online</source>
+        <extracomment>In the chart of when each student was online, for a student who never was.</extracomment>
+        <translation>jamais en ligne</translation>
+    </message>
+    <message>
+        <source>%1: online %2 to %3</source>
+        <extracomment>%1 is a student&apos;s name, %2 and %3 are times of day.</extracomment>
+        <translation>%1&#xa0;: en ligne de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Online time of each student from the start to the end of the lesson.</source>
+        <translation>Temps de présence en ligne de chaque élève, du début à la fin de la séance.</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Participation</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <extracomment>The legend of the messages chart: messages to the whole class.</extracomment>
+        <translation>à toute la classe</translation>
+    </message>
+    <message>
+        <source>private to the teacher</source>
+        <extracomment>The legend of the messages chart: messages only the teacher received.</extracomment>
+        <translation>en privé à l’enseignant</translation>
+    </message>
+    <message>
+        <source>Messages written by each student</source>
+        <translation>Messages écrits par chaque élève</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <extracomment>%1 is the name of someone who wrote but is not a student of the class.</extracomment>
+        <translation>%1 (ne figure pas sur la liste de la classe)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 private)</source>
+        <extracomment>The messages a student wrote: %1 in all, %2 of them private to the teacher.</extracomment>
+        <translation>%1 (%2 en privé)</translation>
+    </message>
+    <message>
+        <source>Chat messages each student wrote in this lesson.</source>
+        <translation>Messages écrits dans la discussion par chaque élève pendant cette séance.</translation>
+    </message>
+    <message>
+        <source>Every student wrote at least once.</source>
+        <translation>Chaque élève a écrit au moins une fois.</translation>
+    </message>
+    <message>
+        <source>Never wrote</source>
+        <extracomment>The heading of the list of students who wrote no chat message.</extracomment>
+        <translation>N’ont rien écrit</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Réactions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n change of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n changement, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers changements de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n changes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n changement, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers changements de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>poll</source>
+        <extracomment>The legend of the reactions chart: the time a quick poll was open.</extracomment>
+        <translation>sondage</translation>
+    </message>
+    <message>
+        <source>Students showing each face during the lesson</source>
+        <translation>Élèves affichant chaque expression pendant la séance</translation>
+    </message>
+    <message>
+        <source>Poll %1: %2</source>
+        <extracomment>%1 is the number of the poll in the lesson, %2 its result.</extracomment>
+        <translation>Sondage %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>students</source>
+        <extracomment>The label of the reactions chart&apos;s vertical axis: how many students show a face.</extracomment>
+        <translation>élèves</translation>
+    </message>
+    <message>
+        <source>At the end: %1.</source>
+        <extracomment>%1 is how many students showed each face when the lesson ended.</extracomment>
+        <translation>En fin de séance&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>%n changement d’expression des élèves a été enregistré.</numerusform>
+            <numerusform>%n changements d’expression des élèves ont été enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>%n changement d’expression des élèves a été enregistré.</numerusform>
+            <numerusform>%n changements d’expression des élèves ont été enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quick polls</source>
+        <translation>Sondages éclair</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n poll of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n sondage, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers sondages de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n polls of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n sondage, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers sondages de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No poll in this lesson.</source>
+        <translation>Aucun sondage pendant cette séance.</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <extracomment>A column of the polls table: when the poll was asked.</extracomment>
+        <translation>Lancé</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>A column of the polls table: when the poll was closed.</extracomment>
+        <translation>Clôturé</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column of the polls table: the answers the poll got.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the list of course material pushed: this address was not given.</extracomment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Course material</source>
+        <translation>Supports de cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n push of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n diffusion, la toute première de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières diffusions de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n pushes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n diffusion, la toute première de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières diffusions de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No course material was pushed.</source>
+        <translation>Aucun support de cours n’a été diffusé.</translation>
+    </message>
+    <message>
+        <source>Pushed to the class</source>
+        <translation>Diffusé à la classe</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Course material pushed to the teacher: %1 is who pushed it.</extracomment>
+        <translation>Diffusé par %1</translation>
+    </message>
+    <message>
+        <source>Main page</source>
+        <extracomment>The web page of pushed course material.</extracomment>
+        <translation>Page principale</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>The sound of pushed course material.</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>The film of pushed course material.</extracomment>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tableau blanc</translation>
+    </message>
+    <message>
+        <source>The whiteboard was not used.</source>
+        <translation>Le tableau blanc n’a pas été utilisé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n board of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n tableau, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers tableaux de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n boards of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n tableau, le tout premier de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+            <numerusform>Ce bilan omet les %n premiers tableaux de la séance&#xa0;; seuls les plus récents sont conservés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent at %1</source>
+        <extracomment>The caption of a board sent to the class: %1 is the time of day.</extracomment>
+        <translation>Envoyé à %1</translation>
+    </message>
+    <message>
+        <source>At the end of the lesson, %1</source>
+        <extracomment>The caption of the board as the lesson ended: %1 is the time of day.</extracomment>
+        <translation>En fin de séance, à %1</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Historique de la discussion</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n line of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n ligne, la toute première de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières lignes de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n lines of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n ligne, la toute première de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières lignes de la séance&#xa0;; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody wrote in the chat.</source>
+        <translation>Personne n’a écrit dans la discussion.</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1</source>
+        <extracomment>The page&apos;s heading: %1 is the course.</extracomment>
+        <translation>Bilan de la séance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(still running)</source>
+        <extracomment>After the time the report was made, for a lesson that has not ended.</extracomment>
+        <translation>(en cours)</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <extracomment>The course the lesson belongs to.</extracomment>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Enseignant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the lesson.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The time of day the lesson started.</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The time of day the lesson ended.</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 students were present of the %2 on the class list.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Students present</source>
+        <translation>Élèves présents</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>The name of the table of contents, for screen readers.</extracomment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Bilan de la séance&#xa0;: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>

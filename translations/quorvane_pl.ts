@@ -601,6 +601,359 @@
     </message>
 </context>
 <context>
+    <name>LessonReport</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: hours and minutes.</extracomment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A duration: minutes and seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A duration: whole minutes.</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration: seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Obecność</translation>
+    </message>
+    <message>
+        <source>When each student was online</source>
+        <translation>Kiedy poszczególni uczniowie byli online</translation>
+    </message>
+    <message>
+        <source>never online</source>
+        <extracomment>In the chart of when each student was online, for a student who never was.</extracomment>
+        <translation>ani razu online</translation>
+    </message>
+    <message>
+        <source>%1: online %2 to %3</source>
+        <extracomment>%1 is a student&apos;s name, %2 and %3 are times of day.</extracomment>
+        <translation>%1: online od %2 do %3</translation>
+    </message>
+    <message>
+        <source>Online time of each student from the start to the end of the lesson.</source>
+        <translation>Czas online każdego ucznia od początku do końca lekcji.</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>Aktywność</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <extracomment>The legend of the messages chart: messages to the whole class.</extracomment>
+        <translation>publiczne</translation>
+    </message>
+    <message>
+        <source>private to the teacher</source>
+        <extracomment>The legend of the messages chart: messages only the teacher received.</extracomment>
+        <translation>prywatne do nauczyciela</translation>
+    </message>
+    <message>
+        <source>Messages written by each student</source>
+        <translation>Wiadomości napisane przez poszczególnych uczniów</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <extracomment>%1 is the name of someone who wrote but is not a student of the class.</extracomment>
+        <translation>%1 (spoza listy klasy)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 private)</source>
+        <extracomment>The messages a student wrote: %1 in all, %2 of them private to the teacher.</extracomment>
+        <translation>%1 (w tym prywatne: %2)</translation>
+    </message>
+    <message>
+        <source>Chat messages each student wrote in this lesson.</source>
+        <translation>Wiadomości, które każdy uczeń napisał na czacie podczas tej lekcji.</translation>
+    </message>
+    <message>
+        <source>Every student wrote at least once.</source>
+        <translation>Każdy uczeń napisał co najmniej jedną wiadomość.</translation>
+    </message>
+    <message>
+        <source>Never wrote</source>
+        <extracomment>The heading of the list of students who wrote no chat message.</extracomment>
+        <translation>Nic nie napisali</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reakcje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n change of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą zmianę z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze zmiany z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych zmian z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n changes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą zmianę z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze zmiany z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych zmian z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>poll</source>
+        <extracomment>The legend of the reactions chart: the time a quick poll was open.</extracomment>
+        <translation>ankieta</translation>
+    </message>
+    <message>
+        <source>Students showing each face during the lesson</source>
+        <translation>Uczniowie pokazujący poszczególne miny podczas lekcji</translation>
+    </message>
+    <message>
+        <source>Poll %1: %2</source>
+        <extracomment>%1 is the number of the poll in the lesson, %2 its result.</extracomment>
+        <translation>Ankieta %1: %2</translation>
+    </message>
+    <message>
+        <source>students</source>
+        <extracomment>The label of the reactions chart&apos;s vertical axis: how many students show a face.</extracomment>
+        <translation>liczba uczniów</translation>
+    </message>
+    <message>
+        <source>At the end: %1.</source>
+        <extracomment>%1 is how many students showed each face when the lesson ended.</extracomment>
+        <translation>Na koniec lekcji: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>Zarejestrowano %n zmianę miny ucznia.</numerusform>
+            <numerusform>Zarejestrowano %n zmiany min uczniów.</numerusform>
+            <numerusform>Zarejestrowano %n zmian min uczniów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>Zarejestrowano %n zmianę miny ucznia.</numerusform>
+            <numerusform>Zarejestrowano %n zmiany min uczniów.</numerusform>
+            <numerusform>Zarejestrowano %n zmian min uczniów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quick polls</source>
+        <translation>Szybkie ankiety</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n poll of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą ankietę z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze ankiety z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych ankiet z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n polls of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą ankietę z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze ankiety z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych ankiet z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No poll in this lesson.</source>
+        <translation>Podczas tej lekcji nie przeprowadzono żadnej ankiety.</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <extracomment>A column of the polls table: when the poll was asked.</extracomment>
+        <translation>Rozpoczęcie</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>A column of the polls table: when the poll was closed.</extracomment>
+        <translation>Zakończenie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column of the polls table: the answers the poll got.</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the list of course material pushed: this address was not given.</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Course material</source>
+        <translation>Materiały kursu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n push of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwsze udostępnienie z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze udostępnienia z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych udostępnień z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n pushes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwsze udostępnienie z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze udostępnienia z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych udostępnień z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No course material was pushed.</source>
+        <translation>Nie udostępniono żadnych materiałów.</translation>
+    </message>
+    <message>
+        <source>Pushed to the class</source>
+        <translation>Udostępniono klasie</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Course material pushed to the teacher: %1 is who pushed it.</extracomment>
+        <translation>Od: %1</translation>
+    </message>
+    <message>
+        <source>Main page</source>
+        <extracomment>The web page of pushed course material.</extracomment>
+        <translation>Strona główna</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>The sound of pushed course material.</extracomment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>The film of pushed course material.</extracomment>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>The whiteboard was not used.</source>
+        <translation>Tablica nie była używana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n board of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszy obraz tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze obrazy tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych obrazów tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n boards of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszy obraz tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze obrazy tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych obrazów tablicy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent at %1</source>
+        <extracomment>The caption of a board sent to the class: %1 is the time of day.</extracomment>
+        <translation>Wysłano o %1</translation>
+    </message>
+    <message>
+        <source>At the end of the lesson, %1</source>
+        <extracomment>The caption of the board as the lesson ended: %1 is the time of day.</extracomment>
+        <translation>Na koniec lekcji, %1</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>Zapis rozmowy na czacie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n line of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszy wiersz z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze wiersze z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych wierszy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n lines of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszy wiersz z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze wiersze z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych wierszy z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody wrote in the chat.</source>
+        <translation>Nikt nie pisał na czacie.</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1</source>
+        <extracomment>The page&apos;s heading: %1 is the course.</extracomment>
+        <translation>Raport z lekcji: %1</translation>
+    </message>
+    <message>
+        <source>(still running)</source>
+        <extracomment>After the time the report was made, for a lesson that has not ended.</extracomment>
+        <translation>(lekcja nadal trwa)</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <extracomment>The course the lesson belongs to.</extracomment>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Nauczyciel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the lesson.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The time of day the lesson started.</extracomment>
+        <translation>Początek</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The time of day the lesson ended.</extracomment>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 students were present of the %2 on the class list.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Students present</source>
+        <translation>Obecni uczniowie</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>The name of the table of contents, for screen readers.</extracomment>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Raport z lekcji: %1, %2</translation>
+    </message>
+</context>
+<context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>

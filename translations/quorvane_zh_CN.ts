@@ -601,6 +601,335 @@
     </message>
 </context>
 <context>
+    <name>LessonReport</name>
+    <message>
+        <source>%1 h %2 min</source>
+        <extracomment>A duration: hours and minutes.</extracomment>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>A duration: minutes and seconds.</extracomment>
+        <translation>%1 分钟 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A duration: whole minutes.</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A duration: seconds.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>考勤</translation>
+    </message>
+    <message>
+        <source>When each student was online</source>
+        <translation>每位学生的在线时段</translation>
+    </message>
+    <message>
+        <source>never online</source>
+        <extracomment>In the chart of when each student was online, for a student who never was.</extracomment>
+        <translation>从未在线</translation>
+    </message>
+    <message>
+        <source>%1: online %2 to %3</source>
+        <extracomment>%1 is a student&apos;s name, %2 and %3 are times of day.</extracomment>
+        <translation>%1：%2 至 %3 在线</translation>
+    </message>
+    <message>
+        <source>Online time of each student from the start to the end of the lesson.</source>
+        <translation>从上课到下课，每位学生的在线时间。</translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation>参与情况</translation>
+    </message>
+    <message>
+        <source>public</source>
+        <extracomment>The legend of the messages chart: messages to the whole class.</extracomment>
+        <translation>公开</translation>
+    </message>
+    <message>
+        <source>private to the teacher</source>
+        <extracomment>The legend of the messages chart: messages only the teacher received.</extracomment>
+        <translation>私聊教师</translation>
+    </message>
+    <message>
+        <source>Messages written by each student</source>
+        <translation>每位学生发送的消息</translation>
+    </message>
+    <message>
+        <source>%1 (not on the class list)</source>
+        <extracomment>%1 is the name of someone who wrote but is not a student of the class.</extracomment>
+        <translation>%1（不在班级名单中）</translation>
+    </message>
+    <message>
+        <source>%1 (%2 private)</source>
+        <extracomment>The messages a student wrote: %1 in all, %2 of them private to the teacher.</extracomment>
+        <translation>%1（其中私聊 %2 条）</translation>
+    </message>
+    <message>
+        <source>Chat messages each student wrote in this lesson.</source>
+        <translation>本节课每位学生发送的聊天消息。</translation>
+    </message>
+    <message>
+        <source>Every student wrote at least once.</source>
+        <translation>每位学生都至少发言过一次。</translation>
+    </message>
+    <message>
+        <source>Never wrote</source>
+        <extracomment>The heading of the list of students who wrote no chat message.</extracomment>
+        <translation>从未发言</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>表情反馈</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n change of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次表情变化，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n changes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次表情变化，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>poll</source>
+        <extracomment>The legend of the reactions chart: the time a quick poll was open.</extracomment>
+        <translation>投票</translation>
+    </message>
+    <message>
+        <source>Students showing each face during the lesson</source>
+        <translation>课堂中显示各种表情的学生人数</translation>
+    </message>
+    <message>
+        <source>Poll %1: %2</source>
+        <extracomment>%1 is the number of the poll in the lesson, %2 its result.</extracomment>
+        <translation>第 %1 次投票：%2</translation>
+    </message>
+    <message>
+        <source>students</source>
+        <extracomment>The label of the reactions chart&apos;s vertical axis: how many students show a face.</extracomment>
+        <translation>学生人数</translation>
+    </message>
+    <message>
+        <source>At the end: %1.</source>
+        <extracomment>%1 is how many students showed each face when the lesson ended.</extracomment>
+        <translation>结束时：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>共记录了 %n 次学生表情变化。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes of a student&apos;s face recorded.</source>
+        <translation>
+            <numerusform>共记录了 %n 次学生表情变化。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quick polls</source>
+        <translation>快速投票</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n poll of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次投票，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n polls of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次投票，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No poll in this lesson.</source>
+        <translation>本节课没有进行投票。</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <extracomment>A column of the polls table: when the poll was asked.</extracomment>
+        <translation>发起时间</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <extracomment>A column of the polls table: when the poll was closed.</extracomment>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>A column of the polls table: the answers the poll got.</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>In the list of course material pushed: this address was not given.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Course material</source>
+        <translation>课程资料</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n push of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次推送，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n pushes of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 次推送，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No course material was pushed.</source>
+        <translation>本节课未推送课程资料。</translation>
+    </message>
+    <message>
+        <source>Pushed to the class</source>
+        <translation>已推送给全班</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>Course material pushed to the teacher: %1 is who pushed it.</extracomment>
+        <translation>来自 %1</translation>
+    </message>
+    <message>
+        <source>Main page</source>
+        <extracomment>The web page of pushed course material.</extracomment>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>The sound of pushed course material.</extracomment>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <extracomment>The film of pushed course material.</extracomment>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>The whiteboard was not used.</source>
+        <translation>本节课未使用白板。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n board of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 张白板画面，仅保留最新画面。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n boards of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 张白板画面，仅保留最新画面。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent at %1</source>
+        <extracomment>The caption of a board sent to the class: %1 is the time of day.</extracomment>
+        <translation>发送于 %1</translation>
+    </message>
+    <message>
+        <source>At the end of the lesson, %1</source>
+        <extracomment>The caption of the board as the lesson ended: %1 is the time of day.</extracomment>
+        <translation>课堂结束时，%1</translation>
+    </message>
+    <message>
+        <source>Chat transcript</source>
+        <translation>聊天记录</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n line of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 行聊天记录，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n lines of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 行聊天记录，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody wrote in the chat.</source>
+        <translation>本节课无人在聊天室发言。</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1</source>
+        <extracomment>The page&apos;s heading: %1 is the course.</extracomment>
+        <translation>课堂报告：%1</translation>
+    </message>
+    <message>
+        <source>(still running)</source>
+        <extracomment>After the time the report was made, for a lesson that has not ended.</extracomment>
+        <translation>（仍在进行中）</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <extracomment>The course the lesson belongs to.</extracomment>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Teacher</source>
+        <translation>教师</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The day of the lesson.</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The time of day the lesson started.</extracomment>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The time of day the lesson ended.</extracomment>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 students were present of the %2 on the class list.</extracomment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Students present</source>
+        <translation>到课学生</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <extracomment>The name of the table of contents, for screen readers.</extracomment>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>课堂报告：%1，%2</translation>
+    </message>
+</context>
+<context>
     <name>LessonReportController</name>
     <message>
         <source>Lesson report:</source>

@@ -2,6 +2,7 @@
 
 #include "common/WireColor.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QPageSize>
 #include <QPalette>
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -60,16 +62,23 @@ QString Day(const QDateTime& time) {
     return time.isValid() ? time.toString(u"yyyy-MM-dd"_s) : QString(QChar(0x2014));
 }
 
+// The length of the lesson as plain text (not yet escaped).
 QString Duration(qint64 seconds) {
     seconds = std::max<qint64>(0, seconds);
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds % 3600 / 60;
-    if (hours > 0)
-        return u"%1 h %2 min"_s.arg(hours).arg(minutes);
-    if (minutes > 0)
-        return seconds % 60 ? u"%1 min %2 s"_s.arg(minutes).arg(seconds % 60)
-                            : u"%1 min"_s.arg(minutes);
-    return u"%1 s"_s.arg(seconds);
+    const QString hours = QString::number(seconds / 3600);
+    const QString minutes = QString::number(seconds % 3600 / 60);
+    const QString rest = QString::number(seconds % 60);
+    if (seconds >= 3600)
+        //: A duration: hours and minutes.
+        return QCoreApplication::translate("LessonReport", "%1 h %2 min").arg(hours, minutes);
+    if (seconds >= 60 && seconds % 60 != 0)
+        //: A duration: minutes and seconds.
+        return QCoreApplication::translate("LessonReport", "%1 min %2 s").arg(minutes, rest);
+    if (seconds >= 60)
+        //: A duration: whole minutes.
+        return QCoreApplication::translate("LessonReport", "%1 min").arg(minutes);
+    //: A duration: seconds.
+    return QCoreApplication::translate("LessonReport", "%1 s").arg(rest);
 }
 
 // A coordinate in a chart.
@@ -77,15 +86,24 @@ QString N(double value) {
     return QString::number(value, 'f', 1);
 }
 
-QString Plural(std::size_t count, const QString& one, const QString& many) {
-    return u"%1 %2"_s.arg(count).arg(count == 1 ? one : many);
+// A sentence about a number of things, in the form for exactly one and in the form for any other
+// number; both hold the number as %n, so a translation can give each of its plural forms.
+struct CountedText {
+    const char* one;
+    const char* many;
+};
+
+// The sentence for `count`, translated (not yet escaped).
+QString Counted(std::size_t count, const CountedText& text) {
+    const int n = static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+    return QCoreApplication::translate("LessonReport", count == 1 ? text.one : text.many, nullptr,
+                                       n);
 }
 
-QString DroppedNote(std::size_t dropped, const QString& one, const QString& many) {
+QString DroppedNote(std::size_t dropped, const CountedText& text) {
     if (dropped == 0)
         return {};
-    return u"<p class=\"note\">Left out: the first %1 of this lesson; only the newest are kept."
-           u"</p>\n"_s.arg(Plural(dropped, one, many));
+    return u"<p class=\"note\">%1</p>\n"_s.arg(Esc(Counted(dropped, text)));
 }
 
 // ---- Charts over the lesson's time --------------------------------------------------------
@@ -176,7 +194,8 @@ std::vector<QStringList> CsvRows(const QByteArray& csv) {
 
 QString AttendanceSection(const TLessonRecord& record, const std::vector<AttendanceRow>& rows,
                           const TimeAxis& axis) {
-    QString html = u"<section id=\"attendance\">\n<h2>Attendance</h2>\n"_s;
+    QString html = u"<section id=\"attendance\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Attendance")));
     const std::vector<QStringList> table = CsvRows(AttendanceCsv(rows));
     html += u"<table id=\"attendance-table\">\n"_s;
     for (std::size_t r = 0; r < table.size(); ++r) {
@@ -194,8 +213,9 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
     const TStudentList& roster = record.Roster();
     const double bottom = Top + RowHeight * std::max(1, roster.Count());
     html += u"<figure>\n<svg id=\"timeline\" class=\"chart\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-            u"aria-labelledby=\"timeline-title\">\n<title id=\"timeline-title\">When each "
-            u"student was online</title>\n"_s.arg(N(ChartWidth), N(bottom + 24));
+            u"aria-labelledby=\"timeline-title\">\n<title id=\"timeline-title\">%3</title>\n"_s.arg(
+                N(ChartWidth), N(bottom + 24),
+                Esc(QCoreApplication::translate("LessonReport", "When each student was online")));
     // Stripes under the grid, bars over it.
     for (int i = 0; i < roster.Count(); i += 2)
         html += u"<rect class=\"stripe\" x=\"0\" y=\"%1\" width=\"%2\" height=\"%3\"/>\n"_s.arg(
@@ -210,27 +230,34 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
                 u"</text>"_s.arg(N(LabelRight), N(y + 16), Esc(Shortened(name)), Esc(name));
         const std::vector<OnlineInterval>& spans = record.Attendance().Intervals(i);
         if (spans.empty())
-            html += u"<text class=\"absent\" x=\"%1\" y=\"%2\">never online</text>"_s.arg(
-                N(PlotLeft + 4), N(y + 16));
+            html += u"<text class=\"absent\" x=\"%1\" y=\"%2\">%3</text>"_s.arg(
+                N(PlotLeft + 4), N(y + 16),
+                //: In the chart of when each student was online, for a student who never was.
+                Esc(QCoreApplication::translate("LessonReport", "never online")));
         for (const OnlineInterval& span : spans) {
             const QDateTime to = span.to.isValid() ? span.to : axis.end;
             const double x = axis.X(span.from);
             // A short visit still shows.
             const double width = std::max(2.0, axis.X(to) - x);
             html += u"<rect class=\"span\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"14\" rx=\"2\">"
-                    u"<title>%4: online %5 to %6</title></rect>"_s.arg(
-                        N(x), N(y + 5), N(width), Esc(name), Clock(span.from), Clock(to));
+                    u"<title>%4</title></rect>"_s.arg(
+                        N(x), N(y + 5), N(width),
+                        //: %1 is a student's name, %2 and %3 are times of day.
+                        Esc(QCoreApplication::translate("LessonReport", "%1: online %2 to %3")
+                                .arg(name, Clock(span.from), Clock(to))));
         }
         html += u"</g>\n"_s;
     }
-    html += u"</svg>\n<figcaption>Online time of each student from the start to the end of the "
-            u"lesson.</figcaption>\n</figure>\n</section>\n"_s;
+    html += u"</svg>\n<figcaption>%1</figcaption>\n</figure>\n</section>\n"_s.arg(
+        Esc(QCoreApplication::translate(
+            "LessonReport",
+            "Online time of each student from the start to the end of the lesson.")));
     return html;
 }
 
 QString ParticipationSection(const TLessonRecord& record) {
-    QString html =
-        u"<section id=\"participation\">\n<div class=\"keep\">\n<h2>Participation</h2>\n"_s;
+    QString html = u"<section id=\"participation\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Participation")));
     const std::vector<TMessageCount>& counts = record.Messages();
     int most = 1;
     for (const TMessageCount& count : counts)
@@ -241,16 +268,26 @@ QString ParticipationSection(const TLessonRecord& record) {
     const double bottom = Top + RowHeight * double(std::max<std::size_t>(1, counts.size()));
     // Room on the right for the numbers.
     const double scale = (PlotRight - 90 - PlotLeft) / most;
-    html += u"<figure>\n<p class=\"legend\"><span class=\"swatch pub\"></span>public "
-            u"<span class=\"swatch priv\"></span>private to the teacher</p>\n"_s;
-    html += u"<svg id=\"messages\" class=\"chart\" viewBox=\"0 0 %1 %2\" "
-            u"role=\"img\" aria-labelledby=\"messages-title\">\n<title id=\"messages-title\">"
-            u"Messages written by each student</title>\n"_s.arg(N(ChartWidth), N(bottom + 6));
+    html += u"<figure>\n<p class=\"legend\"><span class=\"swatch pub\"></span>%1 "
+            u"<span class=\"swatch priv\"></span>%2</p>\n"_s.arg(
+                //: The legend of the messages chart: messages to the whole class.
+                Esc(QCoreApplication::translate("LessonReport", "public")),
+                //: The legend of the messages chart: messages only the teacher received.
+                Esc(QCoreApplication::translate("LessonReport", "private to the teacher")));
+    html +=
+        u"<svg id=\"messages\" class=\"chart\" viewBox=\"0 0 %1 %2\" "
+        u"role=\"img\" aria-labelledby=\"messages-title\">\n<title id=\"messages-title\">"
+        u"%3</title>\n"_s.arg(
+            N(ChartWidth), N(bottom + 6),
+            Esc(QCoreApplication::translate("LessonReport", "Messages written by each student")));
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const TMessageCount& count = counts[i];
         const double y = Top + RowHeight * double(i);
-        const QString name =
-            count.onRoster ? count.name : count.name + u" (not on the class list)"_s;
+        QString name = count.name;
+        if (!count.onRoster)
+            //: %1 is the name of someone who wrote but is not a student of the class.
+            name = QCoreApplication::translate("LessonReport", "%1 (not on the class list)")
+                       .arg(count.name);
         html += u"<g class=\"writer\">"_s;
         if (i % 2 == 0)
             html += u"<rect class=\"stripe\" x=\"0\" y=\"%1\" width=\"%2\" height=\"%3\"/>"_s.arg(
@@ -268,21 +305,27 @@ QString ParticipationSection(const TLessonRecord& record) {
         const int total = count.publicMessages + count.privateMessages;
         QString figure = QString::number(total);
         if (count.privateMessages > 0)
-            figure += u" (%1 private)"_s.arg(count.privateMessages);
+            //: The messages a student wrote: %1 in all, %2 of them private to the teacher.
+            figure = QCoreApplication::translate("LessonReport", "%1 (%2 private)")
+                         .arg(figure, QString::number(count.privateMessages));
         html += u"<text class=\"value\" x=\"%1\" y=\"%2\">%3</text></g>\n"_s.arg(
-            N(PlotLeft + pub + priv + 5), N(y + 15), figure);
+            N(PlotLeft + pub + priv + 5), N(y + 15), Esc(figure));
     }
-    html += u"</svg>\n<figcaption>Chat messages each student wrote in this lesson."
-            u"</figcaption>\n</figure>\n</div>\n"_s;
+    html += u"</svg>\n<figcaption>%1</figcaption>\n</figure>\n</div>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport",
+                                        "Chat messages each student wrote in this lesson.")));
 
     QStringList silent;
     for (const TMessageCount& count : counts)
         if (count.onRoster && count.publicMessages + count.privateMessages == 0)
             silent << u"<li>%1</li>"_s.arg(Esc(count.name));
     if (silent.isEmpty())
-        html += u"<p id=\"never-wrote\">Every student wrote at least once.</p>\n"_s;
+        html += u"<p id=\"never-wrote\">%1</p>\n"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "Every student wrote at least once.")));
     else
-        html += u"<h3>Never wrote</h3>\n<ul id=\"never-wrote\" class=\"names\">%1</ul>\n"_s.arg(
+        //: The heading of the list of students who wrote no chat message.
+        html += u"<h3>%1</h3>\n<ul id=\"never-wrote\" class=\"names\">%2</ul>\n"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "Never wrote")),
             silent.join(QString()));
     return html + u"</section>\n"_s;
 }
@@ -323,9 +366,15 @@ QString StepPath(const std::deque<TTallySample>& samples, int status, const Time
 }
 
 QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
-    QString html = u"<section id=\"reactions\">\n<div class=\"keep\">\n<h2>Reactions</h2>\n"_s;
+    QString html = u"<section id=\"reactions\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Reactions")));
     const std::deque<TTallySample>& samples = record.Tallies().Entries();
-    html += DroppedNote(record.Tallies().Dropped(), u"change"_s, u"changes"_s);
+    html += DroppedNote(
+        record.Tallies().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n change of this lesson; only "
+                                             "the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n changes of this lesson; only "
+                                             "the newest are kept.")});
 
     int most = 1;
     for (const TTallySample& sample : samples)
@@ -344,28 +393,36 @@ QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
 
     html += u"<figure>\n<p class=\"legend\">"_s;
     for (int status = 1; status < StatusCount; ++status)
-        html += u"<span class=\"swatch f%1\"></span>%2 "_s.arg(status).arg(FaceLabel(status));
-    html += u"<span class=\"swatch pollband\"></span>poll</p>\n"_s;
+        html += u"<span class=\"swatch f%1\"></span>%2 "_s.arg(QString::number(status),
+                                                               Esc(FaceLabel(status)));
+    //: The legend of the reactions chart: the time a quick poll was open.
+    html += u"<span class=\"swatch pollband\"></span>%1</p>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "poll")));
     html += u"<svg id=\"tally\" class=\"chart\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-            u"aria-labelledby=\"tally-title\">\n<title id=\"tally-title\">Students showing each "
-            u"face during the lesson</title>\n"_s.arg(N(ChartWidth), N(Bottom + 24));
+            u"aria-labelledby=\"tally-title\">\n<title id=\"tally-title\">%3</title>\n"_s.arg(
+                N(ChartWidth), N(Bottom + 24),
+                Esc(QCoreApplication::translate("LessonReport",
+                                                "Students showing each face during the lesson")));
     const std::deque<TPollResult>& polls = record.Polls().Entries();
     for (std::size_t i = 0; i < polls.size(); ++i) {
         const double from = axis.X(polls[i].started);
         const double to = axis.X(polls[i].stopped.isValid() ? polls[i].stopped : axis.end);
         html += u"<rect class=\"poll\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\">"
-                u"<title>Poll %5: %6</title></rect>"_s
-                    .arg(N(from), N(Top), N(std::max(2.0, to - from)), N(Bottom - Top))
-                    .arg(i + 1)
-                    .arg(Esc(polls[i].Text()));
+                u"<title>%5</title></rect>"_s.arg(
+                    N(from), N(Top), N(std::max(2.0, to - from)), N(Bottom - Top),
+                    //: %1 is the number of the poll in the lesson, %2 its result.
+                    Esc(QCoreApplication::translate("LessonReport", "Poll %1: %2")
+                            .arg(QString::number(i + 1), polls[i].Text())));
     }
     for (int count = 0; count <= ceiling; count += step)
         html += u"<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>"
                 u"<text class=\"tick\" x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>\n"_s
                     .arg(N(PlotLeft), N(y(count)), N(PlotRight), N(PlotLeft - 6), N(y(count) + 4))
                     .arg(count);
-    html += u"<text class=\"tick\" x=\"%1\" y=\"%2\" text-anchor=\"end\">students</text>\n"_s.arg(
-        N(LabelRight - 24), N((Top + Bottom) / 2 + 4));
+    html += u"<text class=\"tick\" x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>\n"_s.arg(
+        N(LabelRight - 24), N((Top + Bottom) / 2 + 4),
+        //: The label of the reactions chart's vertical axis: how many students show a face.
+        Esc(QCoreApplication::translate("LessonReport", "students")));
     html += axis.Grid(Top, Bottom);
     // Yes and No last, so the answers lie on top.
     std::vector<int> order;
@@ -377,24 +434,39 @@ QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
         const QString path = StepPath(samples, status, axis, axis.X(axis.end), y);
         if (!path.isEmpty())
             html += u"<path class=\"face f%1\" d=\"%2\"><title>%3</title></path>\n"_s.arg(
-                QString::number(status), path, FaceLabel(status));
+                QString::number(status), path, Esc(FaceLabel(status)));
     }
     html += u"</svg>\n"_s;
     if (!samples.empty())
-        html += u"<figcaption id=\"tally-now\">At the end: %1.</figcaption>\n"_s.arg(
-            Esc(TallyDescription(samples.back().tally)));
+        //: %1 is how many students showed each face when the lesson ended.
+        html += u"<figcaption id=\"tally-now\">%1</figcaption>\n"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "At the end: %1.")
+                    .arg(TallyDescription(samples.back().tally))));
     html += u"</figure>\n</div>\n"_s;
-    html += u"<p>%1 of a student's face recorded.</p>\n"_s.arg(
-        Plural(record.StatusChanges().Entries().size() + record.StatusChanges().Dropped(),
-               u"change"_s, u"changes"_s));
+    html += u"<p>%1</p>\n"_s.arg(Esc(Counted(
+        record.StatusChanges().Entries().size() + record.StatusChanges().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "%n change of a student's face recorded."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "%n changes of a student's face recorded.")})));
 
-    html += u"<h3>Quick polls</h3>\n"_s;
-    html += DroppedNote(record.Polls().Dropped(), u"poll"_s, u"polls"_s);
+    html += u"<h3>%1</h3>\n"_s.arg(Esc(QCoreApplication::translate("LessonReport", "Quick polls")));
+    html += DroppedNote(
+        record.Polls().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n poll of this lesson; only "
+                                             "the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n polls of this lesson; only "
+                                             "the newest are kept.")});
     if (polls.empty()) {
-        html += u"<p>No poll in this lesson.</p>\n"_s;
+        html += u"<p>%1</p>\n"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "No poll in this lesson.")));
     } else {
-        html += u"<table id=\"polls\">\n<thead><tr><th scope=\"col\">Asked</th><th scope=\"col\">"
-                u"Closed</th><th scope=\"col\">Result</th></tr></thead>\n<tbody>\n"_s;
+        html += u"<table id=\"polls\">\n<thead><tr><th scope=\"col\">%1</th><th scope=\"col\">"
+                u"%2</th><th scope=\"col\">%3</th></tr></thead>\n<tbody>\n"_s.arg(
+                    //: A column of the polls table: when the poll was asked.
+                    Esc(QCoreApplication::translate("LessonReport", "Asked")),
+                    //: A column of the polls table: when the poll was closed.
+                    Esc(QCoreApplication::translate("LessonReport", "Closed")),
+                    //: A column of the polls table: the answers the poll got.
+                    Esc(QCoreApplication::translate("LessonReport", "Result")));
         for (const TPollResult& poll : polls)
             html += u"<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n"_s.arg(
                 Clock(poll.started), Clock(poll.stopped), Esc(poll.Text()));
@@ -405,7 +477,9 @@ QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
 
 QString Address(const QString& address) {
     if (address.isEmpty())
-        return u"<span class=\"none\">none</span>"_s;
+        //: In the list of course material pushed: this address was not given.
+        return u"<span class=\"none\">%1</span>"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "none")));
     if (!IsReportLink(address))
         return u"<span class=\"address\">%1</span>"_s.arg(Esc(address));
     const QUrl url(address, QUrl::StrictMode);
@@ -414,42 +488,66 @@ QString Address(const QString& address) {
 }
 
 QString MaterialsSection(const TLessonRecord& record) {
-    QString html =
-        u"<section id=\"materials\">\n<div class=\"keep\">\n<h2>Course material</h2>\n"_s;
-    html += DroppedNote(record.Pushes().Dropped(), u"push"_s, u"pushes"_s);
+    QString html = u"<section id=\"materials\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Course material")));
+    html += DroppedNote(
+        record.Pushes().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n push of this lesson; only "
+                                             "the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n pushes of this lesson; only "
+                                             "the newest are kept.")});
     if (record.Pushes().Empty())
-        return html + u"<p>No course material was pushed.</p>\n</div>\n</section>\n"_s;
+        return html + u"<p>%1</p>\n</div>\n</section>\n"_s.arg(Esc(QCoreApplication::translate(
+                          "LessonReport", "No course material was pushed.")));
     // The first push goes with the heading onto the page, the rest continue the same list.
     html += u"<ol class=\"pushes\">\n"_s;
     int number = 0;
     for (const TCoursePushEntry& push : record.Pushes().Entries()) {
         if (++number == 2)
             html += u"</ol>\n</div>\n<ol class=\"pushes\" start=\"2\">\n"_s;
-        const QString who =
-            push.outbound ? u"Pushed to the class"_s : u"From %1"_s.arg(Esc(push.sender));
+        QString who = QCoreApplication::translate("LessonReport", "Pushed to the class");
+        if (!push.outbound)
+            //: Course material pushed to the teacher: %1 is who pushed it.
+            who = QCoreApplication::translate("LessonReport", "From %1").arg(push.sender);
         html += u"<li class=\"push\"><p><time>%1</time> %2</p>\n<dl>"
-                u"<dt>Main page</dt><dd>%3</dd><dt>Audio</dt><dd>%4</dd>"
-                u"<dt>Video</dt><dd>%5</dd></dl></li>\n"_s.arg(
-                    Clock(push.at), who, Address(push.mainPage), Address(push.audio),
-                    Address(push.video));
+                u"<dt>%3</dt><dd>%4</dd><dt>%5</dt><dd>%6</dd>"
+                u"<dt>%7</dt><dd>%8</dd></dl></li>\n"_s.arg(
+                    Clock(push.at), Esc(who),
+                    //: The web page of pushed course material.
+                    Esc(QCoreApplication::translate("LessonReport", "Main page")),
+                    Address(push.mainPage),
+                    //: The sound of pushed course material.
+                    Esc(QCoreApplication::translate("LessonReport", "Audio")), Address(push.audio),
+                    //: The film of pushed course material.
+                    Esc(QCoreApplication::translate("LessonReport", "Video")), Address(push.video));
     }
     return html + (number == 1 ? u"</ol>\n</div>\n</section>\n"_s : u"</ol>\n</section>\n"_s);
 }
 
+// A board with its caption, which is plain text (escaped here).
 QString Board(const TBoardShot& shot, const QString& caption) {
     return u"<figure class=\"board\"><img src=\"data:image/png;base64,%1\" alt=\"%2\">"
            u"<figcaption>%2</figcaption></figure>\n"_s.arg(QString::fromLatin1(shot.png.toBase64()),
-                                                           caption);
+                                                           Esc(caption));
 }
 
 QString WhiteboardSection(const TLessonRecord& record) {
     QString html = u"<section id=\"whiteboard\">\n"_s;
     if (record.Boards().Empty() && record.FinalBoard().png.isEmpty())
-        return html + u"<h2>Whiteboard</h2>\n<p>The whiteboard was not used.</p>\n</section>\n"_s;
+        return html + u"<h2>%1</h2>\n<p>%2</p>\n</section>\n"_s.arg(
+                          Esc(QCoreApplication::translate("LessonReport", "Whiteboard")),
+                          Esc(QCoreApplication::translate("LessonReport",
+                                                          "The whiteboard was not used.")));
     // The heading and the first board are kept together on paper; on screen they are part of
     // the row of boards.
-    html += u"<div class=\"boards\">\n<div class=\"keep\">\n<h2>Whiteboard</h2>\n"_s;
-    html += DroppedNote(record.Boards().Dropped(), u"board"_s, u"boards"_s);
+    html += u"<div class=\"boards\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Whiteboard")));
+    html += DroppedNote(
+        record.Boards().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n board of this lesson; only "
+                                             "the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n boards of this lesson; only "
+                                             "the newest are kept.")});
     bool first = true;
     const auto add = [&](const QString& board) {
         html += board;
@@ -458,18 +556,29 @@ QString WhiteboardSection(const TLessonRecord& record) {
         first = false;
     };
     for (const TBoardShot& shot : record.Boards().Entries())
-        add(Board(shot, u"Sent at %1"_s.arg(Clock(shot.at))));
+        //: The caption of a board sent to the class: %1 is the time of day.
+        add(Board(shot,
+                  QCoreApplication::translate("LessonReport", "Sent at %1").arg(Clock(shot.at))));
     if (!record.FinalBoard().png.isEmpty())
         add(Board(record.FinalBoard(),
-                  u"At the end of the lesson, %1"_s.arg(Clock(record.FinalBoard().at))));
+                  //: The caption of the board as the lesson ended: %1 is the time of day.
+                  QCoreApplication::translate("LessonReport", "At the end of the lesson, %1")
+                      .arg(Clock(record.FinalBoard().at))));
     return html + u"</div>\n</section>\n"_s;
 }
 
 QString TranscriptSection(const TLessonRecord& record, QString& colourStyles) {
-    QString html = u"<section id=\"transcript\">\n<h2>Chat transcript</h2>\n"_s;
-    html += DroppedNote(record.Transcript().Dropped(), u"line"_s, u"lines"_s);
+    QString html = u"<section id=\"transcript\">\n<h2>%1</h2>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Chat transcript")));
+    html += DroppedNote(
+        record.Transcript().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n line of this lesson; only "
+                                             "the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n lines of this lesson; only "
+                                             "the newest are kept.")});
     if (record.Transcript().Empty())
-        return html + u"<p>Nobody wrote in the chat.</p>\n</section>\n"_s;
+        return html + u"<p>%1</p>\n</section>\n"_s.arg(Esc(QCoreApplication::translate(
+                          "LessonReport", "Nobody wrote in the chat.")));
     // Colours are the senders' own choice, against the transcript's white as in the window;
     // system colours are taken from a light palette for the same reason.
     const QPalette paper(QColor(0xF0, 0xF0, 0xF0));
@@ -490,6 +599,28 @@ QString TranscriptSection(const TLessonRecord& record, QString& colourStyles) {
         html += u"<div class=\"%1\">%2</div>\n"_s.arg(kind, Esc(line.text));
     }
     return html + u"</div>\n</section>\n"_s;
+}
+
+// The sections in the order of the page, for its table of contents: the element id (not
+// translated) and the heading the section shows.
+struct SectionLink {
+    const char16_t* id;
+    const char* title;
+};
+const SectionLink SectionLinks[] = {
+    {u"attendance", QT_TRANSLATE_NOOP("LessonReport", "Attendance")},
+    {u"participation", QT_TRANSLATE_NOOP("LessonReport", "Participation")},
+    {u"reactions", QT_TRANSLATE_NOOP("LessonReport", "Reactions")},
+    {u"materials", QT_TRANSLATE_NOOP("LessonReport", "Course material")},
+    {u"whiteboard", QT_TRANSLATE_NOOP("LessonReport", "Whiteboard")},
+    {u"transcript", QT_TRANSLATE_NOOP("LessonReport", "Chat transcript")},
+};
+
+// One fact in the report's header: the label and the value as HTML, with the value's element id
+// where tests and readers look it up.
+QString Fact(const QString& label, const QString& valueHtml, const QString& id = {}) {
+    return u"<dt>%1</dt><dd%2>%3</dd>"_s.arg(
+        Esc(label), id.isEmpty() ? QString() : u" id=\"%1\""_s.arg(id), valueHtml);
 }
 
 const char16_t* const Styles = uR"(
@@ -620,24 +751,46 @@ QByteArray LessonReportHtml(const TLessonRecord& record) {
                                        [](const AttendanceRow& row) { return row.present; });
 
     QString body;
-    body += u"<header>\n<h1>Lesson report: <span class=\"course\">%1</span></h1>\n"_s.arg(
-        Esc(record.Course()));
-    body += u"<dl class=\"facts\">\n"
-            u"<dt>Course</dt><dd id=\"course\">%1</dd><dt>Teacher</dt><dd id=\"teacher\">%2</dd>\n"
-            u"<dt>Date</dt><dd>%3</dd><dt>Duration</dt><dd>%4</dd>\n"
-            u"<dt>Start</dt><dd>%5</dd><dt>End</dt><dd>%6</dd>\n"
-            u"<dt>Students present</dt><dd id=\"present\">%7 of %8</dd>\n</dl>\n"_s.arg(
-                Esc(record.Course()), Esc(record.Teacher()), Day(start),
-                Duration(start.secsTo(end)), Clock(start),
-                running ? Clock(end) + u" <span class=\"running\">(still running)</span>"_s
-                        : Clock(end),
-                QString::number(present), QString::number(rows.size()));
-    body += u"<nav aria-label=\"Sections\"><ul><li><a href=\"#attendance\">Attendance</a></li>"
-            u"<li><a href=\"#participation\">Participation</a></li>"
-            u"<li><a href=\"#reactions\">Reactions</a></li>"
-            u"<li><a href=\"#materials\">Course material</a></li>"
-            u"<li><a href=\"#whiteboard\">Whiteboard</a></li>"
-            u"<li><a href=\"#transcript\">Chat transcript</a></li></ul></nav>\n</header>\n"_s;
+    //: The page's heading: %1 is the course.
+    body += u"<header>\n<h1>%1</h1>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Lesson report: %1"))
+            .arg(u"<span class=\"course\">%1</span>"_s.arg(Esc(record.Course()))));
+    QString endTime = Clock(end);
+    if (running)
+        //: After the time the report was made, for a lesson that has not ended.
+        endTime += u" <span class=\"running\">%1</span>"_s.arg(
+            Esc(QCoreApplication::translate("LessonReport", "(still running)")));
+    body += u"<dl class=\"facts\">\n"_s;
+    //: The course the lesson belongs to.
+    body += Fact(QCoreApplication::translate("LessonReport", "Course"), Esc(record.Course()),
+                 u"course"_s);
+    body += Fact(QCoreApplication::translate("LessonReport", "Teacher"), Esc(record.Teacher()),
+                 u"teacher"_s);
+    body += u"\n"_s;
+    //: The day of the lesson.
+    body += Fact(QCoreApplication::translate("LessonReport", "Date"), Day(start));
+    body += Fact(QCoreApplication::translate("LessonReport", "Duration"),
+                 Esc(Duration(start.secsTo(end))));
+    body += u"\n"_s;
+    //: The time of day the lesson started.
+    body += Fact(QCoreApplication::translate("LessonReport", "Start"), Clock(start));
+    //: The time of day the lesson ended.
+    body += Fact(QCoreApplication::translate("LessonReport", "End"), endTime);
+    body += u"\n"_s;
+    //: %1 students were present of the %2 on the class list.
+    const QString presentOfAll = QCoreApplication::translate("LessonReport", "%1 of %2")
+                                     .arg(QString::number(present), QString::number(rows.size()));
+    body += Fact(QCoreApplication::translate("LessonReport", "Students present"), Esc(presentOfAll),
+                 u"present"_s);
+    body += u"\n</dl>\n"_s;
+    QString links;
+    for (const SectionLink& link : SectionLinks)
+        links += u"<li><a href=\"#%1\">%2</a></li>"_s.arg(
+            QString::fromUtf16(link.id),
+            Esc(QCoreApplication::translate("LessonReport", link.title)));
+    //: The name of the table of contents, for screen readers.
+    body += u"<nav aria-label=\"%1\"><ul>%2</ul></nav>\n</header>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Sections")), links);
     body += u"<main>\n"_s;
     body += AttendanceSection(record, rows, axis);
     body += ParticipationSection(record);
@@ -654,7 +807,10 @@ QByteArray LessonReportHtml(const TLessonRecord& record) {
             u"img-src data:; style-src 'unsafe-inline'\">\n"_s;
     html += u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"_s;
     html += u"<meta name=\"color-scheme\" content=\"light dark\">\n"_s;
-    html += u"<title>Lesson report: %1, %2</title>\n"_s.arg(Esc(record.Course()), Day(start));
+    //: The title of the page: %1 is the course, %2 the day of the lesson.
+    html += u"<title>%1</title>\n"_s.arg(
+        Esc(QCoreApplication::translate("LessonReport", "Lesson report: %1, %2")
+                .arg(record.Course(), Day(start))));
     html += u"<style>"_s + QString::fromUtf16(Styles) + colourStyles + u"</style>\n"_s;
     html += u"</head>\n<body>\n"_s + body + u"</body>\n</html>\n"_s;
     return html.toUtf8();
