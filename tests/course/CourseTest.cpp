@@ -247,24 +247,33 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
         {"https://127.0.0.1:" + QString::number(web.Port()) + "/",
          QUrl("https://127.0.0.1:" + QString::number(web.Port()) + "/")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.page.toStdString());
+    // The blocked ones first, all of them, then one wait: neither a load nor script in the
+    // page shown may follow any of them.
+    {
         QSignalSpy started(view, &QWebEngineView::loadStarted);
         QSignalSpy titled(view, &QWebEngineView::titleChanged);
         const QString before = view->title();
+        for (const auto& c : cases) {
+            if (!c.shown.isEmpty())
+                continue;
+            SCOPED_TRACE(c.page.toStdString());
+            Say("Tom$$$Reed$$$1$$$" + c.page.toUtf8() + "$$$$$$");
+            EXPECT_EQ(form->URLs->currentText(), c.page);
+            EXPECT_EQ(form->StatusText(2), "Blocked: " + c.page);
+        }
+        EXPECT_FALSE(titled.wait(500));
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_EQ(view->title(), before);
+    }
+    for (const auto& c : cases) {
+        if (c.shown.isEmpty())
+            continue;
+        SCOPED_TRACE(c.page.toStdString());
         Say("Tom$$$Reed$$$1$$$" + c.page.toUtf8() + "$$$$$$");
         EXPECT_EQ(form->URLs->currentText(), c.page);
-        if (c.shown.isEmpty()) {
-            EXPECT_EQ(form->StatusText(2), "Blocked: " + c.page);
-            // Neither a load nor script in the page shown.
-            EXPECT_FALSE(titled.wait(500));
-            EXPECT_EQ(started.count(), 0);
-            EXPECT_EQ(view->title(), before);
-        } else {
-            EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
-            ASSERT_TRUE(loaded.wait(30000));
-            EXPECT_EQ(view->url(), c.shown);
-        }
+        EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
+        ASSERT_TRUE(loaded.wait(30000));
+        EXPECT_EQ(view->url(), c.shown);
     }
 
     // The address box and the bus's ClearUrl reach the browser through the same check.
