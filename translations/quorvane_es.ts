@@ -940,6 +940,11 @@
         <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
         <translation>Informe de clase: %1, %2</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>

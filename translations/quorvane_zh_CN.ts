@@ -928,6 +928,11 @@
         <extracomment>The title of the page: %1 is the course, %2 the day of the lesson.</extracomment>
         <translation>课堂报告：%1，%2</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
+        <translation>zh-CN</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>

@@ -801,7 +801,12 @@ QByteArray LessonReportHtml(const TLessonRecord& record) {
     body += TranscriptSection(record, colourStyles);
     body += u"</main>\n"_s;
 
-    QString html = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"_s;
+    // The language the report's own words are in, for screen readers and hyphenation.
+    //: The code of the language of this translation, as the lang attribute of a web page wants
+    //: it (de, fr, es, pl, zh-CN).
+    const QString language = QCoreApplication::translate("LessonReport", "en");
+    QString html = u"<!DOCTYPE html>\n<html lang=\""_s + Esc(language) +
+                   u"\">\n<head>\n<meta charset=\"utf-8\">\n"_s;
     // Nothing in the file may load or run anything: pictures are inside it, styles are its own.
     html += u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
             u"img-src data:; style-src 'unsafe-inline'\">\n"_s;
