@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Attendance</name>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Anwesend</translation>
+    </message>
+    <message>
+        <source>First online</source>
+        <translation>Zuerst online</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Zuletzt online</translation>
+    </message>
+    <message>
+        <source>Minutes online</source>
+        <translation>Minuten online</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>

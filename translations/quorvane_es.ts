@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Attendance</name>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <source>First online</source>
+        <translation>Primera conexión</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Última conexión</translation>
+    </message>
+    <message>
+        <source>Minutes online</source>
+        <translation>Minutos en línea</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>

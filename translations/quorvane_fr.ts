@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Attendance</name>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présent</translation>
+    </message>
+    <message>
+        <source>First online</source>
+        <translation>Première connexion</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Dernière connexion</translation>
+    </message>
+    <message>
+        <source>Minutes online</source>
+        <translation>Minutes en ligne</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>Attendance</name>
+    <message>
+        <source>First name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Obecny</translation>
+    </message>
+    <message>
+        <source>First online</source>
+        <translation>Pierwsze wejście</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>Ostatnio online</translation>
+    </message>
+    <message>
+        <source>Minutes online</source>
+        <translation>Minuty online</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>

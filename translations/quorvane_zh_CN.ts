@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Attendance</name>
+    <message>
+        <source>First name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>出席</translation>
+    </message>
+    <message>
+        <source>First online</source>
+        <translation>首次上线</translation>
+    </message>
+    <message>
+        <source>Last online</source>
+        <translation>最后在线</translation>
+    </message>
+    <message>
+        <source>Minutes online</source>
+        <translation>在线分钟数</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>AttendanceController</name>
     <message>
         <source>Save Attendance...</source>

@@ -67,6 +67,18 @@ QString LocalTime(const QDateTime& time) {
 
 } // namespace
 
+// The file's words stay English for the programs that read it; the lesson report shows them in
+// the teacher's language under these names.
+[[maybe_unused]] constexpr const char* AttendanceWords[] = {
+    QT_TRANSLATE_NOOP("Attendance", "First name"),
+    QT_TRANSLATE_NOOP("Attendance", "Last name"),
+    QT_TRANSLATE_NOOP("Attendance", "Present"),
+    QT_TRANSLATE_NOOP("Attendance", "First online"),
+    QT_TRANSLATE_NOOP("Attendance", "Last online"),
+    QT_TRANSLATE_NOOP("Attendance", "Minutes online"),
+    QT_TRANSLATE_NOOP("Attendance", "yes"),
+    QT_TRANSLATE_NOOP("Attendance", "no")};
+
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows) {
     // The byte-order mark tells spreadsheet programs the file is UTF-8; without it they read
     // "Zoë" in the system's 8-bit code page.

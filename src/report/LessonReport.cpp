@@ -192,6 +192,9 @@ std::vector<QStringList> CsvRows(const QByteArray& csv) {
     return rows;
 }
 
+// The column of the attendance file that says "yes" or "no".
+constexpr qsizetype PresentColumn = 2;
+
 QString AttendanceSection(const TLessonRecord& record, const std::vector<AttendanceRow>& rows,
                           const TimeAxis& axis) {
     QString html = u"<section id=\"attendance\">\n<h2>%1</h2>\n"_s.arg(
@@ -201,8 +204,16 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
     for (std::size_t r = 0; r < table.size(); ++r) {
         const bool head = r == 0;
         html += head ? u"<thead><tr>"_s : u"<tr>"_s;
-        for (const QString& cell : table[r])
-            html += (head ? u"<th scope=\"col\">%1</th>"_s : u"<td>%1</td>"_s).arg(Esc(cell));
+        for (qsizetype c = 0; c < table[r].size(); ++c) {
+            // The file's own words (its column names, yes and no) stay English for the programs
+            // that read it; the page shows them in the teacher's language.
+            const QString& cell = table[r][c];
+            const bool fileWord = head || c == PresentColumn;
+            const QString shown =
+                fileWord ? QCoreApplication::translate("Attendance", cell.toUtf8().constData())
+                         : cell;
+            html += (head ? u"<th scope=\"col\">%1</th>"_s : u"<td>%1</td>"_s).arg(Esc(shown));
+        }
         html += head ? u"</tr></thead>\n<tbody>\n"_s : u"</tr>\n"_s;
     }
     html += u"</tbody>\n</table>\n"_s;
