@@ -47,10 +47,6 @@
         <translation>CSV-Datei (*.csv)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>The attendance report could not be saved: %1</source>
         <translation>Die Anwesenheitsliste konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -1008,10 +1004,6 @@
         <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Der Stundenbericht konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -1160,6 +1152,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

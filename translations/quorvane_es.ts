@@ -47,10 +47,6 @@
         <translation>Archivo CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>The attendance report could not be saved: %1</source>
         <translation>No se pudo guardar el informe de asistencia: %1</translation>
     </message>
@@ -1008,10 +1004,6 @@
         <translation>No se puede crear el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>No se pudo guardar el informe de clase: %1</translation>
     </message>
@@ -1160,6 +1152,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
 </context>
 <context>

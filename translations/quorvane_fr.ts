@@ -47,10 +47,6 @@
         <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>The attendance report could not be saved: %1</source>
         <translation>Le relevé des présences n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
@@ -1008,10 +1004,6 @@
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Le bilan de la séance n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
@@ -1160,6 +1152,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Plik CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
         <source>The attendance report could not be saved: %1</source>
         <translation>Nie można zapisać listy obecności: %1</translation>
     </message>
@@ -1020,10 +1016,6 @@
         <translation>Nie można utworzyć pliku „%1”.</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Nie można utworzyć folderu %1</translation>
-    </message>
-    <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Nie można zapisać raportu z lekcji: %1</translation>
     </message>
@@ -1172,6 +1164,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
-    </message>
-    <message>
         <source>The attendance report could not be saved: %1</source>
         <translation>无法保存考勤报告：%1</translation>
     </message>
@@ -996,10 +992,6 @@
         <translation>无法创建文件“%1”。</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>无法创建文件夹 %1</translation>
-    </message>
-    <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>无法保存课堂报告：%1</translation>
     </message>
@@ -1148,6 +1140,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include "widgets/FormPort.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 AttendanceController::AttendanceController(SeatMapControls& controls, ClassLink& session,
                                            FormPort& form)
@@ -43,13 +42,11 @@ void AttendanceController::SaveAttendanceAtEnd() {
     // Before a class list arrived there is nobody to report on.
     if (session.ClassRoster().Count() == 0)
         return;
-    const QString folder = AttendanceFolder(session.FaceStorePath());
-    const QString path =
-        folder + AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse()));
     try {
-        if (!QDir().mkpath(folder))
-            throw AppError(tr("Cannot create the folder %1").arg(folder));
-        WriteWholeFile(path, AttendanceReport());
+        WriteWholeFileIn(
+            AttendanceFolder(session.FaceStorePath()),
+            AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse())),
+            AttendanceReport());
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The attendance report could not be saved: %1").arg(ErrorText(error)));

@@ -71,7 +71,6 @@ public:
     void StopFlashes();
 
     std::unique_ptr<TSeatFlashes> SeatFlashes;
-    const ClassLink& Session() const { return session; }
 
 signals:
     // A student's status report took them offline.

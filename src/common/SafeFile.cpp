@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -108,4 +109,11 @@ void WriteWholeFile(const QString& path, const QByteArray& contents) {
     if (!error.isEmpty())
         throw AppError(QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
                            .arg(path, error));
+}
+
+void WriteWholeFileIn(const QString& folder, const QString& name, const QByteArray& contents) {
+    if (!QDir().mkpath(folder))
+        throw AppError(
+            QCoreApplication::translate("SafeFile", "Cannot create the folder %1").arg(folder));
+    WriteWholeFile(QDir(folder).filePath(name), contents);
 }

@@ -41,3 +41,5 @@ private:
 // Writes `contents` to `path`, replacing a file that is there. The old file stays untouched
 // until the new one is complete; a failure raises an AppError naming the file.
 void WriteWholeFile(const QString& path, const QByteArray& contents);
+// The same for a file `name` in `folder`, which is made first where it is missing.
+void WriteWholeFileIn(const QString& folder, const QString& name, const QByteArray& contents);

@@ -120,20 +120,19 @@ void CourseController::HandleCoursePush(QByteArray rest) {
 }
 
 void CourseController::NavigateToUrlBox() {
-    emit Navigated();
     // Whatever is in the box may have come from another participant.
     const QString text = ui.URLs->currentText();
     const CourseAddress address = AddressOfText(text, QDir::currentPath());
-    if (address.kind == CourseAddress::Kind::Blank) {
-        // The empty address shows an empty page instead of an error page.
-        ui.WebBrowser1->View()->load(QUrl(QStringLiteral("about:blank")));
-        return;
-    }
-    if (!IsSafeBrowserAddress(address)) {
+    if (address.kind != CourseAddress::Kind::Blank && !IsSafeBrowserAddress(address)) {
+        // A blocked address leaves the page shown as it is.
         form.SetStatusText(EventPanel, tr("Blocked: %1").arg(text));
         return;
     }
-    ui.WebBrowser1->View()->load(address.url);
+    // The empty address shows an empty page instead of an error page.
+    ui.WebBrowser1->View()->load(address.kind == CourseAddress::Kind::Blank
+                                     ? QUrl(QStringLiteral("about:blank"))
+                                     : address.url);
+    emit Navigated();
 }
 
 namespace {

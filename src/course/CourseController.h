@@ -43,7 +43,7 @@ public:
     QByteArray PushedVideo;
 
 signals:
-    // The browser was sent to the address in the box.
+    // The browser was sent to the address in the box (not when it was blocked).
     void Navigated();
     // Course material went to the class (outbound) or came from `sender`.
     void CoursePushed(bool outbound, const QByteArray& sender, const QByteArray& mainPage,

@@ -11,7 +11,6 @@
 #include "widgets/LayoutKit.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,12 +104,10 @@ void LessonReportController::SaveReportAtEnd() {
     // Before a class list arrived there was no lesson to report on.
     if (!Record.Start().isValid())
         return;
-    const QString folder = AttendanceFolder(session.FaceStorePath());
-    const QString path = folder + LessonReportFileName(Record.Start(), Record.Course());
     try {
-        if (!QDir().mkpath(folder))
-            throw AppError(tr("Cannot create the folder %1").arg(folder));
-        WriteWholeFile(path, LessonReportHtml(Record));
+        WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
+                         LessonReportFileName(Record.Start(), Record.Course()),
+                         LessonReportHtml(Record));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The lesson report could not be saved: %1").arg(ErrorText(error)));

@@ -18,7 +18,3 @@ bool TCommDispatch::Dispatch(const CommLine& message) const {
     found->second(message);
     return true;
 }
-
-bool TCommDispatch::Routes(int code) const {
-    return handlers_.contains(code);
-}

@@ -18,7 +18,6 @@ public:
     void Route(const QList<int>& codes, const Handler& handler);
     // Hands the line to the handler of its code; false when no feature takes the code.
     bool Dispatch(const CommLine& message) const;
-    bool Routes(int code) const;
 
 private:
     std::map<int, Handler> handlers_;
