@@ -3,12 +3,17 @@
 #include "widgets/DesktopBus.h"
 
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 
 namespace {
 
 // A window that has not handled a message by then is taken as gone; the program must not
 // stay blocked on a messenger that hangs.
 constexpr int SendTimeoutMs = 5000;
+
+// The bus daemon answers a question about a name by itself, at once; this bounds a daemon that
+// has stopped answering anybody.
+constexpr int AskBusTimeoutMs = 1000;
 
 } // namespace
 
@@ -47,7 +52,7 @@ bool TDesktopWindow::InstallHook(WindowHook hook) {
     // Broadcasts come from any participant, so no sender is named.
     bus_.connect(QString(), QString::fromLatin1(DesktopWindowPath),
                  QString::fromLatin1(DesktopMessagesInterface), QStringLiteral("Broadcast"), this,
-                 SLOT(OnBroadcast(uint, QString, qlonglong)));
+                 SLOT(OnBroadcast(uint, QString, qlonglong, QDBusMessage)));
     hook_ = std::move(hook);
     exported_ = true;
     return true;
@@ -58,7 +63,7 @@ void TDesktopWindow::RemoveHook() {
         return;
     bus_.disconnect(QString(), QString::fromLatin1(DesktopWindowPath),
                     QString::fromLatin1(DesktopMessagesInterface), QStringLiteral("Broadcast"),
-                    this, SLOT(OnBroadcast(uint, QString, qlonglong)));
+                    this, SLOT(OnBroadcast(uint, QString, qlonglong, QDBusMessage)));
     bus_.unregisterObject(QString::fromLatin1(DesktopWindowPath));
     hook_ = nullptr;
     exported_ = false;
@@ -90,13 +95,42 @@ qint64 TDesktopWindow::BroadcastMessage(quint32 msg, const WindowHandle& wparam,
     return bus_.send(signal) ? 1 : 0;
 }
 
-qlonglong TDesktopWindow::Send(uint msg, const QString& wparam, qlonglong lparam,
-                               const QByteArray& data) {
-    return Dispatch({msg, wparam, lparam, data});
+bool TDesktopWindow::FollowService(const QString& service) {
+    if (!Connected() || !followedService_.isEmpty())
+        return false;
+    followedService_ = service;
+    // Listening starts before the question below goes out on the same connection: a change the
+    // answer misses is heard afterwards, and the changes are applied in the order they came.
+    auto* watcher =
+        new QDBusServiceWatcher(service, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &TDesktopWindow::OnServiceOwnerChanged);
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << service;
+    // Asked once, while the program starts, so that the first message from the holder is
+    // recognised; an error answer means nobody holds the name.
+    const QDBusMessage reply = bus_.call(ask, QDBus::Block, AskBusTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        serviceOwner_ = reply.arguments().constFirst().toString();
+    return true;
 }
 
-void TDesktopWindow::OnBroadcast(uint msg, const QString& wparam, qlonglong lparam) {
-    Dispatch({msg, wparam, lparam, {}});
+void TDesktopWindow::OnServiceOwnerChanged(const QString& service, const QString&,
+                                           const QString& newOwner) {
+    if (service == followedService_)
+        serviceOwner_ = newOwner;
+}
+
+qlonglong TDesktopWindow::Send(uint msg, const QString& wparam, qlonglong lparam,
+                               const QByteArray& data, const QDBusMessage& call) {
+    return Dispatch({msg, wparam, lparam, data, call.service()});
+}
+
+void TDesktopWindow::OnBroadcast(uint msg, const QString& wparam, qlonglong lparam,
+                                 const QDBusMessage& signal) {
+    Dispatch({msg, wparam, lparam, {}, signal.service()});
 }
 
 qint64 TDesktopWindow::Dispatch(const WindowMessage& message) {

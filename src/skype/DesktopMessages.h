@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -32,9 +33,10 @@ using WindowHandle = QString;
 
 struct WindowMessage {
     quint32 msg = 0;
-    WindowHandle wparam;
+    WindowHandle wparam; // the sender's own word for who it is: anybody can write anything here
     qint64 lparam = 0;
-    QByteArray data; // the copy-data bytes; empty for other messages
+    QByteArray data;     // the copy-data bytes; empty for other messages
+    WindowHandle sender; // who really sent it, as the bus tells
 };
 
 // Sees every message to the window before anything else. Answers true when it handled the
@@ -69,13 +71,23 @@ public:
     // the result is 1 when it went out and 0 when there is no bus.
     qint64 BroadcastMessage(quint32 msg, const WindowHandle& wparam, qint64 lparam);
 
+    // Keeps track of which window holds the well-known bus name `service`, from the bus's own
+    // announcements, so that ServiceOwner answers without asking anybody. Only the first name
+    // asked for is followed; false without a bus.
+    bool FollowService(const QString& service);
+    // The window holding the followed name now; empty when nobody does.
+    WindowHandle ServiceOwner() const { return serviceOwner_; }
+
 public slots:
-    // The bus method; other participants call it, the program itself uses SendMessageTo.
+    // The bus method; other participants call it, the program itself uses SendMessageTo. The
+    // last parameter is filled in by the bus layer and is not part of the method's signature.
     Q_SCRIPTABLE qlonglong Send(uint msg, const QString& wparam, qlonglong lparam,
-                                const QByteArray& data);
+                                const QByteArray& data, const QDBusMessage& call);
 
 private slots:
-    void OnBroadcast(uint msg, const QString& wparam, qlonglong lparam);
+    void OnBroadcast(uint msg, const QString& wparam, qlonglong lparam, const QDBusMessage& signal);
+    void OnServiceOwnerChanged(const QString& service, const QString& oldOwner,
+                               const QString& newOwner);
 
 private:
     qint64 Dispatch(const WindowMessage& message);
@@ -84,4 +96,6 @@ private:
     QDBusConnection bus_;
     WindowHook hook_;
     bool exported_ = false;
+    QString followedService_;
+    WindowHandle serviceOwner_;
 };

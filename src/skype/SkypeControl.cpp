@@ -11,6 +11,8 @@ TSkypeControl::TSkypeControl(QObject* owner, const QString& busAddress)
         hookInstalled_ = window_->InstallHook([this](const WindowMessage& message, qint64& result) {
             return MainWindowHook(message, result);
         });
+    if (hookInstalled_)
+        window_->FollowService(QString::fromLatin1(MessengerServiceName));
 }
 
 TSkypeControl::~TSkypeControl() {
@@ -22,8 +24,13 @@ QString TSkypeControl::ApplicationWindow() const {
     return window_->Handle();
 }
 
+bool TSkypeControl::MessengerOnBus() const {
+    return !window_->ServiceOwner().isEmpty();
+}
+
 qint64 TSkypeControl::Attach(int protocol) {
     protocolVersion_ = protocol;
+    attachRequested_ = true;
     TraceEvent(TraceMessenger(), QStringLiteral("discover, protocol %1").arg(protocol));
     return window_->BroadcastMessage(discoverMessage_, window_->Handle(), 0);
 }
@@ -55,9 +62,21 @@ void TSkypeControl::Notify(const TNotifyEvent& event) {
         event(this);
 }
 
+// A message that names a sender other than its real one is forged, whoever sent it.
+bool TSkypeControl::FromMessengerService(const WindowMessage& message) const {
+    return !message.sender.isEmpty() && message.sender == message.wparam &&
+           message.sender == window_->ServiceOwner();
+}
+
+// Replies count only from the messenger we are attached to; before that nobody's do. Its
+// unique bus name is never given to another connection, even after it has left.
+bool TSkypeControl::FromAttachedMessenger(const WindowMessage& message) const {
+    return !skypeWindow_.isEmpty() && message.sender == skypeWindow_ &&
+           message.wparam == skypeWindow_;
+}
+
 bool TSkypeControl::MainWindowHook(const WindowMessage& message, qint64& result) {
-    // Copy-data counts only from the messenger we are attached to; before that nobody's does.
-    if (message.msg == WM_COPYDATA && !skypeWindow_.isEmpty() && message.wparam == skypeWindow_) {
+    if (message.msg == WM_COPYDATA && FromAttachedMessenger(message)) {
         const QByteArray text = DecodeCopyData(message.data);
         TraceReceived(TraceMessenger(), text);
         if (OnCopyData)
@@ -66,12 +85,15 @@ bool TSkypeControl::MainWindowHook(const WindowMessage& message, qint64& result)
         result = 1;
         return true;
     }
-    if (message.msg != attachMessage_)
+    if (message.msg != attachMessage_ || !FromMessengerService(message))
+        return false;
+    // A success nobody asked for answers nothing, and there would be no protocol to name.
+    if (message.lparam == SkypeAttachStatus::Success && !attachRequested_)
         return false;
     TraceEvent(TraceMessenger(), QStringLiteral("attach status %1").arg(message.lparam));
     switch (message.lparam) {
     case SkypeAttachStatus::Success:
-        skypeWindow_ = message.wparam;
+        skypeWindow_ = message.sender;
         attached_ = true;
         SendCommand("NAME " + IdentName);
         SendCommand("PROTOCOL " + QByteArray::number(protocolVersion_));

@@ -60,6 +60,10 @@ inline constexpr char SkypeDiscoverMessageName[] = "SkypeControlAPIDiscover";
 // The copy-data buffer holds a command and its zero byte; longer commands are refused.
 inline constexpr int SkypeCommandBufferSize = 1024;
 
+// The well-known bus name the messenger holds while it runs. Only its holder is taken for the
+// messenger: anybody on the bus can call this program and write any sender into a message.
+inline constexpr char MessengerServiceName[] = "org.quorvane.Messenger";
+
 // The name this program gives itself to the messenger once attached.
 inline const QByteArray MessengerIdentName = QByteArrayLiteral("Tamrel App.");
 
@@ -117,6 +121,9 @@ public:
     void DispatchReply(const QByteArray& text);
 
     bool Attached() const { return attached_; }
+    // Whether a messenger is on the bus now, as far as the bus has told; nobody answers an
+    // attach request when there is none.
+    bool MessengerOnBus() const;
     bool HookInstalled() const { return hookInstalled_; }
     int ProtocolVersion() const { return protocolVersion_; }
     QString SkypeWindow() const { return skypeWindow_; }
@@ -129,6 +136,8 @@ private:
     bool MainWindowHook(const WindowMessage& message, qint64& result);
     void ReportNotSupported(const QByteArray& text);
     void Notify(const TNotifyEvent& event);
+    bool FromMessengerService(const WindowMessage& message) const;
+    bool FromAttachedMessenger(const WindowMessage& message) const;
 
     // Reply families: see DispatchReply.
     template <typename E, typename Event>
@@ -146,5 +155,6 @@ private:
     quint32 discoverMessage_ = 0;
     QString skypeWindow_; // learned at attach success; empty before
     bool attached_ = false;
+    bool attachRequested_ = false; // Attach has named the protocol to ask for
     int protocolVersion_ = -1;
 };

@@ -42,6 +42,19 @@ public:
 
     QString Handle() const { return bus_.baseService(); }
 
+    // The well-known name a messenger holds on the bus; the program listens only to its holder.
+    static QString ServiceName() { return QStringLiteral("org.quorvane.Messenger"); }
+    bool TakeServiceName() { return bus_.registerService(ServiceName()); }
+    bool ReleaseServiceName() { return bus_.unregisterService(ServiceName()); }
+
+    // A message to every window, as the bus signal.
+    void Broadcast(uint msg, const QString& wparam, qlonglong lparam) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            "/DesktopWindow", "org.quorvane.DesktopMessages", "Broadcast");
+        signal << msg << wparam << lparam;
+        bus_.send(signal);
+    }
+
     // Sends a message to a window and waits for its result, processing events meanwhile.
     qlonglong SendTo(const QString& window, uint msg, const QString& wparam, qlonglong lparam,
                      const QByteArray& data = {}) {

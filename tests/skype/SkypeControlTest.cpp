@@ -21,6 +21,7 @@ class SkypeControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(bus.Address().isEmpty()) << "no private dbus-daemon";
+        ASSERT_TRUE(messenger.TakeServiceName());
         control = std::make_unique<TSkypeControl>(nullptr, bus.Address());
         ASSERT_TRUE(control->HookInstalled());
         log = std::make_unique<SkypeEventLog>(*control);
@@ -175,6 +176,9 @@ TEST_F(SkypeControlTest, ASecondAttachSuccessRetargetsLaterCommandsAndReplies) {
     FakeMessenger second(bus.Address(), QStringLiteral("messenger-b"));
     control->Attach(4);
     ASSERT_EQ(AttachStatus(messenger, 0), 1);
+    // The messenger is replaced: the new one holds the name when it answers.
+    ASSERT_TRUE(messenger.ReleaseServiceName());
+    ASSERT_TRUE(second.TakeServiceName());
     ASSERT_EQ(AttachStatus(second, 0), 1);
     EXPECT_EQ(control->SkypeWindow(), second.Handle());
     EXPECT_EQ(second.CopyData().size(), 2); // NAME and PROTOCOL again, to the new one
@@ -188,6 +192,106 @@ TEST_F(SkypeControlTest, ASecondAttachSuccessRetargetsLaterCommandsAndReplies) {
     EXPECT_EQ(Reply(messenger, "PONG"), 0); // the first one is no longer listened to
     EXPECT_EQ(Reply(second, "PONG"), 1);
     EXPECT_EQ(log->lines, QStringList({"Pong"}));
+}
+
+// The bus tells who really sent a message; the sender field is only what the sender claims.
+// Only the connection holding the messenger's name may answer an attach request, and only the
+// one attached to may reply.
+TEST_F(SkypeControlTest, NobodyElseOnTheBusIsTakenForTheMessenger) {
+    FakeMessenger stranger(bus.Address(), QStringLiteral("stranger"));
+    control->Attach(4);
+    const quint32 attach = control->AttachMessage();
+    const QString real = messenger.Handle();
+    const QString other = stranger.Handle();
+
+    struct Step {
+        const char* what;
+        FakeMessenger* from;
+        bool broadcast;
+        QString claimed;
+        quint32 msg;
+        qlonglong lparam;
+        QByteArray data;
+        qlonglong result;
+        QStringList events;
+        bool attachedAfter;
+    };
+    const QByteArray online = "USER ann ONLINESTATUS ONLINE";
+    const Step steps[] = {
+        {"stranger attaches as itself", &stranger, false, other, attach, 0, {}, 0, {}, false},
+        {"stranger attaches as the messenger", &stranger, false, real, attach, 0, {}, 0, {}, false},
+        {"stranger announces the API", &stranger, false, real, attach, 0x8001, {}, 0, {}, false},
+        {"stranger refuses", &stranger, false, real, attach, 2, {}, 0, {}, false},
+        {"stranger broadcasts a success", &stranger, true, real, attach, 0, {}, 0, {}, false},
+        {"stranger replies first", &stranger, false, real, WM_COPYDATA, 0, online, 0, {}, false},
+        {"messenger claims another sender", &messenger, false, other, attach, 0, {}, 0, {}, false},
+        {"messenger attaches", &messenger, false, real, attach, 0, {}, 1, {"AttachSuccess"}, true},
+        {"stranger replies as the messenger",
+         &stranger,
+         false,
+         real,
+         WM_COPYDATA,
+         0,
+         online,
+         0,
+         {},
+         true},
+        {"stranger replies as itself",
+         &stranger,
+         false,
+         other,
+         WM_COPYDATA,
+         0,
+         online,
+         0,
+         {},
+         true},
+        {"stranger attaches again", &stranger, false, other, attach, 0, {}, 0, {}, true},
+        {"messenger replies",
+         &messenger,
+         false,
+         real,
+         WM_COPYDATA,
+         0,
+         online,
+         1,
+         {"UserInfo(ann,18,ONLINE)"},
+         true},
+    };
+    for (const Step& step : steps) {
+        log->lines.clear();
+        qlonglong result = 0;
+        if (step.broadcast) {
+            step.from->Broadcast(step.msg, step.claimed, step.lparam);
+            // A call on the same connection comes after the signal: once it is answered, the
+            // signal has been handled.
+            EXPECT_EQ(step.from->SendTo(control->ApplicationWindow(), 7, step.claimed, 0), 0);
+        } else {
+            result = step.from->SendTo(control->ApplicationWindow(), step.msg, step.claimed,
+                                       step.lparam, step.data);
+        }
+        EXPECT_EQ(result, step.result) << step.what;
+        EXPECT_EQ(log->lines, step.events) << step.what;
+        EXPECT_EQ(control->Attached(), step.attachedAfter) << step.what;
+    }
+    EXPECT_EQ(control->SkypeWindow(), real);
+    EXPECT_TRUE(stranger.received.empty());
+    EXPECT_EQ(messenger.CopyData(), QByteArrayList({QByteArray("NAME Tamrel App.\0", 17),
+                                                    QByteArray("PROTOCOL 4\0", 11)}));
+}
+
+TEST_F(SkypeControlTest, AnAttachSuccessNobodyAskedForIsNotTaken) {
+    // Without an attach request there is no protocol to name, and nothing to answer.
+    EXPECT_EQ(AttachStatus(messenger, 0), 0);
+    EXPECT_FALSE(control->Attached());
+    EXPECT_TRUE(messenger.received.empty());
+    EXPECT_TRUE(log->lines.isEmpty());
+
+    control->Attach(4);
+    EXPECT_EQ(AttachStatus(messenger, 0), 1);
+    EXPECT_TRUE(control->Attached());
+    EXPECT_EQ(messenger.CopyData(), QByteArrayList({QByteArray("NAME Tamrel App.\0", 17),
+                                                    QByteArray("PROTOCOL 4\0", 11)}));
 }
 
 TEST_F(SkypeControlTest, AReplyArrivingWhileSendCommandWaitsIsHandledAtOnce) {

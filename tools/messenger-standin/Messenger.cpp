@@ -1,9 +1,12 @@
 #include "Messenger.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,12 +55,39 @@ bool Messenger::start(QString& error) {
         error = QStringLiteral("cannot listen to broadcasts: %1").arg(bus_.lastError().message());
         return false;
     }
-    QDBusMessage announce = QDBusMessage::createSignal(
-        QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QStringLiteral("Broadcast"));
-    announce << uint(attachMessage_) << handle() << kApiAvailable;
-    bus_.send(announce);
-    log(QStringLiteral("announced: API available"));
+    // A messenger that is just quitting may still hold the name: wait in line for it.
+    const QString service = QString::fromLatin1(kMessengerService);
+    auto* watcher =
+        new QDBusServiceWatcher(service, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (newOwner == handle())
+                    announce();
+            });
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> taken =
+        bus_.interface()->registerService(service, QDBusConnectionInterface::QueueService,
+                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (!taken.isValid()) {
+        error = QStringLiteral("cannot ask for %1: %2").arg(service, taken.error().message());
+        return false;
+    }
+    if (taken.value() == QDBusConnectionInterface::ServiceRegistered)
+        announce();
+    else
+        log(QStringLiteral("waiting for %1").arg(service));
     return true;
+}
+
+void Messenger::announce() {
+    if (announced_)
+        return;
+    announced_ = true;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QStringLiteral("Broadcast"));
+    signal << uint(attachMessage_) << handle() << kApiAvailable;
+    bus_.send(signal);
+    log(QStringLiteral("announced: API available"));
+    emit ready();
 }
 
 qlonglong Messenger::Send(uint msg, const QString& wparam, qlonglong, const QByteArray& data) {

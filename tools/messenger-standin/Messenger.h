@@ -16,6 +16,9 @@ struct MessengerConfig {
     bool quiet = false;
 };
 
+// The well-known name a messenger holds on the bus; clients listen only to its holder.
+inline constexpr char kMessengerService[] = "org.quorvane.Messenger";
+
 // The number every participant gives a message name: FNV-1a (32 bits) of its bytes, folded
 // into the registered-message range 0xC000..0xFFFF.
 quint32 messageNumber(const QByteArray& name);
@@ -27,9 +30,14 @@ class Messenger : public QObject {
 public:
     Messenger(const QDBusConnection& bus, const MessengerConfig& config);
 
-    // Exports the window, listens to broadcasts and announces that the API is available.
+    // Exports the window, listens to broadcasts and asks for the messenger's well-known name;
+    // once it holds the name (at once, or when an earlier holder leaves) it announces that the
+    // API is available and emits ready().
     bool start(QString& error);
     QString handle() const { return bus_.baseService(); }
+
+signals:
+    void ready();
 
 public slots:
     Q_SCRIPTABLE qlonglong Send(uint msg, const QString& wparam, qlonglong lparam,
@@ -39,6 +47,7 @@ private slots:
     void onBroadcast(uint msg, const QString& wparam, qlonglong lparam);
 
 private:
+    void announce();
     // Sends without waiting: the client may call us back before it answers.
     void sendTo(const QString& window, uint msg, qlonglong lparam, const QByteArray& data = {});
     void sendAttach(const QString& client, qlonglong status);
@@ -49,4 +58,5 @@ private:
     MessengerConfig config_;
     quint32 attachMessage_;
     quint32 discoverMessage_;
+    bool announced_ = false;
 };

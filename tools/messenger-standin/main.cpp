@@ -105,13 +105,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     Messenger messenger(bus, options.config);
+    QObject::connect(&messenger, &Messenger::ready, [&messenger] {
+        std::printf("messenger-standin ready handle=%s\n",
+                    messenger.handle().toLocal8Bit().constData());
+        std::fflush(stdout);
+    });
     QString error;
     if (!messenger.start(error)) {
         std::fprintf(stderr, "messenger-standin: %s\n", error.toLocal8Bit().constData());
         return 2;
     }
-    std::printf("messenger-standin ready handle=%s\n",
-                messenger.handle().toLocal8Bit().constData());
-    std::fflush(stdout);
     return app.exec();
 }
