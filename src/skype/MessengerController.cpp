@@ -68,11 +68,14 @@ void MessengerController::Action_CheckStatusExecute() {
     }
     // The messenger answers an attach request in its own time (it may ask its user first): the
     // check goes on when the answer comes, or says there is no permission if none comes soon.
+    // With no messenger on the bus no answer can come, and the check says so at once.
     CheckStatusPending = true;
     CheckStatusWait->start();
     ui.SkypeControl1->Attach(4);
     if (ui.SkypeControl1->Attached())
         SkypeAttachAnswered(true);
+    else if (!ui.SkypeControl1->MessengerOnBus())
+        SkypeAttachAnswered(false);
 }
 
 void MessengerController::SkypeAttachAnswered(bool attached) {

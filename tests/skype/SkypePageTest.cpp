@@ -5,6 +5,8 @@
 #include "skype/SkypeControl.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
@@ -149,6 +151,47 @@ TEST_F(SkypePageTest, RefusedAttachGivesNoPermission) {
     EXPECT_EQ(Board(), QStringList({NoPermission, NoPermission}));
     EXPECT_FALSE(form->SkypeControl1->Attached());
     EXPECT_FALSE(MessengerLog().contains("GET USER"));
+}
+
+// Nobody holds the messenger's name on the bus: nobody can answer an attach request, and the
+// check says so before the window even gets back to its events.
+TEST_F(SkypePageTest, CheckStatusWithNoMessengerOnTheBusAnswersAtOnce) {
+    form->memo_message->clear();
+    form->Action_CheckStatus->trigger();
+    EXPECT_EQ(Board(), QStringList({NoPermission}));
+
+    // A messenger that was there (it refused, so the window never attached) and has quit.
+    StartMessenger({"--attach", "refuse"});
+    ASSERT_TRUE(WaitUntil([&] { return form->SkypeControl1->MessengerOnBus(); }));
+    StopMessenger();
+    ASSERT_TRUE(WaitUntil([&] { return !form->SkypeControl1->MessengerOnBus(); }));
+    form->memo_message->clear();
+    form->Action_CheckStatus->trigger();
+    EXPECT_EQ(Board(), QStringList({NoPermission}));
+}
+
+// No messenger runs, and another program on the bus sends what a messenger would send, naming
+// itself as the sender: the window takes none of it.
+TEST_F(SkypePageTest, AnotherProgramOnTheBusCannotPoseAsTheMessenger) {
+    form->SkypeName = "ann.lee";
+    const QString name = QStringLiteral("stranger");
+    QDBusConnection stranger = QDBusConnection::connectToBus(bus.Address(), name);
+    ASSERT_TRUE(stranger.isConnected());
+    const auto send = [&](uint msg, qlonglong lparam, const QByteArray& data) {
+        QDBusMessage call = QDBusMessage::createMethodCall(form->SkypeControl1->ApplicationWindow(),
+                                                           "/DesktopWindow",
+                                                           "org.quorvane.DesktopMessages", "Send");
+        call << msg << stranger.baseService() << lparam << data;
+        const QDBusMessage reply = stranger.call(call, QDBus::BlockWithGui, 5000);
+        return reply.arguments().value(0).toLongLong();
+    };
+    form->memo_message->clear();
+    EXPECT_EQ(send(form->SkypeControl1->AttachMessage(), 0, {}), 0);
+    EXPECT_EQ(send(0x004A, 0, QByteArray("USER ann.lee ONLINESTATUS ONLINE\0", 33)), 0);
+    form->Action_CheckStatus->trigger();
+    EXPECT_EQ(Board(), QStringList({NoPermission}));
+    EXPECT_FALSE(form->SkypeControl1->Attached());
+    QDBusConnection::disconnectFromBus(name);
 }
 
 // Replies straight into the window's component: which status lines they give.
