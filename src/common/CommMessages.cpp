@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/MessageCodes.h"
 #include "common/PackLines.h"
+#include "common/WireCharset.h"
 
 #include <QLocale>
 #include <QtEndian>
@@ -142,9 +143,8 @@ QByteArray MeetingDateText(QDate date, const QLocale& locale) {
         else if (c.category() != QChar::Other_Format) // direction marks
             text += c;
     }
-    const bool travels =
-        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-    return TextToWire(travels ? text : date.toString(Qt::ISODate));
+    // What travels is what the classroom's own set can carry ("5.03.24 г." in windows-1251).
+    return TextToWire(UnsendableCharacters(text).isEmpty() ? text : date.toString(Qt::ISODate));
 }
 
 QByteArray OnlyTeacherBody(bool onlyTeacher) {

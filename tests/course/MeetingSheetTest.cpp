@@ -1,8 +1,10 @@
 #include "FormFixture.h"
 #include "common/CommMessages.h"
+#include "common/WireCharset.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -45,6 +47,32 @@ TEST_F(MeetingSheetTest, ClearEmptiesTheBoxesAndKeepsTheDate) {
     form->BitBtn8->click();
     const QByteArray expected = Framed("11$$$$$$" + Date() + "$$$$$$");
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
+}
+
+// The date travels in the locale's short form whenever the classroom's own set can carry it,
+// and only otherwise in the ISO form.
+TEST(MeetingDate, TheShortFormTravelsWhenTheClassroomsSetCarriesIt) {
+    struct RestoreSet {
+        ~RestoreSet() { SetWireCharacterSet(DefaultWireCharacterSet); }
+    } restore;
+    const QDate date(2024, 3, 5);
+    const QLocale bulgarian(QLocale::Bulgarian, QLocale::Bulgaria);
+    const QLocale greek(QLocale::Greek, QLocale::Greece);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        const char* set;
+        QLocale locale;
+        QByteArray wire;
+    } cases[] = {
+        {"windows-1251", bulgarian, "5.03.24 \xE3."}, // the Cyrillic letter of the set
+        {"windows-1252", bulgarian, "2024-03-05"},    {"windows-1252", german, "05.03.24"},
+        {"windows-1251", german, "05.03.24"},         {"windows-1253", greek, "5/3/24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.locale.name().toStdString());
+        ASSERT_TRUE(SetWireCharacterSet(c.set));
+        EXPECT_EQ(MeetingDateText(date, c.locale), c.wire);
+    }
 }
 
 } // namespace
