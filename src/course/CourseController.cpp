@@ -11,6 +11,7 @@
 #include "course/ShellTargets.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
+#include "session/Config.h"
 #include "widgets/DisplayedLines.h"
 #include "widgets/FormPort.h"
 
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QUrl>
-#include <QWebEngineView>
 
 #include <utility>
 namespace {
@@ -55,9 +55,15 @@ void CourseController::HandleInbound(const CommLine& message) {
                       PushedAudio, PushedVideo);
 }
 
+void CourseController::StartSession(const QString& configPath) {
+    localFolders_ = ReadCourseLocalFolders(configPath);
+    ShowMainPage();
+}
+
 void CourseController::ShowMainPage() {
     ui.URLs->setEditText(ui.Edit_Main->text());
-    NavigateToUrlBox();
+    // The teacher's own address: no folder rule.
+    Navigate(false);
 }
 
 void CourseController::ClearUrlMessage() {
@@ -83,8 +89,8 @@ void CourseController::Action_PreviewExecute() {
     if (tag < 1 || tag > 3)
         return;
     // The teacher's own preview is not restricted; it is only read the way a push would be.
-    const CourseAddress address = AddressOfText(
-        WireToText(TrimBlanks(TextToWire(boxes[tag - 1]->text()))), QDir::currentPath());
+    // Nothing goes to the class, so every character stays as typed.
+    const CourseAddress address = AddressOfText(boxes[tag - 1]->text(), QDir::currentPath());
     if (address.kind != CourseAddress::Kind::Blank)
         form.services().shell->OpenWithShell(address.target, ShowNormal);
 }
@@ -95,16 +101,28 @@ void CourseController::Action_ClearExecute() {
     ui.Edit_Video->clear();
 }
 
-void CourseController::OpenPushedTarget(const QByteArray& target, int showMode) {
-    if (target.isEmpty())
-        return;
+bool CourseController::InsideLocalFolders(const CourseAddress& address) const {
+    return address.kind != CourseAddress::Kind::Local ||
+           IsInsideFolders(address.localPath, localFolders_);
+}
+
+void CourseController::OpenPushedTarget(const QByteArray& target,
+                                        PushedPlayerLimit::Medium medium) {
     const QString text = WireToText(target);
     const CourseAddress address = AddressOfText(text, QDir::currentPath());
-    // The shell gets what was judged, so it cannot read the text differently.
-    if (IsSafePushedTarget(address))
-        form.services().shell->OpenWithShell(address.target, showMode);
-    else
+    // Blanks are no address: nothing to open, nothing to block.
+    if (address.kind == CourseAddress::Kind::Blank)
+        return;
+    // Judged first, counted only when it would be opened.
+    if (IsSafePushedTarget(address) && InsideLocalFolders(address) &&
+        players_.Allow(medium, form.services().ticks())) {
+        // The shell gets what was judged, so it cannot read the text differently.
+        form.services().shell->OpenWithShell(
+            address.target,
+            medium == PushedPlayerLimit::Medium::Audio ? ShowMinimised : ShowNormal);
+    } else {
         form.SetStatusText(EventPanel, tr("Blocked: %1").arg(text));
+    }
 }
 
 void CourseController::HandleCoursePush(QByteArray rest) {
@@ -112,8 +130,8 @@ void CourseController::HandleCoursePush(QByteArray rest) {
     PushedMainPage = push.mainPage;
     PushedAudio = push.audio;
     PushedVideo = push.video;
-    OpenPushedTarget(PushedAudio, ShowMinimised);
-    OpenPushedTarget(PushedVideo, ShowNormal);
+    OpenPushedTarget(PushedAudio, PushedPlayerLimit::Medium::Audio);
+    OpenPushedTarget(PushedVideo, PushedPlayerLimit::Medium::Video);
     ui.URLs->setEditText(WireToText(PushedMainPage));
     // The main page goes through the same check as every address for the browser.
     NavigateToUrlBox();
@@ -121,17 +139,22 @@ void CourseController::HandleCoursePush(QByteArray rest) {
 
 void CourseController::NavigateToUrlBox() {
     // Whatever is in the box may have come from another participant.
+    Navigate(true);
+}
+
+void CourseController::Navigate(bool pushedByOthers) {
     const QString text = ui.URLs->currentText();
     const CourseAddress address = AddressOfText(text, QDir::currentPath());
-    if (address.kind != CourseAddress::Kind::Blank && !IsSafeBrowserAddress(address)) {
+    const bool blank = address.kind == CourseAddress::Kind::Blank;
+    if (!blank &&
+        (!IsSafeBrowserAddress(address) || (pushedByOthers && !InsideLocalFolders(address)))) {
         // A blocked address leaves the page shown as it is.
         form.SetStatusText(EventPanel, tr("Blocked: %1").arg(text));
         return;
     }
-    // The empty address shows an empty page instead of an error page.
-    ui.WebBrowser1->View()->load(address.kind == CourseAddress::Kind::Blank
-                                     ? QUrl(QStringLiteral("about:blank"))
-                                     : address.url);
+    // The empty address shows an empty page instead of an error page. The browser goes there
+    // when its page is first shown, if it has not been yet.
+    ui.WebBrowser1->Load(blank ? QUrl(QStringLiteral("about:blank")) : address.url);
     emit Navigated();
 }
 
@@ -161,5 +184,5 @@ void CourseController::Action_MeetingInfoClearExecute() {
 }
 
 void CourseController::ShowDocument(const QUrl& file) {
-    ui.WebBrowser1->View()->load(file);
+    ui.WebBrowser1->Load(file);
 }

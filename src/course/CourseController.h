@@ -4,10 +4,12 @@
 // another participant pushes, the embedded browser, and the meeting sheet.
 
 #include "course/CourseControls.h"
+#include "course/ShellTargets.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class ClassLink;
 class FormPort;
@@ -29,10 +31,14 @@ public:
     void Action_MeetingInfoSendExecute();
     void Action_MeetingInfoClearExecute();
     void HandleCoursePush(QByteArray rest);
-    // Opens an audio or video target of an inbound push, unless it could start a program.
-    void OpenPushedTarget(const QByteArray& target, int showMode);
+    // Opens an audio or video target of an inbound push, unless it could start a program, lies
+    // outside the school's folders or would start one player too many.
+    void OpenPushedTarget(const QByteArray& target, PushedPlayerLimit::Medium medium);
+    // Sends the browser to the address box, which may hold what another participant pushed.
     void NavigateToUrlBox();
-    // A new session shows the teacher's main page; the clear-address message empties it.
+    // A new session reads the school's settings for course material from `configPath` and
+    // shows the teacher's main page; the clear-address message empties the page.
+    void StartSession(const QString& configPath);
     void ShowMainPage();
     void ClearUrlMessage();
     // Shows a document the program made itself (the lesson report) in the browser.
@@ -51,8 +57,14 @@ signals:
 
 private:
     void ConnectControls();
+    // `pushedByOthers`: local files must lie inside LocalFolders.
+    void Navigate(bool pushedByOthers);
+    bool InsideLocalFolders(const CourseAddress& address) const;
 
     CourseControls& ui;
     ClassLink& session;
     FormPort& form;
+    // Where the local files that others push may lie ([Course] LocalFolders=); none by default.
+    QStringList localFolders_;
+    PushedPlayerLimit players_;
 };

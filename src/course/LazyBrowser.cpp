@@ -1,8 +1,38 @@
 #include "course/LazyBrowser.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <utility>
+
+namespace {
+
+// The pages shown here are pushed by others, not chosen by the teacher. A dialog of theirs is
+// modal over the whole window: a prompt that asks for the teacher's password in the program's
+// name, or alerts that follow one another without end. They get none; to the page an alert
+// passes at once, and a confirmation or a prompt is declined.
+class PageWithoutDialogs : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString& message) override {
+        // The engine asks through this confirmation too whether a page that wants to keep the
+        // teacher may be left; it may always be, so that no page holds the browser.
+        return message == QCoreApplication::translate("QWebEnginePage",
+                                                      "Are you sure you want to leave this page? "
+                                                      "Changes that you made may not be saved.");
+    }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return false;
+    }
+};
+
+} // namespace
 
 TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -13,9 +43,9 @@ TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
 QWebEngineView* TLazyBrowser::View() {
     if (!view_) {
         view_ = new QWebEngineView(this);
-        // The pages shown here are pushed by others, not chosen by the teacher: no windows
-        // opened by script without a click, and a local document reads neither other local
-        // files nor anything from the network.
+        view_->setPage(new PageWithoutDialogs(view_));
+        // No windows opened by script without a click, and a local document reads neither other
+        // local files nor anything from the network.
         QWebEngineSettings* settings = view_->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -26,8 +56,17 @@ QWebEngineView* TLazyBrowser::View() {
         layout()->addWidget(view_);
         // Made while the page is being shown, it would otherwise show one event later.
         view_->show();
+        if (!pending_.isEmpty())
+            view_->load(std::exchange(pending_, QUrl()));
     }
     return view_;
+}
+
+void TLazyBrowser::Load(const QUrl& url) {
+    if (view_)
+        view_->load(url);
+    else
+        pending_ = url;
 }
 
 void TLazyBrowser::showEvent(QShowEvent* event) {

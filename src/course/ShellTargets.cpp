@@ -1,13 +1,33 @@
 #include "course/ShellTargets.h"
 
+#include "common/WaitWithEvents.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
+
+// Nothing anyone can see: blanks, control characters (C0, DEL and C1: an undefined wire byte reads
+// as one) and format characters (soft hyphen, zero-width space, direction marks).
+bool IsBlank(QChar c) {
+    const QChar::Category category = c.category();
+    return c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+QString WithoutBlanksAround(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
 
 bool IsHarmlessLocalFile(const QString& path) {
     const QFileInfo file(path);
@@ -43,7 +63,7 @@ bool ReadsAsHost(const QString& text) {
 CourseAddress AddressOfText(const QString& written, const QString& workingFolder) {
     CourseAddress address;
     // Blanks around an address are no part of it; the shell and the browser drop them as well.
-    const QString text = written.trimmed();
+    const QString text = WithoutBlanksAround(written);
     if (text.isEmpty())
         return address;
     address.target = text;
@@ -115,4 +135,30 @@ bool IsSafeBrowserAddress(const CourseAddress& address) {
     default:
         return false;
     }
+}
+
+bool IsInsideFolders(const QString& localPath, const QStringList& folders) {
+    const QString file = QFileInfo(localPath).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    return std::any_of(folders.begin(), folders.end(), [&file](const QString& folder) {
+        QString root = QFileInfo(folder).canonicalFilePath();
+        if (root.isEmpty())
+            return false;
+        // "/srv/lessons" holds "/srv/lessons/a.mp3", not "/srv/lessons-old/a.mp3".
+        if (!root.endsWith(QLatin1Char('/')))
+            root += QLatin1Char('/');
+        return file.startsWith(root);
+    });
+}
+
+bool PushedPlayerLimit::Allow(Medium medium, std::uint32_t now) {
+    while (!recent_.empty() && TicksElapsed(recent_.front(), now) >= WindowMs)
+        recent_.pop_front();
+    std::optional<std::uint32_t>& last = lastStart_[medium == Medium::Audio ? 0 : 1];
+    if ((last && TicksElapsed(*last, now) < SpacingMs) || std::ssize(recent_) >= PerWindow)
+        return false;
+    last = now;
+    recent_.push_back(now);
+    return true;
 }

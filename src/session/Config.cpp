@@ -5,6 +5,7 @@
 #include "common/WireCharset.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -105,4 +106,21 @@ WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath) {
 bool ReadReportAutoSave(const QString& iniPath) {
     const std::optional<INIReader> reader = ReadConfigFile(iniPath);
     return !reader || reader->GetBoolean("Report", "AutoSave", true);
+}
+
+QStringList ReadCourseLocalFolders(const QString& iniPath) {
+    QStringList folders;
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    if (!reader)
+        return folders;
+    const QString value = QFile::decodeName(
+        QByteArray::fromStdString(FirstValue(reader->Get("Course", "LocalFolders", ""))));
+    for (QString folder : value.split(QLatin1Char(':'))) {
+        folder = folder.trimmed();
+        if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+            folder.replace(0, 1, QDir::homePath());
+        if (QDir::isAbsolutePath(folder))
+            folders << QDir::cleanPath(folder);
+    }
+    return folders;
 }

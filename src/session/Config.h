@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Where the name server is, from config_teacher.ini beside the program. A missing file, section
 // or key gives the defaults; a port that is no integer gives the default port.
@@ -30,3 +31,9 @@ WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath);
 // Whether the lesson's reports (attendance and lesson report) are saved without asking when the
 // teacher closes the window: [Report] AutoSave=, on unless it is 0 (or false, no, off).
 bool ReadReportAutoSave(const QString& iniPath);
+
+// The folders whose files another participant may push onto the teacher's screen: [Course]
+// LocalFolders=, absolute paths separated by ':' as in PATH (';' would begin a comment), "~"
+// standing for the home folder. None when
+// the file, section or key is missing; an entry that is no absolute path is left out.
+QStringList ReadCourseLocalFolders(const QString& iniPath);

@@ -226,7 +226,7 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
 void TForm_Main::ResetSessionView() {
     SeatMap->DrawClassroom();
     Whiteboard->NewBoardBitmap();
-    Course->ShowMainPage();
+    Course->StartSession(ConfigPath);
     OwnRecord.FirstName = LoginFirst;
     OwnRecord.LastName = LoginLast;
     OwnRecord.FaceImageMode = 0;

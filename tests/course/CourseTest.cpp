@@ -4,19 +4,29 @@
 #include "course/CourseController.h"
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
+#include "session/Config.h"
 #include "ui/ClearUrlBus.h"
 #include "widgets/StatusBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <cstdint>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,10 +42,31 @@ class CourseTest : public CommLinkTest {
 protected:
     void SetUp() override {
         services.shell = shell;
+        // Just below the wrap of the 32-bit counter, so that spans across it count right.
+        services.ticks = [this] { return now; };
         CommLinkTest::SetUp();
     }
+
+    // Writes the school's configuration beside the program and starts a session as the name
+    // server's assignment does, which reads it.
+    void StartSessionWith(const QByteArray& config) {
+        QFile file(form->ConfigPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(config);
+        file.close();
+        form->ResetSessionView();
+    }
+
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+    std::uint32_t now = 0xFFFFF000u;
 };
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
 
 TEST_F(CourseTest, PushSendsTheBoxesAsTheyStand) {
     form->Edit_Main->clear();
@@ -214,8 +245,8 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    StartSessionWith("[Course]\nLocalFolders=" + folder.path().toUtf8() + "\n");
     Say("Tom$$$Reed$$$1$$$" + http.toUtf8() + "$$$$$$");
-    ASSERT_TRUE(form->WebBrowser1->HasView());
     QWebEngineView* view = form->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
@@ -291,12 +322,12 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
 TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     TinyHttpServer web("<html><head><title>Unit 3: Cells</title></head><body>Cells</body></html>");
     // The browser view is made when something first needs it; its place has the name from the
-    // start.
+    // start. A push only leaves its address for the view to go to once it is made.
     EXPECT_EQ(form->findChild<QWidget*>("WebBrowser1"), static_cast<QWidget*>(form->WebBrowser1));
     EXPECT_FALSE(form->WebBrowser1->HasView());
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
-    ASSERT_TRUE(form->WebBrowser1->HasView());
+    EXPECT_FALSE(form->WebBrowser1->HasView());
     QWebEngineView* view = form->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
@@ -338,6 +369,221 @@ TEST_F(CourseTest, OnlyThePushPermissionPageRefreshesOnComingToTheFront) {
     form->PageControl_Main->setCurrentWidget(form->ts_WhiteBoard);
     EXPECT_EQ(form->ListBox_online->count(), 1);
     EXPECT_EQ(form->ListBox_Push->count(), 1);
+}
+
+TEST_F(CourseTest, PreviewTrimsTheTextAsTextAndKeepsEveryCharacter) {
+    // Characters the classroom's set (windows-1252 here) cannot carry: Preview sends nothing to
+    // the class, so they reach the shell as written.
+    form->Edit_Audio->setText(u" \t/media/Lekcja łacina.mp3 \x01"_s);
+    form->Edit_Video->setText(u"http://школа.example/урок 1.mp4 "_s);
+    form->Preview_Audio->click();
+    form->Preview_Video->click();
+    const std::vector<std::pair<QString, int>> expected = {
+        {u"/media/Lekcja łacina.mp3"_s, 5}, {u"http://школа.example/урок 1.mp4"_s, 5}};
+    EXPECT_EQ(shell->opened, expected);
+}
+
+TEST_F(CourseTest, BlankPushedAddressesAreNoAddresses) {
+    // Blanks and control characters only, as they come off the wire: 0xA0 is the no-break space
+    // and 0x81 a byte windows-1252 leaves undefined (a control character here), 0xAD the soft
+    // hyphen.
+    const QByteArray blanks[] = {" ", "  \t ", "\x01", " \x0B\x7F ", "\xA0", "\x81", "\xAD"};
+    Say("Tom$$$Reed$$$1$$$http://school.example/p$$$$$$");
+    for (const QByteArray& blank : blanks) {
+        SCOPED_TRACE(blank.toPercentEncoding().toStdString());
+        Say("Tom$$$Reed$$$1$$$" + blank + "$$$" + blank + "$$$" + blank);
+        EXPECT_TRUE(shell->opened.empty());
+        EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
+    }
+    // The browser shows the empty page for them, as for an empty field.
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(view->url(), QUrl("about:blank"));
+}
+
+TEST_F(CourseTest, PushesFromOthersStartFewPlayers) {
+    const auto push = [this](int n) {
+        const QByteArray number = QByteArray::number(n);
+        Say("Tom$$$Reed$$$1$$$$$$http://media.example/a" + number +
+            ".mp3$$$http://media.example/v" + number + ".mp4");
+    };
+    const auto audio = [](int n) {
+        return std::pair{"http://media.example/a" + QString::number(n) + ".mp3", 6};
+    };
+    const auto video = [](int n) {
+        return std::pair{"http://media.example/v" + QString::number(n) + ".mp4", 5};
+    };
+    // A burst starts one player of each kind; the rest are named in the status bar.
+    for (int n = 0; n < 40; ++n)
+        push(n);
+    std::vector<std::pair<QString, int>> expected = {audio(0), video(0)};
+    EXPECT_EQ(shell->opened, expected);
+    EXPECT_EQ(form->StatusText(EventPanel), "Blocked: http://media.example/v39.mp4");
+
+    // Pushes spread over the minute start a few more, not one each.
+    for (int n = 40; n < 45; ++n) {
+        now += 10000;
+        push(n);
+    }
+    EXPECT_LE(shell->opened.size(), 4u);
+    EXPECT_GT(shell->opened.size(), 2u);
+
+    // After a quiet minute (the counter has wrapped meanwhile) the next push plays again.
+    shell->opened.clear();
+    now += 60000;
+    push(46);
+    expected = {audio(46), video(46)};
+    EXPECT_EQ(shell->opened, expected);
+
+    // The teacher's own Preview is never held back.
+    shell->opened.clear();
+    form->Edit_Audio->setText("http://media.example/mine.mp3");
+    for (int n = 0; n < 5; ++n)
+        form->Preview_Audio->click();
+    EXPECT_EQ(shell->opened.size(), 5u);
+}
+
+TEST_F(CourseTest, PushedLocalFilesOpenOnlyInsideTheSchoolsFolders) {
+    const QDir here(folder.path());
+    const QString lessons = here.filePath("lessons");
+    const QString notes = here.filePath("lessons/notes.mp3");
+    const QString page = here.filePath("lessons/unit3.html");
+    const QString grades = here.filePath("private/grades.mp3");
+    const QString gradesPage = here.filePath("private/grades.html");
+    const QString link = here.filePath("lessons/link.mp3");
+    // A folder whose name begins like the allowed one.
+    const QString lookalike = here.filePath("lessons-old/notes.mp3");
+    for (const QString& path : {notes, page, grades, gradesPage, lookalike})
+        WriteFile(path, "<title>x</title>x");
+    ASSERT_TRUE(QFile::link(grades, link));
+
+    // None by default.
+    StartSessionWith("[NameServer]\nHost=127.0.0.1\n");
+    Say("Tom$$$Reed$$$1$$$" + page.toUtf8() + "$$$" + notes.toUtf8() + "$$$");
+    EXPECT_TRUE(shell->opened.empty());
+    EXPECT_EQ(form->StatusText(EventPanel), "Blocked: " + page);
+
+    StartSessionWith("[course]\nlocalfolders = /nowhere : " + lessons.toUtf8() + "/ :: relative\n");
+    const struct {
+        QString target;
+        bool opens;
+    } cases[] = {
+        {notes, true},
+        {QUrl::fromLocalFile(notes).toString(), true},
+        {grades, false},
+        {QUrl::fromLocalFile(grades).toString(), false},
+        {lessons + "/../private/grades.mp3", false},
+        {link, false},
+        {lookalike, false},
+        {"/etc/passwd", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        shell->opened.clear();
+        now += 60000; // each on its own, well apart
+        Say("Tom$$$Reed$$$1$$$$$$$$$" + c.target.toUtf8());
+        EXPECT_EQ(shell->opened.size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(form->StatusText(EventPanel),
+                  c.opens ? "Last msg by: Tom Reed" : "Blocked: " + c.target);
+    }
+
+    // The browser's main page keeps to the same folders.
+    Say("Tom$$$Reed$$$1$$$" + gradesPage.toUtf8() + "$$$$$$");
+    EXPECT_EQ(form->StatusText(EventPanel), "Blocked: " + gradesPage);
+    Say("Tom$$$Reed$$$1$$$/etc/passwd$$$$$$");
+    EXPECT_EQ(form->StatusText(EventPanel), "Blocked: /etc/passwd");
+    Say("Tom$$$Reed$$$1$$$" + page.toUtf8() + "$$$$$$");
+    EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(view->url(), QUrl::fromLocalFile(page));
+
+    // The teacher's own Preview opens any file, as before.
+    shell->opened.clear();
+    form->Edit_Audio->setText(grades);
+    form->Preview_Audio->click();
+    const std::vector<std::pair<QString, int>> previewed = {{grades, 5}};
+    EXPECT_EQ(shell->opened, previewed);
+}
+
+TEST_F(CourseTest, PushedPagesOpenNoScriptDialogs) {
+    TinyHttpServer web(R"(<html><head><title>Unit 3</title></head><body><script>
+        alert('Lesson over');
+        const answer = prompt('Your session has expired. Please enter your password:', '');
+        const sure = confirm('Leave?');
+        for (let i = 0; i < 200; ++i) alert('again ' + i);
+        document.title = 'done ' + answer + ' ' + sure;
+        </script></body></html>)");
+    // Whatever dialog the engine would open is counted and closed, so that the test itself is
+    // never held.
+    int dialogsOpened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+                ++dialogsOpened;
+                dialog->reject();
+            }
+    });
+    closer.start(20);
+
+    Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
+        "/unit3.html$$$$$$");
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy titled(view, &QWebEngineView::titleChanged);
+    while (!view->title().startsWith("done") && titled.wait(30000)) {
+    }
+    EXPECT_EQ(view->title(), "done null false");
+    EXPECT_EQ(dialogsOpened, 0);
+}
+
+TEST(CourseConfig, LocalFoldersAreAbsolutePathsSeparatedByColons) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath("config_teacher.ini");
+    const struct {
+        QByteArray config;
+        QStringList folders;
+    } cases[] = {
+        {"[NameServer]\nHost=x\n", {}},
+        {"[Course]\nLocalFolders=\n", {}},
+        {"[Course]\nLocalFolders= /srv/lessons/ : ~/Lessons :: notes : ~other\n",
+         {"/srv/lessons", QDir::homePath() + "/Lessons"}},
+        {"[COURSE]\nlocalfolders=~ ; a comment\n", {QDir::homePath()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config.toStdString());
+        WriteFile(ini, c.config);
+        EXPECT_EQ(ReadCourseLocalFolders(ini), c.folders);
+    }
+    EXPECT_EQ(ReadCourseLocalFolders(dir.filePath("missing.ini")), QStringList());
+}
+
+class SessionStartTest : public FormTest {};
+
+TEST_F(SessionStartTest, TheNameServerDialogueLeavesTheBrowserToItsPage) {
+    TinyHttpServer web("<html><head><title>Course home</title></head><body>Home</body></html>");
+    const QString home = "http://127.0.0.1:" + QString::number(web.Port()) + "/index.html";
+    form->Edit_Main->setText(home);
+    ScriptedServer nameServer;
+    ConnectNameServer(nameServer);
+    nameServer.SendFramed("2$$$127.0.0.1$$$5401$$$5402");
+    Poll1();
+    ASSERT_EQ(form->CommPort, 5401);
+    // The assignment only names the address; the browser engine starts with the page.
+    EXPECT_EQ(form->URLs->currentText(), home);
+    EXPECT_FALSE(form->WebBrowser1->HasView());
+    EXPECT_EQ(web.Requests(), 0);
+
+    form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
+    QWebEngineView* view = form->WebBrowser1->View();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_EQ(view->url(), QUrl(home));
+    EXPECT_EQ(view->title(), "Course home");
 }
 
 } // namespace
