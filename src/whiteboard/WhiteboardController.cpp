@@ -163,11 +163,14 @@ void WhiteboardController::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, 
     DrawToolShape(StartPoint, CurrentPoint, pmNotXor);
     const QPoint release(x, y);
     if (CurrentTool == dkText) {
-        const std::optional<QString> answer = form.services().dialogs->InputBox(
-            tr("Input Box:"), tr("please input the text on the graph"), {});
-        // Text the class could not read is not put on the board.
-        if (answer && RefuseUnsendable(form, {*answer}))
-            return;
+        // Text the class could not read is not put on the board: it comes back in the input
+        // box, for the teacher to mend rather than type again.
+        std::optional<QString> answer;
+        do
+            answer = form.services().dialogs->InputBox(tr("Input Box:"),
+                                                       tr("please input the text on the graph"),
+                                                       answer.value_or(QString()));
+        while (answer && RefuseUnsendable(form, {*answer}));
         const QByteArray text = answer ? BoardTextToWire(*answer) : QByteArray();
         if (text.isEmpty())
             return;

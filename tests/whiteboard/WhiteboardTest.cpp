@@ -173,6 +173,30 @@ TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
     EXPECT_LT(painted.top(), 80 + 20);
 }
 
+// Text the classroom's character set cannot carry is named in a box and comes back in the input
+// box, to be mended rather than typed again; a cancel there leaves the board as it was.
+TEST_F(WhiteboardTest, RefusedTextComesBackInTheInputBoxToMend) {
+    form->SpeedButton6->click();
+    const QString refused = QStringLiteral("\u0141\u00f3d\u017a today");
+    dialogs->inputAnswers = {refused, QStringLiteral("\u0141odz today"),
+                             QStringLiteral("Lodz today")};
+    Press({20, 30});
+    Release({20, 30});
+    ASSERT_EQ(dialogs->inputBoxes.size(), 3u);
+    EXPECT_EQ(dialogs->inputBoxes[0][2], QString());
+    EXPECT_EQ(dialogs->inputBoxes[1][2], refused);
+    EXPECT_EQ(dialogs->inputBoxes[2][2], QStringLiteral("\u0141odz today"));
+    EXPECT_EQ(dialogs->boxes.size(), 2u);
+    ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+    EXPECT_EQ(form->Whiteboard->PendingActions[0].EncodeFields(), "4$$$20$$$30$$$Lodz today");
+
+    dialogs->inputAnswers = {refused, std::nullopt};
+    Press({50, 60});
+    Release({50, 60});
+    EXPECT_EQ(dialogs->inputBoxes.size(), 5u);
+    EXPECT_EQ(form->Whiteboard->PendingActions.size(), 1u);
+}
+
 TEST_F(WhiteboardTest, ACancelledOrEmptyTextChangesNothing) {
     form->SpeedButton6->click();
     dialogs->inputAnswers = {std::nullopt, QString()};
