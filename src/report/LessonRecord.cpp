@@ -36,7 +36,7 @@ QByteArray Png(const QImage& image) {
 
 TLessonRecord::TLessonRecord()
     : statusChanges_(MaxEntries), tallies_(MaxEntries), polls_(MaxEntries), pushes_(MaxEntries),
-      boards_(MaxBoards), transcript_(MaxEntries) {}
+      boards_(MaxBoards), transcript_(MaxEntries, MaxTranscriptBytes, &TextBytes) {}
 
 void TLessonRecord::Moment(const QDateTime& at) {
     if (at.isValid() && (!last_.isValid() || at > last_))

@@ -22,27 +22,42 @@
 #include <deque>
 #include <vector>
 
-// The newest `cap` entries of a list and the number of older ones dropped.
+// The newest `cap` entries of a list and the number of older ones dropped. With a `weigh`
+// function the entries also stay within `maxWeight` by its measure (bytes, say); the newest
+// entry is kept whatever it weighs.
 template <typename T> class TBoundedLog {
 public:
-    explicit TBoundedLog(std::size_t cap) : cap_(cap) {}
+    using Weigh = std::size_t (*)(const T&);
+    explicit TBoundedLog(std::size_t cap, std::size_t maxWeight = 0, Weigh weigh = nullptr)
+        : cap_(cap), maxWeight_(maxWeight), weigh_(weigh) {}
     void Add(T entry) {
         if (cap_ == 0) {
             ++dropped_;
             return;
         }
-        if (entries_.size() == cap_) {
+        const std::size_t weight = Weight(entry);
+        while (!entries_.empty() &&
+               (entries_.size() == cap_ || (weigh_ && weight_ + weight > maxWeight_))) {
+            weight_ -= Weight(entries_.front());
             entries_.pop_front();
             ++dropped_;
         }
         entries_.push_back(std::move(entry));
+        weight_ += weight;
     }
     const std::deque<T>& Entries() const { return entries_; }
     std::size_t Dropped() const { return dropped_; }
     bool Empty() const { return entries_.empty(); }
+    // What the entries kept weigh together (0 without a `weigh` function).
+    std::size_t TotalWeight() const { return weight_; }
 
 private:
+    std::size_t Weight(const T& entry) const { return weigh_ ? weigh_(entry) : 0; }
+
     std::size_t cap_;
+    std::size_t maxWeight_;
+    Weigh weigh_;
+    std::size_t weight_ = 0;
     std::size_t dropped_ = 0;
     std::deque<T> entries_;
 };
@@ -80,6 +95,11 @@ struct TTranscriptEntry {
     bool italic = false;
 };
 
+// The memory a transcript line's text takes.
+inline std::size_t TextBytes(const TTranscriptEntry& line) {
+    return static_cast<std::size_t>(line.text.size()) * sizeof(QChar);
+}
+
 struct TMessageCount {
     QString name; // "First Last"
     bool onRoster = false;
@@ -91,6 +111,9 @@ class TLessonRecord {
 public:
     // A busy class sends some twenty messages a second; an hour of that fits.
     static constexpr std::size_t MaxEntries = 50000;
+    // Lines may be long: the transcript kept also stays within this many bytes of text, far
+    // more than an hour of a busy class writes.
+    static constexpr std::size_t MaxTranscriptBytes = 16u << 20;
     // Each board is a picture; the last ones sent say most about the lesson.
     static constexpr std::size_t MaxBoards = 24;
 
@@ -105,7 +128,8 @@ public:
     void ClassChanged(const TStudentList& roster, const QDateTime& at);
     // An inbound chat message from a student: public (code 2) or private to the teacher (12).
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    // Every line the transcript shows, as the window appends it.
+    // Every line the transcript shows, as the window appends it; the oldest go first when the
+    // lines or their bytes pass their caps.
     void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
     void PollFinished(const TPollResult& result);
     // A course push sent by the teacher (outbound) or received from the named sender.

@@ -95,9 +95,33 @@ TEST(LessonRecord, KeepsTheNewestEntriesAndSaysHowManyWereDropped) {
     ASSERT_EQ(record.Boards().Entries().size(), TLessonRecord::MaxBoards);
     EXPECT_EQ(record.Boards().Entries().front().at, Start.addSecs(1));
 
-    const QString html = QString::fromUtf8(LessonReportHtml(record));
+    const QString html = QString::fromUtf8(LessonReportHtml(record, record.End()));
     EXPECT_TRUE(html.contains(QStringLiteral("Left out: the first 3 lines of this lesson")));
     EXPECT_TRUE(html.contains(QStringLiteral("Left out: the first 1 board of this lesson")));
+}
+
+// Long lines fill the transcript's bytes long before its lines: the oldest go, the newest stay.
+TEST(LessonRecord, TheTranscriptStaysWithinItsBytes) {
+    TLessonRecord record;
+    const QString line(4096, QLatin1Char('x'));
+    const std::size_t fit = TLessonRecord::MaxTranscriptBytes / TextBytes({line});
+    for (std::size_t i = 0; i < fit + 10; ++i)
+        record.TranscriptLine(QString::number(qulonglong(i)) + line, 128, false, false);
+
+    const auto& transcript = record.Transcript();
+    std::size_t bytes = 0;
+    for (const TTranscriptEntry& entry : transcript.Entries())
+        bytes += TextBytes(entry);
+    EXPECT_LE(bytes, TLessonRecord::MaxTranscriptBytes);
+    EXPECT_GE(transcript.Entries().size(), fit - 10);
+    EXPECT_EQ(transcript.Dropped() + transcript.Entries().size(), fit + 10);
+    EXPECT_TRUE(transcript.Entries().back().text.startsWith(QString::number(qulonglong(fit + 9))));
+
+    // One line over the whole budget still shows, alone.
+    record.TranscriptLine(QString(int(TLessonRecord::MaxTranscriptBytes), QLatin1Char('y')), 0,
+                          false, false);
+    ASSERT_EQ(transcript.Entries().size(), 1u);
+    EXPECT_EQ(transcript.Entries().front().text.front(), QLatin1Char('y'));
 }
 
 } // namespace
