@@ -48,7 +48,8 @@ void TLinkReader::Slice(const Handler& handle, const Gate& mayHandleNow) {
         if (stops_ != stops)
             return;
         // A handler ran into the link's loss and has reported it; the next slice finds it again.
-        if (!first && !link_.Connected())
+        // Lines that arrived before the loss are still handed over first.
+        if (!first && !link_.Connected() && !link_.HasBufferedLine())
             return;
         // Every slice hands over at least one line, whatever the clock says.
         if (!first && TicksElapsed(start, ticks_()) >= static_cast<std::uint32_t>(SliceMs)) {
@@ -66,6 +67,9 @@ void TLinkReader::Slice(const Handler& handle, const Gate& mayHandleNow) {
         if (mayHandleNow && !mayHandleNow(*line)) {
             held_ = std::move(line);
             link_.SetReadWatch(false);
+            // Nothing is read while the line waits, so the check that comes every CheckMs
+            // looks at the connection itself: a lost or stalled link is not hidden behind boxes.
+            link_.CheckLink();
             return;
         }
         // Lines already read wait for no readiness of the socket: should this handler open a

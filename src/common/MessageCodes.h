@@ -46,15 +46,13 @@ namespace ImageServerCode {
 constexpr int ListRequest = 18;
 } // namespace ImageServerCode
 
-// Lines whose handling opens a box or dialog of its own (a notice, the course choice, the
-// connects that follow the class list). The number of boxes open at once is bounded by holding
-// such lines back, so the readers must know them before handing a line over.
+// Name-server lines whose handling opens a box or dialog of its own (the course choice, the
+// connects that follow the class list, the fatal notice). The number of boxes open at once is
+// bounded by holding such lines back, so the reader must know them before handing a line over.
+// The communication server's lines are known to its route table.
 constexpr bool NameServerCodeOpensBox(int code) {
     return code == NameServerCode::CourseList || code == NameServerCode::Roster ||
            code == NameServerCode::FatalNotice;
-}
-constexpr bool CommCodeOpensBox(int code) {
-    return code == CommCode::Notice || code == CommCode::AuthenticationResult;
 }
 
 // A student whose course push or chat message arrives is online, whatever the map showed.

@@ -138,12 +138,15 @@ int TcpClient::ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
     return fd;
 }
 
+QString TcpClient::ClosedText() {
+    return QCoreApplication::translate("TcpClient", "Connection Closed Gracefully.");
+}
+
 void TcpClient::FailClosed() {
     if (Trace && fd_ >= 0)
         TraceEvent(*Trace, QStringLiteral("closed by the server"));
     CloseSocket();
-    throw ConnectionError(
-        QCoreApplication::translate("TcpClient", "Connection Closed Gracefully."));
+    throw ConnectionError(ClosedText());
 }
 
 void TcpClient::FailSocket(int error) {
@@ -302,6 +305,28 @@ bool TcpClient::WaitForData(int timeoutMs) const {
         ready = ::poll(&p, 1, timeoutMs);
     while (ready < 0 && errno == EINTR);
     return ready > 0;
+}
+
+void TcpClient::CheckLink() {
+    RaiseDeferredError();
+    if (fd_ < 0)
+        return;
+    CheckWriteStall();
+    pollfd p{fd_, POLLRDHUP, 0};
+    int ready;
+    do
+        ready = ::poll(&p, 1, 0);
+    while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return;
+    if (p.revents & POLLERR) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+        FailSocket(error != 0 ? error : ECONNRESET);
+    }
+    if (p.revents & (POLLRDHUP | POLLHUP))
+        FailClosed();
 }
 
 std::optional<QByteArray> TcpClient::TakeLine(qsizetype& scanned) {

@@ -89,6 +89,13 @@ public:
     // True once a complete line is buffered or the connection has something to report (bytes,
     // or its end) within the time-out.
     bool WaitForData(int timeoutMs) const;
+    // Raises as a read would when the open connection has failed: the peer closed or reset it, a
+    // write from the event loop failed, or pending output has stalled past its limit. Reads
+    // nothing, so a reader that holds a line back (and leaves the rest in the socket) still
+    // finds a lost link.
+    void CheckLink();
+    // The text of the error raised when the peer has closed the connection.
+    static QString ClosedText();
 
     // Calls `onReadable` from the event loop whenever the socket has bytes (or its end) to read,
     // while watching is on; the connection made by a later Connect is watched the same way. The

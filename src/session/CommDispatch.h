@@ -1,7 +1,8 @@
 #pragma once
 
-// Which feature handles which message of the communication server. Each feature declares the
-// codes it takes; the window routes every line from this one table.
+// Which feature handles which message of the communication server, and whether handling it may
+// open a box. Each feature declares the codes it takes; the window routes every line from this
+// one table, and the box gate asks it before a line is handed over.
 
 #include <QList>
 
@@ -13,12 +14,20 @@ struct CommLine;
 class TCommDispatch {
 public:
     using Handler = std::function<void(const CommLine&)>;
+    using BoxCheck = std::function<bool(const CommLine&)>;
 
-    // Routes `codes` to `handler`; a code routed twice is a fault of the program.
-    void Route(const QList<int>& codes, const Handler& handler);
+    // Routes `codes` to `handler`; a code routed twice is a fault of the program. `mayOpenBox`
+    // says whether handling a line may open a box or dialog (none: never).
+    void Route(const QList<int>& codes, const Handler& handler, const BoxCheck& mayOpenBox = {});
     // Hands the line to the handler of its code; false when no feature takes the code.
     bool Dispatch(const CommLine& message) const;
+    // Whether handling the line may open a box; a line no feature takes opens none.
+    bool MayOpenBox(const CommLine& message) const;
 
 private:
-    std::map<int, Handler> handlers_;
+    struct Entry {
+        Handler handle;
+        BoxCheck mayOpenBox;
+    };
+    std::map<int, Entry> routes_;
 };

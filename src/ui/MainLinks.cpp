@@ -22,6 +22,10 @@
 #include "whiteboard/WhiteboardController.h"
 #include "widgets/BusyWait.h"
 #include "widgets/StatusBar.h"
+
+#include <optional>
+#include <utility>
+
 void TForm_Main::Timer2Timer() {
     if (commLinkLost_ || Leaving())
         return;
@@ -33,7 +37,7 @@ void TForm_Main::Timer2Timer() {
             [this](const QByteArray& line) {
                 return MayHandleInboundLine([&] {
                     const std::optional<CommLine> message = ParseCommLine(line);
-                    return message && message->code && CommCodeOpensBox(*message->code);
+                    return message && dispatch_->MayOpenBox(*message);
                 });
             });
     } catch (const ConnectionError&) {
@@ -59,29 +63,22 @@ void TForm_Main::HandleCommLine(const QByteArray& line) {
     ShowLastSender(first, last);
     if (!message->code)
         return; // a code that is no number is dropped without a word
-    const int code = *message->code;
-    const QByteArray& rest = message->rest;
-
-    switch (code) {
-    case CommCode::IdentificationRequest:
-        SendToServer(IdentificationBody(LoginFirst, LoginLast, CourseName));
-        return;
-    case CommCode::Notice:
-        ShowMessage(WireToText(ParseNotice(rest)));
-        return;
-    case CommCode::AuthenticationResult: {
-        const AuthenticationResult result = ParseAuthenticationResult(rest);
-        ShowMessage(WireToText(result.text));
-        if (result.failed)
-            EndProgram();
-        return;
-    }
-    default:
-        break;
-    }
-    if (CommCodeMarksSenderOnline(code))
+    if (CommCodeMarksSenderOnline(*message->code))
         MarkSenderOnline(first, last);
     dispatch_->Dispatch(*message);
+}
+
+void TForm_Main::HandleServerNotice(const CommLine& message) {
+    if (*message.code == CommCode::Notice) {
+        ShowMessage(WireToText(ParseNotice(message.rest)));
+        return;
+    }
+    const AuthenticationResult result = ParseAuthenticationResult(message.rest);
+    if (result.failed)
+        DecideEnd();
+    ShowMessage(WireToText(result.text));
+    if (result.failed)
+        EndProgram();
 }
 
 bool TForm_Main::MayHandleInboundLine(const std::function<bool()>& opensBox) const {
@@ -148,7 +145,9 @@ void TForm_Main::SendRawToServer(const QByteArray& bytes) {
 }
 
 void TForm_Main::Timer1Timer() {
-    if (!TCPClient_NameServer.Connected() || Leaving())
+    TcpClient& link = TCPClient_NameServer;
+    // Lines that came before the server closed are still handled.
+    if ((!link.Connected() && !link.HasBufferedLine()) || Leaving())
         return;
     Timer1->Slice(
         [this](const QByteArray& line) {
@@ -160,6 +159,23 @@ void TForm_Main::Timer1Timer() {
                 return message && NameServerCodeOpensBox(message->code);
             });
         });
+    // The server closed before its lines finished the dialogue (the class list ends it and
+    // forgets the failed reply): the teacher hears of the close once.
+    if (!nameServerReplyError_.isEmpty() && !link.Connected() && !link.HasBufferedLine()) {
+        link.Disconnect();
+        throw ConnectionError(std::exchange(nameServerReplyError_, QString()));
+    }
+}
+
+void TForm_Main::ReplyToNameServer(const QByteArray& line,
+                                   const std::optional<QByteArray>& tracedAs) {
+    try {
+        TCPClient_NameServer.WriteLine(line, tracedAs);
+    } catch (const ConnectionError& error) {
+        if (!TCPClient_NameServer.HasBufferedLine())
+            throw;
+        nameServerReplyError_ = error.Text();
+    }
 }
 
 void TForm_Main::HandleNameServerLine(const QByteArray& line) {
@@ -172,9 +188,8 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
     switch (message->code) {
     case NameServerCode::CredentialsRequest:
         // The trace shows the reply with the password masked.
-        TCPClient_NameServer.WriteLine(
-            CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword),
-            CredentialsReplyLine(LoginFirst, LoginLast, TracePasswordMask));
+        ReplyToNameServer(CredentialsReplyLine(LoginFirst, LoginLast, LoginPassword),
+                          CredentialsReplyLine(LoginFirst, LoginLast, TracePasswordMask));
         break;
     case NameServerCode::CourseList:
         CourseList.append(ParseCourseList(message->rest));
@@ -185,12 +200,12 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
             break;
         }
         RunCourseDialog();
-        TCPClient_NameServer.WriteLine(CourseChoiceLine(CourseName));
+        ReplyToNameServer(CourseChoiceLine(CourseName));
         break;
     case NameServerCode::ServerAssignment:
         ReadServerAssignment(message->rest, ServerHost, CommPort, ImagePort);
         ResetSessionView();
-        TCPClient_NameServer.WriteLine(ServerAssignmentAckLine());
+        ReplyToNameServer(ServerAssignmentAckLine());
         break;
     case NameServerCode::Roster:
         Roster.Clear();
@@ -206,6 +221,7 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
         SeatMap->DrawClassroom();
         LessonReport->LessonStarted();
         Tally->Update();
+        nameServerReplyError_.clear();
         TCPClient_NameServer.Disconnect();
         Timer1->stop();
         ConnectServers();
@@ -215,6 +231,7 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
         Messenger->ShowAccount(SkypeName);
         break;
     case NameServerCode::FatalNotice:
+        DecideEnd();
         ShowMessage(WireToText(ParseFatalNotice(message->rest)));
         EndProgram();
         break;
@@ -237,7 +254,9 @@ void TForm_Main::ConnectServers() {
     TCPClient_VCServer.Port = CommPort;
     try {
         ConnectWithProgress(TCPClient_VCServer, tr("Connecting to the communication server..."));
-    } catch (const ConnectionError&) {
+    } catch (const ConnectionError& error) {
+        if (EndedTheWait(error))
+            return;
         ShowMessage(tr("No Communication Server found. Please contact Administrator."));
         EndProgram();
         return;
@@ -246,13 +265,19 @@ void TForm_Main::ConnectServers() {
     TCPClient_imgServer.Port = ImagePort;
     try {
         ConnectWithProgress(TCPClient_imgServer, tr("Connecting to the image server..."));
-    } catch (const ConnectionError&) {
+    } catch (const ConnectionError& error) {
+        if (EndedTheWait(error))
+            return;
         ShowMessage(tr("No Image Server found. Please contact Administrator."));
         EndProgram();
         return;
     }
     Timer2->start();
     FaceImages->SyncFaceImages();
+}
+
+bool TForm_Main::EndedTheWait(const ConnectionError& error) const {
+    return Leaving() && dynamic_cast<const ConnectionCancelled*>(&error) != nullptr;
 }
 
 void TForm_Main::ConnectWithProgress(TcpClient& client, const QString& text) {

@@ -140,7 +140,9 @@ void TForm_Main::LoadConfigAndConnect() {
     TCPClient_NameServer.Port = config.Port;
     try {
         ConnectWithProgress(TCPClient_NameServer, tr("Connecting to the name server..."));
-    } catch (const ConnectionError&) {
+    } catch (const ConnectionError& error) {
+        if (EndedTheWait(error))
+            return;
         ShowMessage(tr(
             "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
         EndProgram();

@@ -8,6 +8,7 @@
 #include "common/CommMessages.h"
 #include "common/Errors.h"
 #include "common/LinkReader.h"
+#include "common/MessageCodes.h"
 #include "common/Trace.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
@@ -29,6 +30,31 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
+
+namespace {
+
+// A chat line may open a box when its colour or flag is no value (the general error box), or
+// when it is to be read aloud and the voice has not been tried yet (the speech hint).
+bool ChatLineMayOpenBox(const CommLine& message, bool speechTried) {
+    try {
+        const InboundChat chat = *message.code == CommCode::PrivateChat
+                                     ? ParsePrivateChatMessage(message.rest)
+                                     : ParseChatMessage(message.rest);
+        return chat.audio && !speechTried;
+    } catch (const ConversionError&) {
+        return true;
+    }
+}
+
+// A status line opens the general error box at a field that is no number.
+bool StatusLineMayOpenBox(const CommLine& message) {
+    if (*message.code == CommCode::ClassStatus)
+        return ParseClassStatus(message.rest).error.has_value();
+    return ParseStatusReport(message.rest).error.has_value();
+}
+
+} // namespace
+
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))),
       dispatch_(std::make_unique<TCommDispatch>()) {
@@ -65,13 +91,26 @@ void TForm_Main::CreateFeatures() {
     Tally = std::make_unique<TallyController>(*this, *this, *this);
     LessonReport = std::make_unique<LessonReportController>(*this, *this, *this);
 
-    // The one table of which feature handles which message of the communication server.
-    dispatch_->Route(ChatController::InboundCodes,
-                     [this](const CommLine& message) { Chat->HandleInbound(message); });
+    // The one table of which feature handles which message of the communication server, and
+    // which of its lines may open a box: the server's notices always; a line whose numbers do
+    // not convert (the general error box); the first chat line to be read aloud (the speech
+    // hint, when no voice can be had).
+    const auto always = [](const CommLine&) { return true; };
+    dispatch_->Route({CommCode::IdentificationRequest}, [this](const CommLine&) {
+        SendToServer(IdentificationBody(LoginFirst, LoginLast, CourseName));
+    });
+    dispatch_->Route(
+        {CommCode::Notice, CommCode::AuthenticationResult},
+        [this](const CommLine& message) { HandleServerNotice(message); }, always);
+    dispatch_->Route(
+        ChatController::InboundCodes,
+        [this](const CommLine& message) { Chat->HandleInbound(message); },
+        [this](const CommLine& message) { return ChatLineMayOpenBox(message, Chat->SpeechTried); });
     dispatch_->Route(CourseController::InboundCodes,
                      [this](const CommLine& message) { Course->HandleInbound(message); });
-    dispatch_->Route(SeatMapController::InboundCodes,
-                     [this](const CommLine& message) { SeatMap->HandleInbound(message); });
+    dispatch_->Route(
+        SeatMapController::InboundCodes,
+        [this](const CommLine& message) { SeatMap->HandleInbound(message); }, StatusLineMayOpenBox);
 
     // What one feature does that another shows.
     connect(SeatMap.get(), &SeatMapController::StatusesChanged, Attendance.get(),
@@ -153,9 +192,13 @@ bool TForm_Main::Leaving() const {
     return ending_ || closed_;
 }
 
-void TForm_Main::EndProgram() {
+void TForm_Main::DecideEnd() {
     ending_ = true;
     StopActivity();
+}
+
+void TForm_Main::EndProgram() {
+    DecideEnd();
     services_.ender->EndProgram();
 }
 

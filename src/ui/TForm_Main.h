@@ -138,6 +138,9 @@ public:
     void LoadConfigAndConnect();
     // Ends the program: stops both readers and tells the event loop to stop after this handler.
     void EndProgram();
+    // The end is decided: nothing is read or handled any more, not even inside the box that
+    // tells the teacher why, which opens after this.
+    void DecideEnd();
 
     // ---- The links (ui/MainLinks.cpp) ------------------------------------------------------
     // Handle the lines of the name server and the communication server that have arrived (one
@@ -146,6 +149,12 @@ public:
     void Timer2Timer();
     void HandleNameServerLine(const QByteArray& line);
     void HandleCommLine(const QByteArray& line);
+    // Codes 8 and 10: the server's notice, and the answer to the identification.
+    void HandleServerNotice(const CommLine& message);
+    // A reply in the name-server dialogue. A server that closed right after its last lines
+    // still had its say: while lines it sent wait to be handled, the failed reply is kept for
+    // the end of the slice (Timer1Timer) instead of hiding those lines behind a box.
+    void ReplyToNameServer(const QByteArray& line, const std::optional<QByteArray>& tracedAs = {});
     // Runs the handler of one inbound line of `link`, guarded, and tells the teacher in the
     // status bar when the server sent a line too long to keep.
     void HandleInboundLine(TcpClient& link, const std::function<void()>& handle);
@@ -156,6 +165,9 @@ public:
     // Connects with a busy cursor, and a dialog with Cancel once it takes a while; Cancel
     // fails the connect like a refused one.
     void ConnectWithProgress(TcpClient& client, const QString& text);
+    // The wait was cancelled because the program is ending (the teacher closed the window):
+    // nothing failed that the teacher needs to hear of.
+    bool EndedTheWait(const ConnectionError& error) const;
     void ShowLastSender(const QByteArray& first, const QByteArray& last);
     void MarkSenderOnline(const QByteArray& first, const QByteArray& last);
     void ClearUrlMessage();
@@ -261,6 +273,7 @@ private:
     bool ending_ = false;
     bool closed_ = false; // the teacher closed the window
     bool shown_ = false;
-    bool commLinkLost_ = false; // reported once; lines nested in that box must not report again
+    bool commLinkLost_ = false;    // reported once; lines nested in that box must not report again
+    QString nameServerReplyError_; // a reply that failed while the server's last lines waited
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };

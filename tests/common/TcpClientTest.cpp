@@ -132,20 +132,22 @@ TEST_F(TcpClientTest, ReadsExactLengthsAcrossPackets) {
 }
 
 TEST_F(TcpClientTest, IdleTimeOutsCountSilenceNotTheWholeRead) {
-    // Bytes that keep trickling in never run out a time-out that a single gap would exceed.
-    std::thread trickle([this] {
+    // Bytes that keep trickling in never run out a time-out that a single gap would exceed: the
+    // trickle lasts well over the idle limit, each gap stays far below it even on a busy machine.
+    // A jthread joins on every path, so a failed read cannot take the whole program down.
+    std::jthread trickle([this] {
         for (int i = 0; i < 6; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
             server.Send("ab");
         }
         server.Send("\r\nname\n\nrest");
     });
-    EXPECT_EQ(client.ReadExact(10, 100), "ababababab");
-    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("ab"));
+    EXPECT_EQ(client.ReadExact(10, 1000), "ababababab");
+    EXPECT_EQ(client.ReadLineWithin(100, 1000), std::optional<QByteArray>("ab"));
     trickle.join();
-    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("name"));
-    EXPECT_EQ(client.ReadLineWithin(100, 100), std::optional<QByteArray>("")); // a real empty line
-    EXPECT_THROW(client.ReadLineWithin(100, 50), ConnectionTimeout);           // "rest" never ends
+    EXPECT_EQ(client.ReadLineWithin(100, 1000), std::optional<QByteArray>("name"));
+    EXPECT_EQ(client.ReadLineWithin(100, 1000), std::optional<QByteArray>("")); // a real empty line
+    EXPECT_THROW(client.ReadLineWithin(100, 50), ConnectionTimeout);            // "rest" never ends
     EXPECT_THROW(client.ReadExact(5, 50), ConnectionTimeout);
     EXPECT_EQ(client.ReadExact(4, 50), "rest"); // what arrived stays buffered
     server.Send(QByteArray(50, 'x') + "\n");

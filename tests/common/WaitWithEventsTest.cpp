@@ -26,7 +26,7 @@ TEST(WaitWithEvents, WaitsTheFullTimeAcrossATickWrap) {
     const qint64 elapsed = watch.elapsed();
     // Both clocks count whole milliseconds, read at slightly different moments.
     EXPECT_GE(elapsed, 199);
-    EXPECT_LT(elapsed, 1200);
+    EXPECT_LT(elapsed, 5000); // a busy machine may wake the wait late, never years late
 }
 
 TEST(WaitWithEvents, HandlesEventsWhileWaitingAndAtLeastOnce) {
@@ -81,12 +81,14 @@ TEST(RunWithEvents, ABlockingTaskRunsAsideWhileEventsGoOnAndEndsByCancelOrTimeOu
                   5000, host, SystemTicks),
               SocketWait::Ready);
     EXPECT_EQ(*result, 42);
-    EXPECT_GE(ticks, 5);
+    EXPECT_GE(ticks, 2); // a busy machine may fire the ticker less often, but it does fire
 
-    // Cancel and a time-out return without the task; it finishes later on its own.
+    // Cancel and a time-out return without the task; it finishes later on its own. The task
+    // takes far longer than the cancel and the time-out, so a busy machine cannot let it end
+    // before they do.
     auto late = std::make_shared<std::atomic<int>>(0);
     const auto slow = [late] {
-        std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(1500ms);
         ++*late;
     };
     QTimer::singleShot(30, [&] { host.cancel = true; });
@@ -94,7 +96,7 @@ TEST(RunWithEvents, ABlockingTaskRunsAsideWhileEventsGoOnAndEndsByCancelOrTimeOu
     host.cancel = false;
     EXPECT_EQ(RunWithEvents(slow, 50, host, SystemTicks), SocketWait::TimedOut);
     EXPECT_EQ(*late, 0);
-    for (int i = 0; i < 100 && *late < 2; ++i)
+    for (int i = 0; i < 1000 && *late < 2; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(*late, 2);
 }

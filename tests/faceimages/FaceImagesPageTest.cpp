@@ -111,9 +111,9 @@ protected:
 
     // Answers the next list request from the server's own thread (the client blocks on the
     // user-interface thread meanwhile), then closes the connection if asked.
-    std::thread AnswerNextRequest(const QByteArray& bytes, bool thenClose) {
+    std::jthread AnswerNextRequest(const QByteArray& bytes, bool thenClose) {
         const qsizetype before = image.Received().count(ListRequest);
-        return std::thread([this, bytes, thenClose, before] {
+        return std::jthread([this, bytes, thenClose, before] {
             if (!image.WaitFor([&](const QByteArray& r) { return r.count(ListRequest) > before; }))
                 return;
             image.Send(bytes);
@@ -372,7 +372,7 @@ TEST_F(BrokenSyncTest, ServerClosingAnywhereInTheAnswerLeavesTheStoreAsItWas) {
     offsets.push_back(answer.size() - 1);
     for (const qsizetype offset : offsets) {
         dialogs->boxes.clear();
-        std::thread server = AnswerNextRequest(answer.left(offset), true);
+        std::jthread server = AnswerNextRequest(answer.left(offset), true);
         DownloadAll(); // connects again after the previous close
         server.join();
         ASSERT_EQ(dialogs->boxes.size(), 1u) << offset;
@@ -381,7 +381,7 @@ TEST_F(BrokenSyncTest, ServerClosingAnywhereInTheAnswerLeavesTheStoreAsItWas) {
         ExpectStoreAsBefore(QByteArray::number(offset).constData());
     }
     // And the full answer after all those still works.
-    std::thread server = AnswerNextRequest(answer, false);
+    std::jthread server = AnswerNextRequest(answer, false);
     DownloadAll();
     server.join();
     EXPECT_EQ(StoreNames().size(), 6);
@@ -393,7 +393,7 @@ TEST_F(BrokenSyncTest, ServerClosingAnywhereInTheAnswerLeavesTheStoreAsItWas) {
 TEST_F(BrokenSyncTest, PicturesTheStoreAlreadyHoldsAreKeptAndABrokenSyncStillRestoresThem) {
     const QByteArray red = Face(Qt::red);
     const QByteArray same = Answer({{"AnnLee1L.jpg", red}, {"AnnLee1L.jpg", Face(Qt::blue)}});
-    std::thread server = AnswerNextRequest(BigEndian32(3) + same.mid(4) + "TomRe", true);
+    std::jthread server = AnswerNextRequest(BigEndian32(3) + same.mid(4) + "TomRe", true);
     DownloadAll();
     server.join();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
@@ -443,7 +443,7 @@ TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStor
     };
     for (const auto& [bytes, text] : cases) {
         dialogs->boxes.clear();
-        std::thread server = AnswerNextRequest(bytes, false);
+        std::jthread server = AnswerNextRequest(bytes, false);
         DownloadAll();
         server.join();
         EXPECT_EQ(dialogs->Texts(), QStringList({text}));
@@ -467,12 +467,12 @@ TEST_F(BrokenSyncTest, ResetBeforeTheRequestOrMidAnswerShowsTheErrorAndRestoresT
             form->TCPClient_imgServer.Connect();
             ASSERT_TRUE(image.WaitForClient()) << what;
         }
-        std::thread server;
+        std::jthread server;
         if (sent < 0) {
             image.ResetClient(); // gone before the request is written
         } else {
             const qsizetype before = image.Received().count(ListRequest);
-            server = std::thread([&, before, sent] {
+            server = std::jthread([&, before, sent] {
                 if (image.WaitFor(
                         [&](const QByteArray& r) { return r.count(ListRequest) > before; }))
                     image.Send(answer.left(sent));
@@ -492,7 +492,7 @@ TEST_F(BrokenSyncTest, ResetBeforeTheRequestOrMidAnswerShowsTheErrorAndRestoresT
     }
     // The session goes on: a full answer after all those still replaces the store.
     dialogs->boxes.clear();
-    std::thread server = AnswerNextRequest(answer, false);
+    std::jthread server = AnswerNextRequest(answer, false);
     DownloadAll();
     server.join();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
@@ -513,7 +513,7 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
             form->TCPClient_imgServer.Connect();
             ASSERT_TRUE(image.WaitForClient());
         }
-        std::thread server = AnswerNextRequest(partial, false);
+        std::jthread server = AnswerNextRequest(partial, false);
         try {
             ReplaceStoreFromServer(form->TCPClient_imgServer, form->ImageStorePath,
                                    form->TmpImageStorePath, 100);

@@ -11,6 +11,9 @@
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTextEdit>
+
+#include <utility>
 
 namespace {
 
@@ -59,6 +62,95 @@ TEST_F(CommunicationLinkTest, NoticesShowTheirText) {
     Say("Server$$$Admin$$$10$$$Authentication Failed!");
     EXPECT_EQ(dialogs->boxes.back().text, "Authentication Failed!");
     EXPECT_EQ(ender->calls, 1);
+}
+
+TEST_F(CommunicationLinkTest, AfterAFailedAuthenticationNothingIsHandledEvenInsideItsBox) {
+    // The box runs the event loop as a real one does: the reader would hand over the lines
+    // that come while it is open.
+    bool once = false;
+    dialogs->whileOpen = [&] {
+        if (std::exchange(once, true))
+            return;
+        const qsizetype seen = server.Received().size();
+        server.Send(Framed("Server$$$Admin$$$0") + Framed("Tom$$$Reed$$$2$$$0$$$0$$$hello"));
+        Poll2();
+        ExpectNothingMoreSent(server, form->TCPClient_VCServer, seen);
+    };
+    Say("Server$$$Admin$$$10$$$Authentication Failed!");
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Authentication Failed!"}));
+    EXPECT_EQ(ender->calls, 1);
+    EXPECT_FALSE(form->Memo_msg->toPlainText().contains("hello"));
+    EXPECT_FALSE(form->Timer2->isActive());
+}
+
+// A wait host for a busy dialog that is never cancelled.
+class BusyHost : public WaitHost {
+public:
+    bool Cancelled() override { return false; }
+    QEventLoop::ProcessEventsFlags Events() override { return QEventLoop::AllEvents; }
+};
+
+// While a connect or a synchronisation shows its busy dialog, every line that may open a box
+// waits, and the lines behind it with it, until the dialog is gone; they come in order then.
+TEST_F(CommunicationLinkTest, EveryLineThatMayOpenABoxWaitsWhileABusyDialogShows) {
+    speech->available = false; // the first line read aloud shows the speech hint
+    struct Case {
+        QByteArray line;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Tom$$$Reed$$$4$$$1$$$x", "a status that is no number"},
+        {"Server$$$Admin$$$9$$$3$$$Tom$$$Reed$$$x", "a class status that is no number"},
+        {"Tom$$$Reed$$$2$$$red$$$0$$$hi", "a chat colour that is no number"},
+        {"Tom$$$Reed$$$2$$$0$$$1$$$read me", "the first chat line read aloud"},
+        {"Server$$$Admin$$$8$$$notice", "a notice"},
+    };
+    BusyHost busy;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs->boxes.clear();
+        form->TCPClient_imgServer.Waiting = &busy;
+        server.Send(Framed(c.line) + Framed("Mary$$$Reed$$$2$$$0$$$0$$$after"));
+        Poll2();
+        EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();
+        const int shownBefore = form->Memo_msg->toPlainText().count("after");
+        form->TCPClient_imgServer.Waiting = nullptr;
+        dialogs->onBox = [&](const ShownBox&) {
+            // The line behind waits for the box's line to have been handled.
+            EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore);
+        };
+        Poll2();
+        dialogs->onBox = nullptr;
+        EXPECT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore + 1);
+    }
+}
+
+// A line held back while a busy dialog shows leaves the rest in the socket; the regular check
+// still finds a connection that has been closed or reset meanwhile.
+TEST_F(CommunicationLinkTest, ALostLinkIsFoundWhileALineIsHeldBack) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        if (!form->TCPClient_VCServer.Connected())
+            ConnectCommServer(server);
+        dialogs->boxes.clear();
+        ender->calls = 0;
+        BusyHost busy;
+        form->TCPClient_imgServer.Waiting = &busy;
+        Say("Server$$$Admin$$$8$$$held back");
+        if (reset)
+            server.ResetClient();
+        else
+            server.CloseClient();
+        ASSERT_TRUE(server.ClientClosed());
+        Poll2(); // the reader's regular check
+        form->TCPClient_imgServer.Waiting = nullptr;
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(dialogs->boxes[0].text,
+                  "Lost Network Connection! Please check your network and restart the tool.");
+        EXPECT_EQ(ender->calls, 1);
+        NewWindow(); // the next case needs a window whose program has not ended
+    }
 }
 
 TEST_F(CommunicationLinkTest, LinesThatAreDroppedOrOnlyShowTheSender) {

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace {
 
 class NameServerTest : public FormTest {
@@ -158,18 +160,61 @@ TEST_F(NameServerTest, AClosedServerIsReportedOnce) {
 }
 
 TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
+    // The box runs the event loop as a real one does, so the reader would hand over the line
+    // behind the notice inside it, and then the close that follows.
+    bool once = false;
+    dialogs->whileOpen = [&] {
+        if (std::exchange(once, true))
+            return;
+        Poll1();
+        ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+        nameServer.CloseClient();
+        ASSERT_TRUE(nameServer.ClientClosed());
+        Poll1();
+    };
     nameServer.Send(Framed("9$$$Wrong password$$$ignored") + Framed("0"));
     Poll1();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Wrong password"}));
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(ender->calls, 1);
     EXPECT_FALSE(form->Timer1->isActive());
-    // The request behind the notice, and the close after it, find nobody listening.
-    Poll1();
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
-    nameServer.CloseClient();
-    Poll1();
-    EXPECT_EQ(dialogs->boxes.size(), 1u);
+}
+
+// A server that sends its last lines in one write and closes at once: the reply to the server
+// assignment meets the closed connection, but the lines that came before the close are still
+// handled. With the class list among them the session starts; without it, the close is
+// reported once, after those lines.
+TEST_F(NameServerTest, LinesSentRightBeforeTheServerClosesAreStillHandled) {
+    const QByteArray assignment = QByteArray("2$$$127.0.0.1$$$") +
+                                  QByteArray::number(commServer.Port()) + "$$$" +
+                                  QByteArray::number(imageServer.Port());
+    for (const bool withClassList : {true, false}) {
+        SCOPED_TRACE(withClassList ? "with the class list" : "without the class list");
+        if (!form->TCPClient_NameServer.Connected())
+            ConnectNameServer(nameServer);
+        dialogs->boxes.clear();
+        form->Roster.Clear();
+        QByteArray last = Framed(assignment) + Framed("5$$$ann.lee.teacher");
+        if (withClassList) {
+            last += Framed("3$$$Tom$$$Reed");
+            imageServer.SendInBackground(QByteArray(4, '\0'));
+        }
+        nameServer.Send(last);
+        nameServer.CloseClient();
+        ASSERT_TRUE(nameServer.ClientClosed());
+        Poll1();
+        EXPECT_EQ(form->SkypeName, "ann.lee.teacher");
+        if (withClassList) {
+            EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();
+            EXPECT_EQ(form->Roster.Count(), 1);
+            EXPECT_TRUE(form->TCPClient_VCServer.Connected());
+            EXPECT_TRUE(form->Timer2->isActive());
+        } else {
+            EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
+            IdlePoll1(); // reported once
+            EXPECT_EQ(dialogs->boxes.size(), 1u);
+        }
+    }
 }
 
 TEST_F(NameServerTest, EmptyRosterStillConnects) {
@@ -195,9 +240,9 @@ TEST_F(NameServerTest, UnreachableServersEndTheProgram) {
         {true, "No Image Server found. Please contact Administrator."},
     };
     for (const Case& c : cases) {
+        NewWindow();
         dialogs->boxes.clear();
         ender->calls = 0;
-        form->TCPClient_VCServer.Disconnect();
         form->ServerHost = "127.0.0.1";
         form->CommPort = c.commUp ? commServer.Port() : UnusedPort();
         form->ImagePort = UnusedPort();

@@ -35,6 +35,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -383,45 +384,94 @@ TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLi
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
-TEST_F(StalledServerTest, CancellingAConnectThatIsNeverAnsweredFailsItLikeARefusal) {
-    // A listener whose backlog is full: the kernel drops further connection attempts, so a
-    // connect to it neither succeeds nor fails.
-    int port = 0;
-    const int listener = ListenOnLoopback(port);
-    ::listen(listener, 0);
-    std::vector<int> fillers;
-    for (int i = 0; i < 4; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        fillers.push_back(fd);
-    }
-    QFile config(folder.filePath("config_teacher.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n");
-    config.close();
-
-    bool shown = false;
-    DriveWhileWaiting(50, [&] {
-        if (QDialog* dialog = BusyDialog()) {
-            shown = true;
-            dialog->findChild<QPushButton*>("BusyCancel")->click();
+// A listener whose backlog is full: the kernel drops further connection attempts, so a connect
+// to it neither succeeds nor fails.
+class UnansweredListener {
+public:
+    UnansweredListener() {
+        listener_ = ListenOnLoopback(port_);
+        ::listen(listener_, 0);
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(port_));
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_.push_back(fd);
         }
-    });
-    form->Guarded([this] { form->LoadConfigAndConnect(); });
-    driver.stop();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(dialogs->Texts(),
-              QStringList({"Error:No Name Server found. Please use Configuration Tool to specify a "
-                           "Name Server!"}));
-    EXPECT_EQ(ender->calls, 1);
-    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
-    for (const int fd : fillers)
-        ::close(fd);
-    ::close(listener);
+    }
+    ~UnansweredListener() {
+        for (const int fd : fillers_)
+            ::close(fd);
+        ::close(listener_);
+    }
+    UnansweredListener(const UnansweredListener&) = delete;
+    UnansweredListener& operator=(const UnansweredListener&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
+// Cancel in the busy dialog fails a connect like a refusal, with the server's box; the window
+// closed by the teacher meanwhile is no failure, and nothing is reported after it.
+TEST_F(StalledServerTest, AConnectNeverAnsweredEndsByCancelWithItsBoxOrByTheClosedWindowSilently) {
+    const QString noNameServer = QStringLiteral(
+        "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!");
+    const QString noCommServer =
+        QStringLiteral("No Communication Server found. Please contact Administrator.");
+    struct Case {
+        bool nameServer; // the name server's connect, or the communication server's
+        bool closeWindow;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        {true, false, {noNameServer}},
+        {false, false, {noCommServer}},
+        {true, true, {}},
+        {false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.nameServer ? "name server, " : "communication server, ") +
+                     std::string(c.closeWindow ? "window closed" : "cancelled"));
+        NewWindow();
+        dialogs->boxes.clear();
+        ender->calls = 0;
+        UnansweredListener unanswered;
+        QFile config(folder.filePath("config_teacher.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(unanswered.Port()) +
+                     "\n");
+        config.close();
+        form->ServerHost = "127.0.0.1";
+        form->CommPort = unanswered.Port();
+
+        bool shown = false;
+        DriveWhileWaiting(50, [&] {
+            QDialog* dialog = BusyDialog();
+            if (!dialog || shown)
+                return;
+            shown = true;
+            if (c.closeWindow)
+                form->close();
+            else
+                dialog->findChild<QPushButton*>("BusyCancel")->click();
+        });
+        if (c.nameServer)
+            form->Guarded([this] { form->LoadConfigAndConnect(); });
+        else
+            form->Guarded([this] { form->ConnectServers(); });
+        driver.stop();
+        driver.disconnect();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(dialogs->Texts(), c.boxes);
+        EXPECT_EQ(ender->calls, c.closeWindow ? 0 : 1);
+        EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+        EXPECT_FALSE(form->TCPClient_VCServer.Connected());
+    }
 }
 
 } // namespace

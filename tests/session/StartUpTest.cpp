@@ -138,6 +138,7 @@ TEST_F(StartUpTest, CancelledLoginAndMissingNameServerEndTheProgram) {
     EXPECT_EQ(ender->calls, 1);
     EXPECT_TRUE(dialogs->boxes.empty());
 
+    NewWindow();
     ender->calls = 0;
     WriteConfig(UnusedPort());
     ScriptLogin("Ann", "Lee", "");

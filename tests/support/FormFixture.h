@@ -34,6 +34,13 @@ protected:
         form->Timer1->stop();
     }
 
+    // A new window in place of one whose program has ended, for the next case of a table.
+    void NewWindow() {
+        form.reset();
+        form = std::make_unique<TForm_Main>(services);
+        form->Timer1->stop();
+    }
+
     // The window is never shown (showing it starts the login); a page gets its real geometry
     // by making it current and rendering the hidden window.
     void LayOutPage(QWidget* page) {
