@@ -52,7 +52,8 @@ const QList<int> ChatController::InboundCodes = {CommCode::PublicChat, CommCode:
 
 ChatController::ChatController(ChatControls& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
-    Notifier = std::make_unique<DesktopNotifier>(form.services().desktopBusAddress);
+    Notifier =
+        std::make_unique<DesktopNotifier>(form.services().desktopBusAddress, form.services().ticks);
     SetUpChat();
     CreateFindBar();
     ConnectControls();
@@ -175,19 +176,16 @@ void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colo
 
 void ChatController::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
                                        QByteArray rest) {
+    const qsizetype leftOff = CutLongChatMessage(rest);
     const InboundChat chat = ParseChatMessage(std::move(rest));
     emit MessageArrived(first, last, code == CommCode::PrivateToTeacher);
-    if (chat.audio && !SpeechTried)
-        InitSpeech();
     const QString header = ChatHeader(code, chat.audio, first, last);
-    AppendTranscriptLine(header, chat.colour, true, chat.audio);
-    for (const QByteArray& piece : chat.pieces)
-        AppendTranscriptLine(WireToText(piece), chat.colour, false, false);
+    AppendMessage(header, chat, leftOff);
     if (code == CommCode::PrivateToTeacher ||
-        MentionsName(chat.pieces.join('\n'), session.TeacherFirst()))
-        NoticeIfAway(header, chat.pieces);
-    if (chat.audio && SpeechTried && SpeechAvailable)
-        SpeakText(WireToText(ChatSpeechText(chat.pieces)));
+        MentionsName(WireToText(chat.pieces.join('\n')), WireToText(session.TeacherFirst())))
+        NoticeIfAway(header, first + ' ' + last, chat.pieces);
+    if (chat.audio)
+        SpeakMessage(ChatSpeechText(chat.pieces));
 }
 
 void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last,
@@ -195,22 +193,40 @@ void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QBy
     // Students' private talk reaches the teacher too, but only the teacher's side is shown.
     if (!FromTeacher(first))
         return;
+    const qsizetype leftOff = CutLongChatMessage(rest);
     const InboundChat chat = ParsePrivateChatMessage(std::move(rest));
-    if (chat.audio && !SpeechTried)
-        InitSpeech();
     const QString header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
+    AppendMessage(header, chat, leftOff);
+    NoticeIfAway(header, first + ' ' + last, chat.pieces);
+    if (chat.audio)
+        SpeakMessage(PrivateChatSpeechText(chat.pieces));
+}
+
+void ChatController::AppendMessage(const QString& header, const InboundChat& chat,
+                                   qsizetype leftOff) {
     AppendTranscriptLine(header, chat.colour, true, chat.audio);
     for (const QByteArray& piece : chat.pieces)
         AppendTranscriptLine(WireToText(piece), chat.colour, false, false);
-    NoticeIfAway(header, chat.pieces);
-    if (chat.audio && SpeechTried && SpeechAvailable)
-        SpeakText(WireToText(PrivateChatSpeechText(chat.pieces)));
+    if (leftOff > 0)
+        AppendTranscriptLine(CutMessageNote(leftOff), chat.colour, false, true);
 }
 
-void ChatController::NoticeIfAway(const QString& header, const QByteArrayList& pieces) {
-    if (form.Window()->isActiveWindow())
+void ChatController::SpeakMessage(const QByteArray& speech) {
+    // The hint that there is no voice is a box: it opens only once the message it is about is
+    // in the transcript, so the lines handled while it is open come after that message.
+    if (!SpeechTried)
+        InitSpeech();
+    if (SpeechAvailable)
+        SpeakText(WireToText(speech));
+}
+
+void ChatController::NoticeIfAway(const QString& header, const QByteArray& sender,
+                                  const QByteArrayList& pieces) {
+    // Any window of the program in front (a box, the Save dialog, the welcome at login) means
+    // the teacher is here.
+    if (QApplication::activeWindow())
         return;
-    Notifier->Notify(header, NoticeBody(pieces));
+    Notifier->Notify(WireToText(sender), header, NoticeBody(pieces));
     QApplication::alert(form.Window());
 }
 

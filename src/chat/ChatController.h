@@ -16,6 +16,7 @@ class DesktopNotifier;
 class FormPort;
 class SpeechEngine;
 struct CommLine;
+struct InboundChat;
 
 class ChatController : public QObject {
     Q_OBJECT
@@ -62,9 +63,14 @@ private:
     void SetUpChat();
     void CreateFindBar();
     void ConnectControls();
-    // While the window is not active, a private message or one that names the teacher shows a
-    // desktop notice and asks the task bar for attention.
-    void NoticeIfAway(const QString& header, const QByteArrayList& pieces);
+    // Appends a message to the transcript: its header, its lines, and a note when it was cut.
+    void AppendMessage(const QString& header, const InboundChat& chat, qsizetype leftOff);
+    // Reads an audio message aloud, trying the engine first on the first of them.
+    void SpeakMessage(const QByteArray& speech);
+    // While no window of the program is active, a private message or one that names the teacher
+    // shows a desktop notice and asks the task bar for attention.
+    void NoticeIfAway(const QString& header, const QByteArray& sender,
+                      const QByteArrayList& pieces);
 
     ChatControls& ui;
     ClassLink& session;

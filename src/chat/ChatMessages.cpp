@@ -5,6 +5,34 @@
 
 #include <QCoreApplication>
 
+#include <climits>
+
+namespace {
+
+// A name as a header shows it: a name of a few hundred letters tells the teacher no more.
+QString HeaderName(const QByteArray& name) {
+    if (name.size() <= MaxChatNameBytes)
+        return WireToText(name);
+    return WireToText(name.left(MaxChatNameBytes)) + QChar(0x2026);
+}
+
+} // namespace
+
+qsizetype CutLongChatMessage(QByteArray& rest) {
+    const qsizetype leftOff = rest.size() - MaxChatMessageBytes;
+    if (leftOff <= 0)
+        return 0;
+    // A copy of the part kept, so the megabytes of the line go with the line.
+    rest = rest.left(MaxChatMessageBytes);
+    return leftOff;
+}
+
+QString CutMessageNote(qsizetype leftOff) {
+    return QCoreApplication::translate(
+        "ChatMessages", "[this message is too long: %n more characters not shown]", nullptr,
+        static_cast<int>(qMin<qsizetype>(leftOff, INT_MAX)));
+}
+
 bool FromTeacher(const QByteArray& senderFirst) {
     return TrimBlanks(senderFirst) == TeacherFirstName;
 }
@@ -17,7 +45,7 @@ QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArr
               : (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 in private]")
                            : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2]"));
     return QCoreApplication::translate("ChatMessages", form)
-        .arg(WireToText(first), WireToText(last));
+        .arg(HeaderName(first), HeaderName(last));
 }
 
 QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
@@ -25,7 +53,7 @@ QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray&
     const char* form = audio ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio %1 %2 to %3 in private]")
                              : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 to %3 in private]");
     return QCoreApplication::translate("ChatMessages", form)
-        .arg(WireToText(first), WireToText(last), WireToText(recipient));
+        .arg(HeaderName(first), HeaderName(last), HeaderName(recipient));
 }
 
 QByteArray ChatSpeechText(const QByteArrayList& pieces) {

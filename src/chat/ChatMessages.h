@@ -12,6 +12,19 @@
 
 #include <cstdint>
 
+// A server may send a chat line of megabytes. Of one inbound message only this many bytes of the
+// fields after its code are read: the transcript, the lesson record, the notices and the voice
+// all get that part, and a line of its own says how much was left off. A name in a header is
+// cut to MaxChatNameBytes.
+inline constexpr qsizetype MaxChatMessageBytes = 4096;
+inline constexpr qsizetype MaxChatNameBytes = 256;
+
+// Cuts `rest`, the fields after the code, to MaxChatMessageBytes; returns how many bytes it left
+// off (0 when the message is whole).
+qsizetype CutLongChatMessage(QByteArray& rest);
+// The transcript line after a message that was cut, saying how much of it is not shown.
+QString CutMessageNote(qsizetype leftOff);
+
 // Only private messages whose sender's first name (trimmed) is exactly this are shown.
 inline const QByteArray TeacherFirstName = QByteArrayLiteral("Teacher");
 

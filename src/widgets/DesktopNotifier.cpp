@@ -2,7 +2,6 @@
 
 #include "common/Codec.h"
 #include "common/DesktopEntry.h"
-#include "roster/StudentList.h"
 #include "widgets/DesktopBus.h"
 
 #include <QCoreApplication>
@@ -12,25 +11,30 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-bool IsWordByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0x80;
+constexpr std::size_t KeptSenders = 64;
+
+// Letters, digits and marks of any script make up words: "Émile" is no word of its own in
+// "Émilie", nor "Анна" in "Аннабель".
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
 }
 
 } // namespace
 
-bool MentionsName(const QByteArray& text, const QByteArray& name) {
-    const QByteArray wanted = TrimBlanks(name);
+bool MentionsName(const QString& text, const QString& name) {
+    const QString wanted = name.trimmed().toCaseFolded();
     if (wanted.isEmpty())
         return false;
-    for (qsizetype at = 0; at + wanted.size() <= text.size(); ++at) {
-        if (!SameNameAsciiCase(text.mid(at, wanted.size()), wanted))
-            continue;
-        const bool startsWord = at == 0 || !IsWordByte(text[at - 1]);
+    const QString folded = text.toCaseFolded();
+    for (qsizetype at = folded.indexOf(wanted); at >= 0; at = folded.indexOf(wanted, at + 1)) {
         const qsizetype end = at + wanted.size();
-        const bool endsWord = end == text.size() || !IsWordByte(text[end]);
+        const bool startsWord = at == 0 || !IsWordCharacter(folded[at - 1]);
+        const bool endsWord = end == folded.size() || !IsWordCharacter(folded[end]);
         if (startsWord && endsWord)
             return true;
     }
@@ -42,19 +46,68 @@ QString NoticeBody(const QByteArrayList& pieces) {
     return WireToText(pieces.join('\n')).left(NoticeBodyLimit).toHtmlEscaped();
 }
 
-DesktopNotifier::DesktopNotifier(const QString& busAddress)
-    : bus_(JoinDesktopBus(busAddress, ownConnection_)) {}
+DesktopNotifier::DesktopNotifier(const QString& busAddress, TickSource ticks)
+    : bus_(JoinDesktopBus(busAddress, ownConnection_)), ticks_(std::move(ticks)) {
+    heldTimer_.setSingleShot(true);
+    heldTimer_.callOnTimeout([this] { ShowHeld(); });
+}
 
 DesktopNotifier::~DesktopNotifier() {
     if (!ownConnection_.isEmpty())
         QDBusConnection::disconnectFromBus(ownConnection_);
 }
 
-void DesktopNotifier::Notify(const QString& summary, const QString& body) {
+void DesktopNotifier::Notify(const QString& sender, const QString& summary, const QString& body) {
     if (!bus_.isConnected())
         return;
+    ++(*waiting_)[summary].count;
+    const auto last = lastShown_.find(sender);
+    if (last != lastShown_.end() && TicksElapsed(last->second, ticks_()) < NoticeIntervalMs) {
+        held_[sender] = {summary, body};
+        ScheduleHeld();
+        return;
+    }
+    Show(sender, summary, body);
+}
+
+void DesktopNotifier::ShowHeld() {
+    const std::uint32_t now = ticks_();
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (TicksElapsed(lastShown_[it->first], now) < NoticeIntervalMs) {
+            ++it;
+            continue;
+        }
+        const auto [sender, held] = *it;
+        it = held_.erase(it);
+        Show(sender, held.summary, held.body);
+    }
+    ScheduleHeld();
+}
+
+void DesktopNotifier::ScheduleHeld() {
+    if (held_.empty()) {
+        heldTimer_.stop();
+        return;
+    }
+    const std::uint32_t now = ticks_();
+    std::uint32_t soonest = NoticeIntervalMs;
+    for (const auto& entry : held_) {
+        const std::uint32_t elapsed =
+            std::min(NoticeIntervalMs, TicksElapsed(lastShown_[entry.first], now));
+        soonest = std::min(soonest, NoticeIntervalMs - elapsed);
+    }
+    heldTimer_.start(static_cast<int>(soonest));
+}
+
+void DesktopNotifier::Show(const QString& sender, const QString& summary, const QString& body) {
+    const std::uint32_t now = ticks_();
+    // Senders are whoever the server names: only those still inside their interval are kept.
+    if (lastShown_.size() >= KeptSenders)
+        std::erase_if(lastShown_, [now](const auto& entry) {
+            return TicksElapsed(entry.second, now) >= NoticeIntervalMs;
+        });
+    lastShown_[sender] = now;
     Waiting& waiting = (*waiting_)[summary];
-    ++waiting.count;
     const QString text =
         waiting.count > 1
             ? QCoreApplication::translate("Widgets", "%n new messages", nullptr, waiting.count) +
@@ -85,6 +138,8 @@ void DesktopNotifier::Notify(const QString& summary, const QString& body) {
 
 void DesktopNotifier::Seen() {
     waiting_->clear();
+    held_.clear();
+    heldTimer_.stop();
 }
 
 uint DesktopNotifier::ShownNotice(const QString& summary) const {

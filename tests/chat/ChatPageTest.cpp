@@ -1,7 +1,9 @@
 #include "FormFixture.h"
 #include "chat/ChatController.h"
+#include "chat/ChatMessages.h"
 #include "common/Codec.h"
 #include "common/WireColor.h"
+#include "report/LessonReportController.h"
 #include "ui/DesktopServices.h"
 #include "ui/TForm_Main.h"
 #include "widgets/SpeechQueue.h"
@@ -231,9 +233,62 @@ TEST_F(ChatPageTest, EveryByteOfTheTextIsShownAsItCame) {
     for (int b = 0; b < 256; ++b)
         if (b != '\n' && b != '\r' && b != 0xC0) // line end, and the two line breaks inside text
             text += char(b);
-    Say("Tom$$$Reed$$$2$$$255$$$0$$$" + text + "\xC0" + QByteArray(100000, 'z'));
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$" + text + "\xC0" + QByteArray(3000, 'z'));
     EXPECT_EQ(TranscriptTexts(),
-              QStringList({"[Tom Reed]", WireToText(text), QString(100000, QLatin1Char('z'))}));
+              QStringList({"[Tom Reed]", WireToText(text), QString(3000, QLatin1Char('z'))}));
+}
+
+// A server may send a chat line of megabytes: the window shows, records, notices and reads aloud
+// only its first few kilobytes, and says how much it left off.
+TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
+    const QByteArray hidden = "NOT-SHOWN";
+    const QByteArray colourAndFlag = "255$$$-1$$$";
+    const struct {
+        QByteArray sender; // the fields up to the code
+        QByteArray rest;   // the fields after it
+        QStringList start; // the first lines shown
+    } cases[] = {
+        // One long line.
+        {"Tom$$$Reed$$$2",
+         colourAndFlag + QByteArray(100000, 'x') + hidden,
+         {"[Audio from Tom Reed]", QString(MaxChatMessageBytes - colourAndFlag.size(), 'x')}},
+        // Every line break would be a transcript line.
+        {"Teacher$$$Lee$$$13",
+         "Tom Reed$$$" + colourAndFlag + QByteArray(20000, '\xC0') + hidden,
+         {"[Audio Teacher Lee to Tom Reed in private]", "", ""}},
+        // Names of kilobytes in the header.
+        {QByteArray(5000, 'n') + "$$$Reed$$$2",
+         "255$$$0$$$hi",
+         {"[" + QString(MaxChatNameBytes, 'n') + QChar(0x2026) + " Reed]", "hi"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start.first().left(40).toStdString());
+        form->Memo_msg->clear();
+        const qsizetype recordBefore = form->LessonReport->Record.Transcript().Entries().size();
+        Say(c.sender + "$$$" + c.rest);
+        const QStringList shown = TranscriptTexts();
+        ASSERT_GE(shown.size(), c.start.size());
+        EXPECT_EQ(shown.mid(0, c.start.size()), c.start);
+        EXPECT_FALSE(form->Memo_msg->toPlainText().contains(QLatin1String(hidden)));
+        EXPECT_LT(form->Memo_msg->document()->characterCount(), MaxChatMessageBytes + 400);
+        EXPECT_LE(shown.size(), MaxChatMessageBytes + 2);
+        if (c.rest.size() > MaxChatMessageBytes) {
+            EXPECT_EQ(shown.last(),
+                      QStringLiteral("[this message is too long: %1 more characters not shown]")
+                          .arg(c.rest.size() - MaxChatMessageBytes));
+        }
+        // The lesson record keeps the lines as shown, note included.
+        const auto& record = form->LessonReport->Record.Transcript().Entries();
+        ASSERT_EQ(qsizetype(record.size()) - recordBefore, shown.size());
+        EXPECT_EQ(record.back().text, shown.last());
+    }
+    // The voice got the part shown, no more.
+    ASSERT_EQ(speech->spoken->size(), 2u);
+    for (const QString& spoken : *speech->spoken) {
+        EXPECT_LE(spoken.size(), MaxChatMessageBytes + 1);
+        EXPECT_FALSE(spoken.contains(QLatin1String(hidden)));
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
@@ -305,6 +360,21 @@ TEST_F(ChatPageTest, SpeechIsCreatedOnceAndGivenTheExactTexts) {
     EXPECT_TRUE(form->Chat->SpeechTried);
     EXPECT_TRUE(form->Chat->SpeechAvailable);
     EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+// The hint box opens over the message it is about; what is handled while it is open comes after.
+TEST_F(ChatPageTest, TheHintBoxOpensOnlyOnceItsMessageIsShown) {
+    speech->available = false;
+    QStringList shownAtBox;
+    dialogs->onBox = [&](const ShownBox&) {
+        shownAtBox = TranscriptTexts();
+        Say("Mia$$$Stone$$$2$$$255$$$0$$$while the box is open");
+    };
+    Say("Tom$$$Reed$$$2$$$255$$$-1$$$read me");
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(shownAtBox, QStringList({"[Audio from Tom Reed]", "read me"}));
+    EXPECT_EQ(TranscriptTexts(), QStringList({"[Audio from Tom Reed]", "read me", "[Mia Stone]",
+                                              "while the box is open"}));
 }
 
 TEST_F(ChatPageTest, WithoutAnEngineTheHintComesOnceAndMessagesAreStillShown) {

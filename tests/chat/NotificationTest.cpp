@@ -5,6 +5,8 @@
 #include "widgets/DesktopNotifier.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QTextEdit>
 
 namespace {
@@ -16,6 +18,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(bus.Address().isEmpty()) << "no private dbus-daemon";
         services.desktopBusAddress = bus.Address();
+        services.ticks = [this] { return clock; };
         FormTest::SetUp();
         form->LoginFirst = form->OwnRecord.FirstName = "Ann";
         form->OwnRecord.LastName = "Lee";
@@ -33,11 +36,14 @@ protected:
     }
 
     // Sends a private message that always calls for a notice and waits for it: every message
-    // said before it has then either been noticed or never will be.
+    // said before it has then either been noticed or never will be. Each sentinel comes from a
+    // sender of its own, who has had no notice yet.
     std::vector<ReceivedNotice> NoticesAfterSentinel() {
-        Say("Mia$$$Stone$$$12$$$128$$$0$$$sentinel");
+        const QByteArray number = QByteArray::number(++sentinels);
+        Say("Sentinel$$$" + number + "$$$12$$$128$$$0$$$sentinel " + number);
         EXPECT_TRUE(WaitUntil([&] {
-            return !service->received.empty() && service->received.back().body.endsWith("sentinel");
+            return !service->received.empty() &&
+                   service->received.back().body == QLatin1String("sentinel " + number);
         }));
         std::vector<ReceivedNotice> before = service->received;
         if (!before.empty())
@@ -45,6 +51,8 @@ protected:
         return before;
     }
 
+    std::uint32_t clock = 1000; // the tick counter; each test moves it on
+    int sentinels = 0;
     PrivateBus bus;
     std::unique_ptr<FakeNotifications> service = std::make_unique<FakeNotifications>(bus.Address());
     ScriptedServer server;
@@ -69,8 +77,10 @@ TEST_F(NotificationTest, ABusyClassReplacesEachSendersNoticeAndCountsWhatWaits) 
     const QString tom = "[Tom Reed in private]";
     Say("Tom$$$Reed$$$12$$$128$$$0$$$first");
     ASSERT_TRUE(WaitUntil([&] { return form->Chat->Notifier->ShownNotice(tom) != 0; }));
+    clock += NoticeIntervalMs;
     Say("Tom$$$Reed$$$12$$$128$$$0$$$second");
     ASSERT_TRUE(WaitUntil([&] { return form->Chat->Notifier->ShownNotice(tom) == 2; }));
+    clock += NoticeIntervalMs;
     Say("Tom$$$Reed$$$12$$$128$$$0$$$third");
     const std::vector<ReceivedNotice> notices = NoticesAfterSentinel();
     ASSERT_EQ(notices.size(), 3u);
@@ -88,9 +98,38 @@ TEST_F(NotificationTest, ABusyClassReplacesEachSendersNoticeAndCountsWhatWaits) 
     // Back in the window, the teacher has seen them: the next one starts afresh.
     QApplication::setActiveWindow(form.get());
     QApplication::setActiveWindow(nullptr);
+    clock += NoticeIntervalMs;
     Say("Tom$$$Reed$$$12$$$128$$$0$$$again");
     ASSERT_TRUE(WaitUntil([&] { return service->received.back().body == "again"; }));
     EXPECT_EQ(service->received.back().replaces, 0u);
+}
+
+// However busy the class: one notice per sender in NoticeIntervalMs. What comes sooner waits,
+// and the newest of it is shown, counted with the rest, once the interval is over.
+TEST_F(NotificationTest, OneNoticePerSenderEveryFewSeconds) {
+    ASSERT_TRUE(service->Registered());
+    const QString tom = "[Tom Reed in private]";
+    const std::uint32_t firstShown = clock;
+    Say("Tom$$$Reed$$$12$$$128$$$0$$$first");
+    ASSERT_TRUE(WaitUntil([&] { return form->Chat->Notifier->ShownNotice(tom) != 0; }));
+    for (const char* text : {"second", "third"}) {
+        clock += NoticeIntervalMs / 3;
+        Say(QByteArray("Tom$$$Reed$$$12$$$128$$$0$$$") + text);
+    }
+    std::vector<ReceivedNotice> notices = NoticesAfterSentinel();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].body, "first");
+
+    // The interval runs from the notice shown.
+    clock = firstShown + NoticeIntervalMs - 1;
+    const size_t before = service->received.size();
+    form->Chat->Notifier->ShowHeld();
+    EXPECT_EQ(NoticesAfterSentinel().size(), before);
+    clock = firstShown + NoticeIntervalMs;
+    form->Chat->Notifier->ShowHeld();
+    ASSERT_TRUE(WaitUntil([&] { return service->received.back().summary == tom; }));
+    EXPECT_EQ(service->received.back().body, "3 new messages\nthird");
+    EXPECT_EQ(service->received.back().replaces, 1u);
 }
 
 TEST_F(NotificationTest, OnlyMessagesForTheTeacherCallForANotice) {
@@ -117,13 +156,24 @@ TEST_F(NotificationTest, BodyIsCutToTwoHundredCharacters) {
               QString(150, 'a') + '\n' + QString(NoticeBodyLimit - 151, 'b'));
 }
 
-TEST_F(NotificationTest, NothingWhileTheWindowIsActive) {
+// The teacher is here while any window of the program is in front: the main window, a box over
+// it, the Save dialog, the welcome box at login that has no parent.
+TEST_F(NotificationTest, NothingWhileAnyWindowOfTheProgramIsActive) {
     ASSERT_TRUE(service->Registered());
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(form->isActiveWindow());
-    Say("Tom$$$Reed$$$12$$$128$$$0$$$hello");
-    QApplication::setActiveWindow(nullptr);
-    EXPECT_TRUE(NoticesAfterSentinel().empty());
+    QDialog saveDialog(form.get());
+    QMessageBox welcome;
+    QWidget* const windows[] = {form.get(), &saveDialog, &welcome};
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->metaObject()->className());
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(window->isActiveWindow());
+        clock += NoticeIntervalMs;
+        Say("Tom$$$Reed$$$12$$$128$$$0$$$hello");
+        Say("Tom$$$Reed$$$2$$$128$$$0$$$hello Ann");
+        QApplication::setActiveWindow(nullptr);
+        EXPECT_TRUE(NoticesAfterSentinel().empty());
+        service->received.clear();
+    }
 }
 
 TEST_F(NotificationTest, WithoutANotificationServiceTheMessageIsStillShown) {
@@ -133,18 +183,44 @@ TEST_F(NotificationTest, WithoutANotificationServiceTheMessageIsStillShown) {
     EXPECT_TRUE(form->Memo_msg->toPlainText().contains("hello"));
 }
 
-TEST(MentionsName, WholeWordsWithoutCase) {
+// A public message that names the teacher in the classroom's own letters calls for a notice.
+TEST_F(NotificationTest, AMentionIsFoundInTheTeachersOwnLetters) {
+    ASSERT_TRUE(service->Registered());
+    form->LoginFirst = form->OwnRecord.FirstName = "\xC9mile"; // windows-1252, as on the wire
+    Say("Tom$$$Reed$$$2$$$128$$$0$$$bonjour \xE9mile");
+    Say("Tom$$$Reed$$$2$$$128$$$0$$$\xC9milie est l\xE0");
+    const std::vector<ReceivedNotice> notices = NoticesAfterSentinel();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].body, QStringLiteral("bonjour \u00e9mile"));
+}
+
+TEST(MentionsName, WholeWordsWithoutCaseInAnyScript) {
     const struct {
-        const char* text;
+        const char* text; // UTF-8
         const char* name;
         bool mentioned;
     } cases[] = {
-        {"Ann, look", "Ann", true}, {"hi ann", "Ann", true},  {"ANN?", "Ann", true},
-        {"annual", "Ann", false},   {"Joann", "Ann", false},  {"", "Ann", false},
-        {"anything", "", false},    {"x Ann", " Ann ", true}, {"Ann2", "Ann", false},
+        {"Ann, look", "Ann", true},
+        {"hi ann", "Ann", true},
+        {"ANN?", "Ann", true},
+        {"annual", "Ann", false},
+        {"Joann", "Ann", false},
+        {"", "Ann", false},
+        {"anything", "", false},
+        {"x Ann", " Ann ", true},
+        {"Ann2", "Ann", false},
+        {"bonjour \u00e9mile", "\u00c9mile", true},
+        {"\u00c9MILE!", "\u00e9mile", true},
+        {"\u00c9milie", "\u00c9mile", false},
+        {"\u0430\u043d\u043d\u0430, \u043f\u0440\u0438\u0432\u0435\u0442",
+         "\u0410\u043d\u043d\u0430", true},
+        {"\u0410\u043d\u043d\u0430\u0431\u0435\u043b\u044c", "\u0410\u043d\u043d\u0430", false},
+        {"\u00e9Ann", "Ann", false}, // a letter outside ASCII still joins the word
+        {"\u2014Ann\u2014", "Ann", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MentionsName(c.text, c.name), c.mentioned) << c.text << " / " << c.name;
+        EXPECT_EQ(MentionsName(QString::fromUtf8(c.text), QString::fromUtf8(c.name)), c.mentioned)
+            << c.text << " / " << c.name;
 }
 
 } // namespace
