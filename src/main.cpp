@@ -22,12 +22,11 @@ int main(int argc, char** argv) {
     const std::optional<CommandLineOptions> options = ReadCommandLine(app.arguments());
     if (!options)
         return EXIT_FAILURE;
-    if (!options->TraceFile.isEmpty() && !TraceToFile(options->TraceFile)) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(QCoreApplication::translate("CommandLine", "Cannot write the trace to %1")
-                           .arg(options->TraceFile)));
-        return EXIT_FAILURE;
+    if (!options->TraceFile.isEmpty()) {
+        if (const QString error = TraceToFile(options->TraceFile); !error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return EXIT_FAILURE;
+        }
     }
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     // Task bars match the window to the installed desktop entry and show its icon.

@@ -1,9 +1,15 @@
 #include "common/Trace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Off by default: only warnings of these categories would show, and the trace has none.
 Q_LOGGING_CATEGORY(TraceNameServer, "quorvane.net.name", QtWarningMsg)
@@ -91,12 +97,43 @@ void UseTimeStampedMessages() {
         "%{time yyyy-MM-dd hh:mm:ss.zzz} %{if-category}%{category}: %{endif}%{message}"));
 }
 
-bool TraceToFile(const QString& path) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return false;
+std::unique_ptr<QFile> OpenTraceFile(const QString& path, QString& error) {
+    const auto refuse = [&](const QString& why) {
+        error =
+            QCoreApplication::translate("Trace", "Cannot write the trace to %1: %2").arg(path, why);
+        return nullptr;
+    };
+    // O_NOFOLLOW: a link planted at the name must not carry private messages elsewhere.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return refuse(errno == ELOOP
+                          ? QCoreApplication::translate("Trace", "it is a symbolic link.")
+                          : QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        return refuse(QCoreApplication::translate("Trace", "it is not a file of your own."));
+    }
+    // A file of the teacher's own that others could read is made private as well.
+    if ((info.st_mode & 0077) != 0)
+        ::fchmod(fd, info.st_mode & 0700);
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file->errorString());
+    }
+    return file;
+}
+
+QString TraceToFile(const QString& path) {
+    QString error;
+    std::unique_ptr<QFile> file = OpenTraceFile(path, error);
+    if (!file)
+        return error;
     traceFile = file.release();
     QLoggingCategory::setFilterRules(QStringLiteral("quorvane.*.debug=true"));
     previousHandler = qInstallMessageHandler(WriteToTraceFile);
-    return true;
+    return {};
 }

@@ -6,8 +6,11 @@
 // reach it: the senders hand over a masked copy of a line that carries one.
 
 #include <QByteArray>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QString>
+
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(TraceNameServer)
 Q_DECLARE_LOGGING_CATEGORY(TraceCommServer)
@@ -34,6 +37,12 @@ void TraceEvent(const QLoggingCategory& category, const QString& text);
 // Time stamps every message of the program, unless QT_MESSAGE_PATTERN says otherwise.
 void UseTimeStampedMessages();
 
+// Opens the trace file for appending; a new file is readable by the teacher alone, as the trace
+// holds private messages. A symbolic link, anything other than a regular file, or a file of
+// another user is refused. Null with `error` set, in words, when refused or not possible.
+std::unique_ptr<QFile> OpenTraceFile(const QString& path, QString& error);
+
 // Switches every trace category on and appends their lines to the file instead of standard
-// error; other messages go where they went. False when the file cannot be opened.
-bool TraceToFile(const QString& path);
+// error; other messages go where they went. Returns what went wrong, in words; empty once the
+// trace goes to the file.
+QString TraceToFile(const QString& path);

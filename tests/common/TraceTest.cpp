@@ -3,7 +3,14 @@
 #include "TraceCapture.h"
 #include "common/TcpClient.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +64,78 @@ TEST(Trace, ALinkTracesWhatItSendsAndReceivesUnderItsCategory) {
                                  "quorvane.net.comm: received 40 bytes",
                                  "quorvane.net.comm: closed",
                              }));
+}
+
+} // namespace
+
+namespace {
+
+QFileDevice::Permissions Private() {
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+           QFileDevice::WriteUser;
+}
+
+// The trace holds private messages: a new file is the teacher's alone, and nothing at the name
+// but the teacher's own regular file is written to.
+TEST(TraceFile, IsPrivateAndNeverWrittenThroughALinkOrIntoAnotherKindOfFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath("elsewhere.txt");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::link(target, folder.filePath("link.log")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.log"));
+    QFile open(folder.filePath("open.log"));
+    ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+    open.write("earlier\n");
+    open.close();
+    ASSERT_TRUE(open.setPermissions(Private() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+
+    struct Case {
+        const char* name;
+        bool opens;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"new.log", true, ""},
+        {"open.log", true, ""}, // the teacher's own file: appended to, and made private
+        {"link.log", false, "it is a symbolic link."},
+        {"folder.log", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.name);
+        QString error;
+        std::unique_ptr<QFile> file = OpenTraceFile(path, error);
+        EXPECT_EQ(file != nullptr, c.opens) << error.toStdString();
+        if (!file) {
+            EXPECT_TRUE(error.startsWith("Cannot write the trace to " + path + ": "))
+                << error.toStdString();
+            EXPECT_TRUE(error.endsWith(QLatin1String(c.why))) << error.toStdString();
+            continue;
+        }
+        file->write("traced\n");
+        file->close();
+        EXPECT_EQ(QFile(path).permissions(), Private());
+    }
+    EXPECT_FALSE(QFile::exists(target)); // nothing was made at the link's end
+    QFile appended(folder.filePath("open.log"));
+    ASSERT_TRUE(appended.open(QIODevice::ReadOnly));
+    EXPECT_EQ(appended.readAll(), "earlier\ntraced\n");
+}
+
+// A file of another user at the name is refused (only root can make one here).
+TEST(TraceFile, AFileOfAnotherUserIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    QTemporaryDir folder;
+    const QString path = folder.filePath("theirs.log");
+    QFile theirs(path);
+    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+    theirs.close();
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    QString error;
+    EXPECT_EQ(OpenTraceFile(path, error), nullptr);
+    EXPECT_TRUE(error.endsWith("it is not a file of your own.")) << error.toStdString();
 }
 
 } // namespace
