@@ -293,10 +293,16 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
     TStudent* student = session.ClassRoster().FindByName(first, last);
     if (!student)
         return;
+    // Field by field: a bad status still leaves the face set stored, but nothing flashes and the
+    // map waits for the next report.
     const StatusReport report = ParseStatusReport(std::move(rest));
-    student->FaceImageMode = report.faceSet;
-    student->SetStatusCode(report.status);
-    emit StudentReported(first, last, student->Status);
+    if (report.faceSet)
+        student->FaceImageMode = *report.faceSet;
+    if (!report.status)
+        throw *report.error;
+    student->SetStatusCode(*report.status);
+    // The value as sent, not as kept: one the map ignores is no answer to a poll.
+    emit StudentReported(first, last, *report.status);
     if (!student->Online())
         emit StudentWentOffline(*student);
     FlashSeat(session.ClassRoster().IndexOf(student) + 1);
@@ -306,8 +312,11 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
 
 void SeatMapController::HandleOwnStatus(QByteArray rest) {
     const StatusReport report = ParseStatusReport(std::move(rest));
-    session.TeacherRecord().FaceImageMode = report.faceSet;
-    session.TeacherRecord().SetStatusCode(report.status);
+    if (report.faceSet)
+        session.TeacherRecord().FaceImageMode = *report.faceSet;
+    if (!report.status)
+        throw *report.error;
+    session.TeacherRecord().SetStatusCode(*report.status);
     FlashSeat(0);
     DrawClassroom();
     emit StatusesChanged();
@@ -315,7 +324,8 @@ void SeatMapController::HandleOwnStatus(QByteArray rest) {
 
 void SeatMapController::HandleClassStatus(QByteArray rest) {
     const ClassStatus report = ParseClassStatus(std::move(rest));
-    SetOwnStatus(report.ownStatus);
+    if (report.ownStatus)
+        SetOwnStatus(*report.ownStatus);
     for (const StudentStatus& entry : report.students)
         if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last)) {
             const int before = student->Status;
@@ -323,6 +333,12 @@ void SeatMapController::HandleClassStatus(QByteArray rest) {
             if (student->Status != before)
                 emit StudentReported(student->FirstName, student->LastName, student->Status);
         }
+    if (report.error) {
+        // The statuses before the bad field stay, and the counts and the attendance follow
+        // them; the map is redrawn by the next report.
+        emit StatusesChanged();
+        throw *report.error;
+    }
     DrawClassroom();
     emit StatusesChanged();
 }

@@ -71,20 +71,28 @@ QByteArrayList ChatPieces(QByteArray text) {
 
 StatusReport ParseStatusReport(QByteArray rest) {
     StatusReport report;
-    report.faceSet = WireToInt(NextToken(rest));
-    report.status = WireToInt(NextToken(rest));
+    try {
+        report.faceSet = WireToInt(NextToken(rest));
+        report.status = WireToInt(NextToken(rest));
+    } catch (const ConversionError& error) {
+        report.error = error;
+    }
     return report;
 }
 
 ClassStatus ParseClassStatus(QByteArray rest) {
     ClassStatus report;
-    report.ownStatus = WireToInt(NextToken(rest));
-    while (!TrimBlanks(rest).isEmpty()) {
-        StudentStatus student;
-        student.first = NextToken(rest);
-        student.last = NextToken(rest);
-        student.status = WireToInt(NextToken(rest));
-        report.students.append(student);
+    try {
+        report.ownStatus = WireToInt(NextToken(rest));
+        while (!TrimBlanks(rest).isEmpty()) {
+            StudentStatus student;
+            student.first = NextToken(rest);
+            student.last = NextToken(rest);
+            student.status = WireToInt(NextToken(rest));
+            report.students.append(student);
+        }
+    } catch (const ConversionError& error) {
+        report.error = error;
     }
     return report;
 }

@@ -9,6 +9,8 @@
 // conversion error ("'x' is not a valid integer value") before anything of the message is
 // used, unless a parse says otherwise.
 
+#include "common/Errors.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDate>
@@ -60,25 +62,29 @@ InboundChat ParsePrivateChatMessage(QByteArray rest);
 QByteArrayList ChatPieces(QByteArray text);
 
 // Codes 4 (a student, named by the sender fields) and 7 (the teacher): face set, then status.
-// Both are read before either is used.
+// A field that is no number ends the report there: what was read before it is kept and
+// `error` holds the conversion error, for the handler to raise once it has stored that much.
 struct StatusReport {
-    int faceSet = 0;
-    int status = 0;
+    std::optional<int> faceSet;
+    std::optional<int> status;
+    std::optional<ConversionError> error;
 };
 StatusReport ParseStatusReport(QByteArray rest);
 
 // Code 9: the teacher's status, then first name, last name and status of any number of
 // students. The list ends where only blanks and control characters are left; a student whose
-// names are followed by no status raises the conversion error. The whole report is read before
-// any of it is used.
+// names are followed by no status is a conversion error. As with codes 4 and 7, the report
+// ends at a field that is no number: the teacher's status and the students before it are kept
+// and `error` holds the error.
 struct StudentStatus {
     QByteArray first;
     QByteArray last;
     int status = 0;
 };
 struct ClassStatus {
-    int ownStatus = 0;
+    std::optional<int> ownStatus;
     QList<StudentStatus> students;
+    std::optional<ConversionError> error;
 };
 ClassStatus ParseClassStatus(QByteArray rest);
 

@@ -134,23 +134,60 @@ TEST(CommMessages, CoursePushAndSingleFields) {
     EXPECT_FALSE(ParseAuthenticationResult("authentication failed!").failed);
 }
 
-TEST(CommMessages, StatusReportsAreReadWholeOrRaise) {
+TEST(CommMessages, StatusReportsKeepTheFieldsBeforeABadOne) {
     const StatusReport report = ParseStatusReport("1$$$3$$$extra");
     EXPECT_EQ(report.faceSet, 1);
     EXPECT_EQ(report.status, 3);
+    EXPECT_FALSE(report.error);
     const StatusReport outOfRange = ParseStatusReport("2$$$12");
     EXPECT_EQ(outOfRange.status, 12); // the roster decides what a status outside 0..7 does
-    for (const QByteArray bad : {"x$$$1", "1$$$x", "1", ""})
-        EXPECT_THROW(ParseStatusReport(bad), ConversionError) << bad.constData();
+
+    // Each report as far as its fields are numbers, and the error of the first that is not.
+    const struct {
+        QByteArray rest;
+        std::optional<int> faceSet;
+        QString error;
+    } brokenReports[] = {
+        {"x$$$1", std::nullopt, "'x' is not a valid integer value"},
+        {"1$$$x", 1, "'x' is not a valid integer value"},
+        {"1", 1, "'' is not a valid integer value"},
+        {"", std::nullopt, "'' is not a valid integer value"},
+    };
+    for (const auto& broken : brokenReports) {
+        const StatusReport read = ParseStatusReport(broken.rest);
+        EXPECT_EQ(read.faceSet, broken.faceSet) << broken.rest.constData();
+        EXPECT_FALSE(read.status) << broken.rest.constData();
+        ASSERT_TRUE(read.error) << broken.rest.constData();
+        EXPECT_EQ(read.error->Text(), broken.error);
+    }
 
     const ClassStatus whole = ParseClassStatus("2$$$Tom$$$Reed$$$5$$$mia$$$reed$$$6$$$  ");
     EXPECT_EQ(whole.ownStatus, 2);
     ASSERT_EQ(whole.students.size(), 2);
     EXPECT_EQ(whole.students[1].first, "mia");
     EXPECT_EQ(whole.students[1].status, 6);
+    EXPECT_FALSE(whole.error);
     EXPECT_TRUE(ParseClassStatus("1").students.isEmpty());
-    for (const QByteArray bad : {"1$$$Tom$$$Reed$$$bad", "1$$$Tom$$$Reed", "x$$$Tom$$$Reed$$$1"})
-        EXPECT_THROW(ParseClassStatus(bad), ConversionError) << bad.constData();
+
+    const struct {
+        QByteArray rest;
+        std::optional<int> ownStatus;
+        QStringList studentsKept;
+    } brokenLists[] = {
+        {"3$$$Tom$$$Reed$$$5$$$Mia$$$Reed$$$bad", 3, {"Tom"}},
+        {"1$$$Tom$$$Reed", 1, {}},
+        {"x$$$Tom$$$Reed$$$1", std::nullopt, {}},
+    };
+    for (const auto& broken : brokenLists) {
+        const ClassStatus read = ParseClassStatus(broken.rest);
+        EXPECT_EQ(read.ownStatus, broken.ownStatus) << broken.rest.constData();
+        QStringList kept;
+        for (const StudentStatus& student : read.students)
+            kept << QString::fromLatin1(student.first);
+        EXPECT_EQ(kept, broken.studentsKept) << broken.rest.constData();
+        EXPECT_TRUE(read.error) << broken.rest.constData();
+    }
+    EXPECT_EQ(ParseClassStatus("3$$$Tom$$$Reed$$$5$$$Mia$$$Reed$$$bad").students[0].status, 5);
 }
 
 TEST(CommMessages, TheMeetingDateTravelsInDigitsTheWireCarries) {
