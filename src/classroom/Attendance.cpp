@@ -54,13 +54,6 @@ std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAtt
 
 namespace {
 
-QByteArray CsvField(const QString& text) {
-    QByteArray field = text.toUtf8();
-    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
-        return '"' + field.replace("\"", "\"\"") + '"';
-    return field;
-}
-
 QString LocalTime(const QDateTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
@@ -68,34 +61,54 @@ QString LocalTime(const QDateTime& time) {
 } // namespace
 
 // The file's words stay English for the programs that read it; the lesson report shows them in
-// the teacher's language under these names.
-[[maybe_unused]] constexpr const char* AttendanceWords[] = {
-    QT_TRANSLATE_NOOP("Attendance", "First name"),
-    QT_TRANSLATE_NOOP("Attendance", "Last name"),
-    QT_TRANSLATE_NOOP("Attendance", "Present"),
-    QT_TRANSLATE_NOOP("Attendance", "First online"),
-    QT_TRANSLATE_NOOP("Attendance", "Last online"),
-    QT_TRANSLATE_NOOP("Attendance", "Minutes online"),
-    QT_TRANSLATE_NOOP("Attendance", "yes"),
-    QT_TRANSLATE_NOOP("Attendance", "no")};
+// the teacher's language under these names. The column names first, then yes and no.
+constexpr const char* AttendanceWords[] = {QT_TRANSLATE_NOOP("Attendance", "First name"),
+                                           QT_TRANSLATE_NOOP("Attendance", "Last name"),
+                                           QT_TRANSLATE_NOOP("Attendance", "Present"),
+                                           QT_TRANSLATE_NOOP("Attendance", "First online"),
+                                           QT_TRANSLATE_NOOP("Attendance", "Last online"),
+                                           QT_TRANSLATE_NOOP("Attendance", "Minutes online"),
+                                           QT_TRANSLATE_NOOP("Attendance", "yes"),
+                                           QT_TRANSLATE_NOOP("Attendance", "no")};
+constexpr int ColumnCount = 6;
+constexpr int YesWord = 6;
+constexpr int NoWord = 7;
+
+std::vector<QStringList> AttendanceTable(const std::vector<AttendanceRow>& rows) {
+    QStringList header;
+    for (int column = 0; column < ColumnCount; ++column)
+        header << QString::fromLatin1(AttendanceWords[column]);
+    std::vector<QStringList> table = {header};
+    for (const AttendanceRow& row : rows)
+        table.push_back({row.firstName, row.lastName,
+                         QString::fromLatin1(AttendanceWords[row.present ? YesWord : NoWord]),
+                         LocalTime(row.firstOnline), LocalTime(row.lastOnline),
+                         QString::number(double(row.secondsOnline) / 60.0, 'f', 1)});
+    return table;
+}
+
+QByteArray CsvRecord(const QStringList& fields) {
+    QByteArrayList encoded;
+    for (const QString& text : fields) {
+        QByteArray field = text.toUtf8();
+        // A name such as =HYPERLINK("http://...?"&A2) would otherwise be a live formula in the
+        // teacher's spreadsheet, able to carry other cells away.
+        const bool formula =
+            !field.isEmpty() && QByteArrayLiteral("=+-@\t\r").contains(field.front());
+        if (formula || field.contains(',') || field.contains('"') || field.contains('\n') ||
+            field.contains('\r'))
+            field = '"' + QByteArray(formula ? "'" : "") + field.replace("\"", "\"\"") + '"';
+        encoded << field;
+    }
+    return encoded.join(',') + "\r\n";
+}
 
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows) {
     // The byte-order mark tells spreadsheet programs the file is UTF-8; without it they read
     // "Zoë" in the system's 8-bit code page.
-    QByteArray csv = "\xEF\xBB\xBF"
-                     "First name,Last name,Present,First online,Last online,Minutes online\r\n";
-    for (const AttendanceRow& row : rows) {
-        const QStringList fields = {row.firstName,
-                                    row.lastName,
-                                    row.present ? QStringLiteral("yes") : QStringLiteral("no"),
-                                    LocalTime(row.firstOnline),
-                                    LocalTime(row.lastOnline),
-                                    QString::number(double(row.secondsOnline) / 60.0, 'f', 1)};
-        QByteArrayList encoded;
-        for (const QString& field : fields)
-            encoded << CsvField(field);
-        csv += encoded.join(',') + "\r\n";
-    }
+    QByteArray csv = "\xEF\xBB\xBF";
+    for (const QStringList& line : AttendanceTable(rows))
+        csv += CsvRecord(line);
     return csv;
 }
 

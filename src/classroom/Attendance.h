@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -50,9 +51,18 @@ struct AttendanceRow {
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
                                           const QDateTime& now);
 
-// The report as CSV: UTF-8 with a byte-order mark, comma separated, CR LF line ends, a header
-// line first, and a field quoted when it holds a comma, a quote or a line break (a quote inside
-// doubled).
+// The report as a table of text: the column names first, then one line per row. The saved file
+// and the lesson report's page both show this table, so they never disagree on a column or a
+// number; the file's words (column names, yes and no) are English.
+std::vector<QStringList> AttendanceTable(const std::vector<AttendanceRow>& rows);
+
+// One record of a CSV file the program writes, CR LF included: comma separated, a field quoted
+// when it holds a comma, a quote or a line break (a quote inside doubled). A field a spreadsheet
+// program would take for a formula (one that starts with =, +, -, @, a tab or a CR) is quoted
+// with an apostrophe in front, which those programs show as text and do not evaluate.
+QByteArray CsvRecord(const QStringList& fields);
+
+// The report as CSV: UTF-8 with a byte-order mark, the table's lines as CSV records.
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows);
 
 // The name of the report saved at the end, "<yyyy-MM-dd_HH-mm> <course>.csv", with characters

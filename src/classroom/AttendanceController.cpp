@@ -38,15 +38,16 @@ void AttendanceController::Action_SaveAttendanceExecute() {
     WriteWholeFile(path, AttendanceReport());
 }
 
-void AttendanceController::SaveAttendanceAtEnd() {
+void AttendanceController::SaveAttendanceAtEnd(const QDateTime& lessonStart) {
     // Before a class list arrived there is nobody to report on.
     if (session.ClassRoster().Count() == 0)
         return;
+    // One stamp for the lesson's two reports, so they sort and pair up as one lesson.
+    const QDateTime stamp = lessonStart.isValid() ? lessonStart : form.services().now();
     try {
-        WriteWholeFileIn(
-            AttendanceFolder(session.FaceStorePath()),
-            AttendanceFileName(form.services().now(), WireToText(session.CurrentCourse())),
-            AttendanceReport());
+        WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
+                         AttendanceFileName(stamp, WireToText(session.CurrentCourse())),
+                         AttendanceReport());
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The attendance report could not be saved: %1").arg(ErrorText(error)));

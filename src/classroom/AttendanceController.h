@@ -21,8 +21,9 @@ public:
     void NoteAttendance();
     QByteArray AttendanceReport();
     void Action_SaveAttendanceExecute();
-    // Saves the report to the attendance folder without asking; a failure is shown in a box.
-    void SaveAttendanceAtEnd();
+    // Saves the report to the attendance folder without asking, named after the lesson's start
+    // as the lesson report beside it is; a failure is shown in a box.
+    void SaveAttendanceAtEnd(const QDateTime& lessonStart);
 
     TAttendance Attendance;
 

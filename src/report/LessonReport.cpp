@@ -1,5 +1,6 @@
 #include "report/LessonReport.h"
 
+#include "common/Codec.h"
 #include "common/WireColor.h"
 
 #include <QCoreApplication>
@@ -154,44 +155,6 @@ struct TimeAxis {
 
 // ---- Sections -----------------------------------------------------------------------------
 
-// The saved CSV read back: the report's table and the file never disagree on a column or a
-// number.
-std::vector<QStringList> CsvRows(const QByteArray& csv) {
-    QString text = QString::fromUtf8(csv);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    std::vector<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != u'"')
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == u'"')
-                field += text[++i];
-            else
-                quoted = false;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row << field;
-            field.clear();
-        } else if (c == u'\n') {
-            row << field;
-            field.clear();
-            rows.push_back(row);
-            row.clear();
-        } else if (c != u'\r') {
-            field += c;
-        }
-    }
-    if (!row.isEmpty() || !field.isEmpty())
-        rows.push_back(row << field);
-    return rows;
-}
-
 // The column of the attendance file that says "yes" or "no".
 constexpr qsizetype PresentColumn = 2;
 
@@ -199,7 +162,8 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
                           const TimeAxis& axis) {
     QString html = u"<section id=\"attendance\">\n<h2>%1</h2>\n"_s.arg(
         Esc(QCoreApplication::translate("LessonReport", "Attendance")));
-    const std::vector<QStringList> table = CsvRows(AttendanceCsv(rows));
+    // The table the attendance file holds, so the two never disagree on a column or a number.
+    const std::vector<QStringList> table = AttendanceTable(rows);
     html += u"<table id=\"attendance-table\">\n"_s;
     for (std::size_t r = 0; r < table.size(); ++r) {
         const bool head = r == 0;
@@ -266,6 +230,11 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
     return html;
 }
 
+// Whether a writer's "First Last" is the teacher's, matched as the class list matches names.
+bool IsTeacher(const TLessonRecord& record, const QString& name) {
+    return SameNameAsciiCase(TextToWire(name), TextToWire(record.Teacher()));
+}
+
 QString ParticipationSection(const TLessonRecord& record) {
     QString html = u"<section id=\"participation\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
         Esc(QCoreApplication::translate("LessonReport", "Participation")));
@@ -295,7 +264,10 @@ QString ParticipationSection(const TLessonRecord& record) {
         const TMessageCount& count = counts[i];
         const double y = Top + RowHeight * double(i);
         QString name = count.name;
-        if (!count.onRoster)
+        if (!count.onRoster && IsTeacher(record, count.name))
+            //: %1 is the name of the teacher, whose own messages the server hands back.
+            name = QCoreApplication::translate("LessonReport", "%1 (teacher)").arg(count.name);
+        else if (!count.onRoster)
             //: %1 is the name of someone who wrote but is not a student of the class.
             name = QCoreApplication::translate("LessonReport", "%1 (not on the class list)")
                        .arg(count.name);
@@ -751,10 +723,16 @@ bool IsReportLink(const QString& address) {
     return scheme == u"http"_s || scheme == u"https"_s || scheme == u"file"_s;
 }
 
-QByteArray LessonReportHtml(const TLessonRecord& record) {
+QByteArray LessonReportHtml(const TLessonRecord& record, const QDateTime& now) {
     const bool running = !record.End().isValid();
     const QDateTime start = record.Start().isValid() ? record.Start() : record.LastMoment();
-    const QDateTime end = running ? record.LastMoment() : record.End();
+    // Chat and other things that change no status leave the record's last moment behind; a
+    // lesson still running is reported up to now.
+    QDateTime end = record.End();
+    if (running)
+        end = now.isValid() && (!record.LastMoment().isValid() || now > record.LastMoment())
+                  ? now
+                  : record.LastMoment();
     const TimeAxis axis{start, end};
     const std::vector<AttendanceRow> rows =
         AttendanceRows(record.Roster(), record.Attendance(), end);

@@ -48,7 +48,7 @@ LessonReportController::LessonReportController(LessonReportControls& controls, C
 LessonReportController::~LessonReportController() = default;
 
 void LessonReportController::Action_LessonReportExecute() {
-    ShownReport = LessonReportHtml(Record);
+    ShownReport = LessonReportHtml(Record, form.services().now());
     // From a file, not set as text: the pictures of a long lesson make it larger than a page
     // given as text may be.
     const QString path = WriteShownReport();
@@ -81,7 +81,9 @@ void LessonReportController::SaveReportPdf() {
     if (path.isEmpty())
         return;
     // A page of its own, so the browser can show something else meanwhile; the engine prints in
-    // the background and tells when the file is written.
+    // the background and hands the document over. It is written here like every other saved
+    // document: whole or not at all, with the permissions the teacher's umask gives (the file
+    // the engine writes itself is readable by the teacher alone).
     printer_ = std::make_unique<QWebEnginePage>();
     connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path](bool loaded) {
         form.Guarded([&] {
@@ -89,14 +91,17 @@ void LessonReportController::SaveReportPdf() {
                 throw AppError(tr("Cannot create file \"%1\". The report could not "
                                   "be laid out for printing.")
                                    .arg(path));
-            printer_->printToPdf(path, LessonReportPageLayout(QLocale()));
+            printer_->printToPdf(
+                [this, path](const QByteArray& pdf) {
+                    form.Guarded([&] {
+                        if (pdf.isEmpty())
+                            throw AppError(tr("Cannot create file \"%1\".").arg(path));
+                        WriteWholeFile(path, pdf);
+                    });
+                },
+                LessonReportPageLayout(QLocale()));
         });
     });
-    connect(printer_.get(), &QWebEnginePage::pdfPrintingFinished, this,
-            [this](const QString& file, bool written) {
-                if (!written)
-                    form.ShowErrorBox(tr("Cannot create file \"%1\".").arg(file));
-            });
     printer_->load(QUrl::fromLocalFile(WriteShownReport()));
 }
 
@@ -107,7 +112,7 @@ void LessonReportController::SaveReportAtEnd() {
     try {
         WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
                          LessonReportFileName(Record.Start(), Record.Course()),
-                         LessonReportHtml(Record));
+                         LessonReportHtml(Record, form.services().now()));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The lesson report could not be saved: %1").arg(ErrorText(error)));

@@ -271,6 +271,6 @@ void TForm_Main::SaveReportsAtEnd() {
     LessonReport->LessonEnded(Image->Picture());
     if (!ReadReportAutoSave(ConfigPath))
         return;
-    Attendance->SaveAttendanceAtEnd();
+    Attendance->SaveAttendanceAtEnd(LessonReport->Record.Start());
     LessonReport->SaveReportAtEnd();
 }

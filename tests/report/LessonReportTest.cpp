@@ -130,7 +130,7 @@ protected:
         file = folder->filePath(LessonReportFileName(record.Start(), record.Course()));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(LessonReportHtml(record));
+        out.write(LessonReportHtml(record, record.End()));
         out.close();
 
         page = std::make_unique<QWebEnginePage>();
@@ -264,6 +264,33 @@ TEST_F(LessonReportPage, PrintsCourseAndNames) {
     EXPECT_TRUE(text.contains(u"Biology & <Cells>"_s)) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(u"Ann Lee"_s));
     EXPECT_TRUE(text.contains(u"<b>Bold</b> Smith"_s));
+}
+
+// The page shows names as they are, also those the attendance file has to write with an
+// apostrophe in front, and names the teacher (whose own messages the server hands back like
+// anyone's) as the teacher rather than as a stranger.
+TEST(LessonReportText, ShowsNamesAsTheyAreAndTheTeacherAsTheTeacher) {
+    TStudentList roster;
+    for (const auto& [first, last] :
+         {std::pair<QByteArray, QByteArray>{"=1+1", "@Home"}, {"-Minus", "+Plus"}}) {
+        TStudent& student = roster.Add();
+        student.FirstName = first;
+        student.LastName = last;
+    }
+    TLessonRecord record;
+    record.LessonStarted("Biology", "Tess Teach", roster, Start);
+    record.ChatMessage("tess", "TEACH", false); // names match without letter case
+    record.ChatMessage("Zed", "Nobody", false);
+    record.ChatMessage("=1+1", "@Home", true);
+    record.LessonEnded(roster, QImage(), At(30));
+
+    const QString html = QString::fromUtf8(LessonReportHtml(record, At(40)));
+    EXPECT_TRUE(html.contains(u"<tr><td>=1+1</td><td>@Home</td><td>no</td>"_s));
+    EXPECT_TRUE(html.contains(u"<tr><td>-Minus</td><td>+Plus</td><td>no</td>"_s));
+    EXPECT_FALSE(html.contains(u"'=1+1"_s));
+    EXPECT_TRUE(html.contains(u">tess TEACH (teacher)<"_s));
+    EXPECT_FALSE(html.contains(u"TEACH (not on the class list)"_s));
+    EXPECT_TRUE(html.contains(u">Zed Nobody (not on the class list)<"_s));
 }
 
 TEST(LessonReportPaper, IsLetterInTheUnitedStatesAndCanadaOnly) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -167,9 +169,9 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
         const QString pdf = folder.filePath("lesson.pdf");
         dialogs->saveFileNames.push_back(pdf);
         form->Action_SaveReportPdf->trigger();
+        // The file appears whole, renamed into place once written.
         for (int waited = 0; !QFile::exists(pdf) && waited < 1200; ++waited)
             QTest::qWait(50);
-        QTest::qWait(200); // the engine writes the file in one go, but let it finish
         QProcess convert;
         convert.start(pdftotext, {pdf, "-"});
         ASSERT_TRUE(convert.waitForFinished(60000));
@@ -192,7 +194,76 @@ TEST_F(LessonWindowTest, ANormalEndKeepsTheReportUnlessTheSettingSaysNot) {
     const QByteArray html = saved.readAll();
     EXPECT_TRUE(html.contains("<title>Lesson report: Biology, 2026-12-14</title>"));
     EXPECT_TRUE(html.contains("&lt;b&gt;Bo&lt;/b&gt;"));
-    EXPECT_TRUE(QFile::exists(folder.filePath("attendance/2026-12-14_09-45 Biology.csv")));
+    // The attendance beside it carries the same stamp, the lesson's start, not the close.
+    EXPECT_TRUE(QFile::exists(folder.filePath("attendance/2026-12-14_09-00 Biology.csv")));
+}
+
+TEST_F(LessonWindowTest, APollCountsOnlyTheFaceAStudentReported) {
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$5");
+    form->Button_QuickPoll->click();
+    // Values no face has leave Tom showing Yes, but he has not answered the poll with them.
+    for (const QByteArray status : {"8", "12", "-1", "255"}) {
+        SCOPED_TRACE(status.constData());
+        At("09:02:00", "Tom$$$Reed$$$4$$$0$$$" + status);
+        EXPECT_EQ(form->Roster.Item(0).Status, StatusYes);
+        EXPECT_EQ(form->Tally->Poll.Result().Text(), "Poll: Yes 0, No 0, no answer 1");
+    }
+    At("09:03:00", "Tom$$$Reed$$$4$$$0$$$6");
+    form->Button_QuickPoll->click();
+    EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 0, No 1, no answer 0");
+}
+
+// Ctrl+R while the lesson runs reports up to the moment it was pressed, even when only chat
+// (which changes no status) happened since the last change.
+TEST_F(LessonWindowTest, TheReportDuringTheLessonRunsToThePresent) {
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    At("09:10:00", "Tom$$$Reed$$$2$$$128$$$0$$$first");
+    At("09:30:00", "Tom$$$Reed$$$2$$$128$$$0$$$second");
+    // The server hands the teacher's own message back like anyone's.
+    At("09:30:10", "Ann$$$Lee$$$2$$$128$$$0$$$thanks");
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 31));
+    form->Action_LessonReport->trigger();
+    const QString html = QString::fromUtf8(form->LessonReport->ShownReport);
+    EXPECT_TRUE(html.contains("<tr><td>Tom</td><td>Reed</td><td>yes</td><td>2026-12-14T09:01:00"
+                              "</td><td>2026-12-14T09:31:00</td><td>30.0</td></tr>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<dd>09:31:00 <span class=\"running\">"));
+    EXPECT_TRUE(html.contains("<dd>31 min</dd>"));
+    // The teacher's own messages are the teacher's, not a stranger's.
+    EXPECT_TRUE(html.contains("Ann Lee (teacher)"));
+    EXPECT_FALSE(html.contains("not on the class list"));
+    QWebEngineView* view = form->WebBrowser1->View();
+    if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
+        ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
+    }
+}
+
+// A saved report is a document like any other the teacher keeps: its permissions are what the
+// teacher's umask gives every new file, the PDF the browser engine prints included.
+TEST_F(LessonWindowTest, SavedReportsFollowTheUmask) {
+    const mode_t before = ::umask(027);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    const QString pdf = folder.filePath("lesson.pdf");
+    const QString page = folder.filePath("lesson.html");
+    dialogs->saveFileNames = {pdf, page};
+    form->Action_SaveReportPdf->trigger();
+    form->Action_SaveReportPage->trigger();
+    // The PDF is printed in the background and appears whole once written.
+    for (int waited = 0; !QFile::exists(pdf) && waited < 1200; ++waited)
+        QTest::qWait(50);
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 45));
+    dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No);
+    ASSERT_TRUE(form->close());
+    for (const QString& file :
+         {pdf, page, folder.filePath("attendance/2026-12-14_09-00 Biology.csv"),
+          folder.filePath("attendance/2026-12-14_09-00 Biology.html")}) {
+        SCOPED_TRACE(file.toStdString());
+        struct stat status = {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
+        EXPECT_EQ(QString::number(status.st_mode & 0777, 8), "640");
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST_F(LessonWindowTest, WithAutoSaveOffNothingIsWrittenAtTheEnd) {
