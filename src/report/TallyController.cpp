@@ -11,22 +11,42 @@ TallyController::TallyController(TallyControls& controls, ClassLink& session, Fo
     : ui(controls), session(session), form(form) {
     ConnectGuarded(form, ui.Button_QuickPoll, &QToolButton::toggled, this,
                    &TallyController::Button_QuickPollClick);
+    announceLater_.setSingleShot(true);
+    connect(&announceLater_, &QTimer::timeout, this, [this] { AnnounceTally(false); });
+    connect(ui.Panel_Tally, &TTallyStrip::Focused, this, [this] { AnnounceTally(true); });
     Update();
 }
 
 void TallyController::Update() {
     const TClassTally tally = TallyClass(session.ClassRoster());
     ui.Panel_Tally->SetTally(tally);
-    QString description = TallyDescription(tally);
+    QString summary = TallyDescription(tally);
     if (Poll.Running()) {
         const TPollResult result = Poll.Result();
-        ui.Panel_Tally->SetPoll(result);
-        description += QStringLiteral("; ") + result.Text();
+        ui.Panel_Tally->SetPoll(result, true);
+        summary += QStringLiteral("; ") + result.Text();
     }
-    // Setting it tells a screen reader that listens: the counts and the poll are announced as
-    // they change.
-    if (ui.Panel_Tally->accessibleDescription() != description)
-        ui.Panel_Tally->setAccessibleDescription(description);
+    ui.Panel_Tally->SetSummary(summary);
+    AnnounceTally(false);
+}
+
+void TallyController::AnnounceTally(bool now) {
+    const QString summary = ui.Panel_Tally->Summary();
+    if (ui.Panel_Tally->accessibleDescription() == summary) {
+        announceLater_.stop();
+        return;
+    }
+    const QDateTime time = form.services().now();
+    const qint64 since = announced_.isValid() ? announced_.msecsTo(time) : AnnounceGapMs;
+    // A clock set back counts as time enough.
+    if (now || since >= AnnounceGapMs || since < 0) {
+        announceLater_.stop();
+        announced_ = time;
+        // Setting it is what tells a screen reader that listens.
+        ui.Panel_Tally->setAccessibleDescription(summary);
+    } else if (!announceLater_.isActive()) {
+        announceLater_.start(static_cast<int>(AnnounceGapMs - since));
+    }
 }
 
 void TallyController::StudentReported(const QByteArray& first, const QByteArray& last, int status) {
@@ -41,7 +61,9 @@ void TallyController::Button_QuickPollClick() {
     } else if (Poll.Running()) {
         Poll.Stop(now);
         const TPollResult result = Poll.Result();
-        ui.Panel_Tally->SetPoll(std::nullopt);
+        // The result stays on the strip until the next poll: the status bar's cell is soon
+        // taken by the next message.
+        ui.Panel_Tally->SetPoll(result, false);
         form.SetStatusText(EventPanel, result.Text());
         emit PollFinished(result);
     }

@@ -2,12 +2,14 @@
 
 // The live tally of the class's faces on the "Classroom" page, and the quick poll: while it is
 // on, the strip counts the Yes and No answers given since; switched off, its result stays in
-// the status bar. Nothing of it is sent to anyone.
+// the status bar and on the strip until the next poll. Nothing of it is sent to anyone.
 
 #include "report/ClassTally.h"
 #include "report/TallyControls.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QTimer>
 
 class ClassLink;
 class FormPort;
@@ -25,13 +27,23 @@ public:
     void StudentReported(const QByteArray& first, const QByteArray& last, int status);
     void Button_QuickPollClick();
 
+    // A busy class changes the counts many times a second; a screen reader is told them at
+    // most this often, and whenever the strip gets the keyboard focus.
+    static constexpr int AnnounceGapMs = 5000;
+
     TQuickPoll Poll;
 
 signals:
     void PollFinished(const TPollResult& result);
 
 private:
+    // Gives a screen reader the counts as they stand, now or, if it was told less than
+    // AnnounceGapMs ago, once that much time has passed.
+    void AnnounceTally(bool now);
+
     TallyControls& ui;
     ClassLink& session;
     FormPort& form;
+    QTimer announceLater_;
+    QDateTime announced_;
 };

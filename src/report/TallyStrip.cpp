@@ -4,33 +4,49 @@
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 
+#include <QBoxLayout>
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
-// The faces in the order the expression buttons show them, then the one nobody chooses: four
-// on the upper row beside the poll button, three and the online count on the lower one.
+// One row: the faces in the order the expression buttons show them, then the one nobody
+// chooses, and the online count; the poll after them, with its bar under its counts; the poll
+// button at the right.
 constexpr int FaceOrder[] = {1, 2, 3, 4, 5, 6, 7};
-constexpr int FacesPerRow = 4;
 constexpr int IconSize = 16;
 constexpr int FaceWidth = 38; // an icon and a two-digit count
+constexpr int FacesWidth = FaceWidth * static_cast<int>(std::size(FaceOrder));
+constexpr int OnlineWidth = 100;
 constexpr int Margin = 6;
 constexpr int RowHeight = 22;
+constexpr int BarHeight = 6;
 constexpr int PollButtonWidth = 78;
-constexpr int StripWidth = 2 * Margin + FacesPerRow * FaceWidth + 4 + PollButtonWidth;
-constexpr int StripHeight = 2 * Margin + 2 * RowHeight;
-// The strip is drawn light whatever the desktop's colours, like the expression buttons beside
+constexpr int PollLeft = Margin + FacesWidth + 4 + OnlineWidth + 4;
+constexpr int PollMinWidth = 250;
+constexpr int StripHeight = 2 * Margin + RowHeight + BarHeight + 2;
+constexpr int StripMinWidth = PollLeft + PollMinWidth + 6 + PollButtonWidth + Margin;
+// The strip is drawn light whatever the desktop's colours, like the expression buttons above
 // it, so its text is dark.
 const QColor Fill(0xF3, 0xF5, 0xF8);
 const QColor Border(0xB9, 0xC0, 0xCA);
 const QColor Text(0x20, 0x24, 0x2A);
+// A poll that is counting stands out from the rest of the strip, as does its button.
+const QColor RunningFill(0xFF, 0xE8, 0x8A);
+const QColor RunningBorder(0x9A, 0x67, 0x00);
+const QColor YesColour(0x2E, 0x9E, 0x4F);
+const QColor NoColour(0xD0, 0x3B, 0x3B);
 
 } // namespace
 
 TTallyStrip::TTallyStrip(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::TabFocus); // a screen reader can reach the counts
     setAccessibleName(tr("Class tally"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(sizeHint());
 }
 
@@ -46,13 +62,35 @@ void TTallyStrip::SetTally(const TClassTally& tally) {
     update();
 }
 
-void TTallyStrip::SetPoll(const std::optional<TPollResult>& poll) {
+void TTallyStrip::SetPoll(const std::optional<TPollResult>& poll, bool running) {
     poll_ = poll;
+    pollRunning_ = poll && running;
     update();
 }
 
+void TTallyStrip::SetSummary(const QString& summary) {
+    if (summary == summary_)
+        return;
+    summary_ = summary;
+    setToolTip(summary);
+}
+
 QSize TTallyStrip::sizeHint() const {
-    return {StripWidth, StripHeight};
+    return minimumSizeHint();
+}
+
+QSize TTallyStrip::minimumSizeHint() const {
+    return {StripMinWidth, StripHeight};
+}
+
+void TTallyStrip::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    emit Focused();
+}
+
+QRect TTallyStrip::PollArea() const {
+    const int right = width() - Margin - PollButtonWidth - 6;
+    return {PollLeft, 3, std::max(0, right - PollLeft), height() - 6};
 }
 
 void TTallyStrip::paintEvent(QPaintEvent* event) {
@@ -62,22 +100,18 @@ void TTallyStrip::paintEvent(QPaintEvent* event) {
     painter.setPen(Border);
     painter.setBrush(Fill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    // The counts fill the left; the poll button sits at the right of the upper row.
-    const QRect area = rect().adjusted(Margin, Margin, -Margin - PollButtonWidth - 4, -Margin);
+    PaintFaces(painter, QRect(Margin, Margin, FacesWidth + 4 + OnlineWidth, RowHeight));
     if (poll_)
-        PaintPoll(painter, area);
-    else
-        PaintFaces(painter, area);
+        PaintPoll(painter, PollArea());
 }
 
 void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
     const QColor text = Text;
     QColor dim = text;
     dim.setAlphaF(0.35f);
-    int column = 0;
-    int row = 0;
+    int left = area.left();
     for (const int status : FaceOrder) {
-        const QPoint at(area.left() + column * FaceWidth, area.top() + row * RowHeight);
+        const QPoint at(left, area.top() + (area.height() - IconSize) / 2);
         const int count = tally_.Count(status);
         // A face nobody shows is there, but quiet: the eye goes to the faces that count.
         painter.setOpacity(count == 0 ? 0.35 : 1.0);
@@ -87,59 +121,76 @@ void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
         painter.drawText(
             QRect(at + QPoint(IconSize + 2, 0), QSize(FaceWidth - IconSize - 2, IconSize)),
             Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
-        if (++column == FacesPerRow) {
-            column = 0;
-            ++row;
-        }
+        left += FaceWidth;
     }
     painter.setPen(text);
-    // The lower row has no button: the count may run to the strip's edge.
-    const int left = area.left() + 3 * FaceWidth + 4;
-    const QRect online(left, area.top() + RowHeight, width() - Margin - left, IconSize);
+    const QRect online(area.left() + FacesWidth + 4, area.top(), OnlineWidth, area.height());
     painter.drawText(online, Qt::AlignLeft | Qt::AlignVCenter,
                      tr("%1 of %2 online").arg(tally_.online).arg(tally_.roster));
 }
 
 void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
-    const QColor text = Text;
-    const int answered = poll_->yes + poll_->no;
-    const int asked = answered + poll_->unanswered;
+    if (pollRunning_) {
+        painter.setPen(RunningBorder);
+        painter.setBrush(RunningFill);
+        painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+    // The last poll stays readable, but quieter than one that is counting.
+    QColor text = Text;
+    if (!pollRunning_)
+        text.setAlphaF(0.7f);
+    const QRect inner = area.adjusted(6, 1, -6, -3);
+    const QRect row(inner.left(), inner.top(), inner.width(), RowHeight - 2);
+    int left = row.left();
+    painter.setPen(text);
+    if (!pollRunning_) {
+        const QString caption = tr("Last poll:");
+        painter.drawText(QRect(left, row.top(), row.width(), row.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, caption);
+        left += painter.fontMetrics().horizontalAdvance(caption) + 6;
+    }
+
     QFont big = font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
+    if (pollRunning_)
+        big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     painter.setFont(big);
-    const int half = area.width() / 2;
-    const QRect yesBox(area.left(), area.top(), half, RowHeight);
-    const QRect noBox(area.left() + half, area.top(), half, RowHeight);
-    icons_[StatusYes].paint(&painter,
-                            QRect(yesBox.topLeft() + QPoint(0, 2), QSize(IconSize, IconSize)));
-    icons_[StatusNo].paint(&painter,
-                           QRect(noBox.topLeft() + QPoint(0, 2), QSize(IconSize, IconSize)));
-    painter.setPen(text);
-    painter.drawText(yesBox.adjusted(IconSize + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(poll_->yes));
-    painter.drawText(noBox.adjusted(IconSize + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(poll_->no));
+    for (const auto& [status, count] : {std::pair{StatusYes, poll_->yes}, {StatusNo, poll_->no}}) {
+        icons_[static_cast<size_t>(status)].paint(
+            &painter, QRect(QPoint(left, row.top() + (row.height() - IconSize) / 2),
+                            QSize(IconSize, IconSize)));
+        left += IconSize + 3;
+        const QString number = QString::number(count);
+        painter.drawText(QRect(left, row.top(), row.right() - left, row.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, number);
+        left += painter.fontMetrics().horizontalAdvance(number) + 10;
+    }
     painter.setFont(font());
 
+    const int answered = poll_->yes + poll_->no;
+    const int asked = answered + poll_->unanswered;
+    const int share = asked > 0 ? 100 * answered / asked : 0;
+    const QRect shareBox(left, row.top(), std::max(0, row.right() - left), row.height());
+    painter.drawText(shareBox, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(
+                         tr("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked),
+                         Qt::ElideRight, shareBox.width()));
+
     // The bar: Yes from the left in green, No after it in red, the rest still open.
-    const QRect bar(area.left(), area.top() + RowHeight, area.width(), 6);
+    const QRect bar(inner.left(), inner.bottom() - BarHeight + 1, inner.width(), BarHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Border);
     painter.drawRoundedRect(bar, 3, 3);
     if (asked > 0) {
         const int yesWidth = bar.width() * poll_->yes / asked;
         const int noWidth = bar.width() * poll_->no / asked;
-        painter.setBrush(QColor(0x2E, 0x9E, 0x4F));
+        painter.setOpacity(pollRunning_ ? 1.0 : 0.6);
+        painter.setBrush(YesColour);
         painter.drawRect(QRect(bar.left(), bar.top(), yesWidth, bar.height()));
-        painter.setBrush(QColor(0xD0, 0x3B, 0x3B));
+        painter.setBrush(NoColour);
         painter.drawRect(QRect(bar.left() + yesWidth, bar.top(), noWidth, bar.height()));
+        painter.setOpacity(1.0);
     }
-    painter.setPen(text);
-    const int share = asked > 0 ? 100 * answered / asked : 0;
-    painter.drawText(QRect(bar.left(), bar.bottom() + 1, StripWidth, IconSize),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked));
 }
 
 void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) {
@@ -148,14 +199,30 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
     for (int status = 0; status < StatusCount && status < faces.Count(); ++status)
         icons[static_cast<size_t>(status)] = faces.Icon(status);
     f.Panel_Tally->SetFaceIcons(icons);
-    // Below the expression buttons, left of the teacher's seat: no seat is under it.
-    f.Panel_Tally->setGeometry(8, 56, StripWidth, StripHeight);
+    // Under the seat map, in the panel's own column: the map scrolls above it, so no seat and
+    // no focus ring is ever under the strip.
+    if (auto* column = qobject_cast<QBoxLayout*>(panel->layout()))
+        column->addWidget(f.Panel_Tally);
+
     f.Button_QuickPoll = LayoutKit::Named(new QToolButton(f.Panel_Tally), "Button_QuickPoll");
-    f.Button_QuickPoll->setText(TTallyStrip::tr("Quick poll"));
     f.Button_QuickPoll->setToolTip(
         TTallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
     f.Button_QuickPoll->setCheckable(true);
-    f.Button_QuickPoll->setGeometry(StripWidth - Margin - PollButtonWidth, Margin - 2,
-                                    PollButtonWidth, RowHeight);
-    f.Panel_Tally->raise();
+    f.Button_QuickPoll->setFixedSize(PollButtonWidth, RowHeight);
+    // While a poll counts, its button says how to end it, in the poll's colours: the style's
+    // own pressed look is too close to the released one to tell at a glance.
+    f.Button_QuickPoll->setStyleSheet(
+        QStringLiteral("QToolButton:checked { background: %1; color: white; font-weight: bold;"
+                       " border: 1px solid %2; border-radius: 3px; }")
+            .arg(RunningBorder.name(), RunningBorder.darker(130).name()));
+    QToolButton* button = f.Button_QuickPoll;
+    const auto caption = [button](bool running) {
+        button->setText(running ? TTallyStrip::tr("Stop poll") : TTallyStrip::tr("Quick poll"));
+    };
+    caption(false);
+    QObject::connect(button, &QToolButton::toggled, button, caption);
+    auto* row = new QHBoxLayout(f.Panel_Tally);
+    row->setContentsMargins(Margin, Margin, Margin, StripHeight - Margin - RowHeight);
+    row->addStretch();
+    row->addWidget(button, 0, Qt::AlignTop);
 }

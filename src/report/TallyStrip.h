@@ -1,8 +1,9 @@
 #pragma once
 
-// The strip that shows how the class is reacting: every face with the number of online students
-// showing it (zeros dimmed) and "n of m online"; while a quick poll runs, Yes and No as large
-// counts with a bar and the share of the class that has answered.
+// The strip under the seat map that shows how the class is reacting: every face with the number
+// of online students showing it (zeros dimmed) and "n of m online"; beside them the quick poll,
+// Yes and No as large counts with a bar and the share of the class that has answered, on a
+// bright ground while it runs and kept, dimmed, until the next poll starts.
 
 #include "report/ClassTally.h"
 
@@ -20,19 +21,35 @@ public:
 
     void SetFaceIcons(const std::array<QIcon, StatusCount>& icons);
     void SetTally(const TClassTally& tally);
-    // The poll's counts while it runs; nothing when no poll is on.
-    void SetPoll(const std::optional<TPollResult>& poll);
+    // The poll shown beside the faces: the one running, or the last one with `running` false;
+    // nothing before the first poll.
+    void SetPoll(const std::optional<TPollResult>& poll, bool running);
+    const std::optional<TPollResult>& ShownPoll() const { return poll_; }
+    bool PollRunning() const { return pollRunning_; }
+    // The counts in words, as they stand: the strip's tooltip. What a screen reader hears is
+    // the accessible description, which the tally sets at its own pace.
+    void SetSummary(const QString& summary);
+    QString Summary() const { return summary_; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The keyboard focus came to the strip: the time to tell a screen reader the counts.
+    void Focused();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void PaintFaces(QPainter& painter, const QRect& area) const;
     void PaintPoll(QPainter& painter, const QRect& area) const;
+    QRect PollArea() const;
 
     std::array<QIcon, StatusCount> icons_;
     TClassTally tally_;
     std::optional<TPollResult> poll_;
+    bool pollRunning_ = false;
+    QString summary_;
 };

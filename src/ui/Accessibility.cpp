@@ -9,6 +9,7 @@
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
 #include "widgets/PictureBox.h"
+#include "widgets/StatusBar.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,6 +34,20 @@
 #include <QToolButton>
 
 #include <map>
+
+namespace {
+
+// The browser engine builds the tree a screen reader reads of a page (the lesson report, the
+// course pages) only when told so before it starts: without it the page is an empty document.
+// Told so, it builds the tree once a screen reader makes accessibility active, and not before.
+// A setting made outside the program is left alone.
+void ExposeWebPagesToScreenReaders() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
+} // namespace
+
 void TForm_Main::SetUpKeyboardAccess() {
     // Controls without a caption or a label of their own.
     const std::pair<QWidget*, const char*> names[] = {
@@ -67,6 +82,10 @@ void TForm_Main::SetUpKeyboardAccess() {
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(tr(name));
+    // The status panels keep one name each while their texts change.
+    StatusBar->SetPanelName(EventPanel, tr("Last event"));
+    StatusBar->SetPanelName(PointerPanel, tr("Pointer position"));
+    ExposeWebPagesToScreenReaders();
     // A control with a label is called what its label says ("TO:" names the target list, whose
     // own text would be the target chosen).
     for (QLabel* label : findChildren<QLabel*>())

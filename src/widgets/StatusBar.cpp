@@ -2,12 +2,45 @@
 
 #include "widgets/WidgetStyles.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// A panel as a screen reader sees it: its steady name, and its text as the description, which
+// is read when asked for and changes without a word (a label's own interface would take the
+// text as its name and announce every change).
+class StatusPanelAccessible : public QAccessibleWidget {
+public:
+    explicit StatusPanelAccessible(QLabel* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* StatusPanelFactory(const QString&, QObject* object) {
+    auto* panel = qobject_cast<QLabel*>(object);
+    if (!panel || !qobject_cast<TStatusBar*>(panel->parent()))
+        return nullptr;
+    return new StatusPanelAccessible(panel);
+}
+
+} // namespace
+
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&StatusPanelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
     setFixedHeight(BarHeight);
@@ -21,6 +54,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(3, 0, 3, 0);
         panel->setTextFormat(Qt::PlainText);
+        panel->setAccessibleName(tr("Status"));
         // The last panel runs on to the window's edge, so longer texts there are not cut.
         const bool last = i == PanelCount - 1;
         if (last)
@@ -41,6 +75,10 @@ QLabel* TStatusBar::Panel(int index) const {
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
     Panel(index)->setText(text);
+}
+
+void TStatusBar::SetPanelName(int index, const QString& name) {
+    Panel(index)->setAccessibleName(name);
 }
 
 QString TStatusBar::PanelText(int index) const {

@@ -18,9 +18,13 @@ public:
 
     explicit TStatusBar(QWidget* parent = nullptr);
 
-    // Both raise std::out_of_range for an index outside 0..3.
+    // All three raise std::out_of_range for an index outside 0..3.
     void SetPanelText(int index, const QString& text);
     QString PanelText(int index) const;
+    // What a screen reader calls the panel. The name stays while the text changes (the latest
+    // sender, many times a second in a busy class), so a reader is not told of every change;
+    // the text is the panel's description, read when the reader asks.
+    void SetPanelName(int index, const QString& name);
 
 private:
     QLabel* Panel(int index) const;

@@ -2,6 +2,7 @@
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatMapController.h"
+#include "report/TallyStrip.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 #include "widgets/PictureBox.h"
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -216,6 +218,32 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
     EXPECT_EQ(SeatPicture(1), Icon(0));
 }
 
+TEST_F(ClassroomViewTest, NothingOfTheMapIsEverUnderTheTallyStrip) {
+    for (int i = form->Roster.Count(); i < 60; ++i) {
+        TStudent& s = form->Roster.Add();
+        s.FirstName = "S" + QByteArray::number(i);
+        s.LastName = "Stone";
+    }
+    form->SeatMap->DrawClassroom();
+    LayOutPage(form->ts_Classroom); // lets the scroll area take the map's height
+    QScrollBar* scroll = form->ScrollBox_Class->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    const QWidget* strip = form->Panel_Tally;
+    ASSERT_TRUE(strip->isVisibleTo(form->ts_Classroom));
+    ASSERT_FALSE(strip->size().isEmpty());
+    // At the top (the teacher's seat and focus ring) and scrolled to any depth, the part of the
+    // map in view and the strip do not meet.
+    for (const int value : {0, 1, CellHeight + 7, scroll->maximum() / 2, scroll->maximum()}) {
+        scroll->setValue(value);
+        const QWidget* view = form->ScrollBox_Class->viewport();
+        const QRect shown(view->mapTo(form.get(), QPoint()), view->size());
+        const QRect covered(strip->mapTo(form.get(), QPoint()), strip->size());
+        EXPECT_FALSE(shown.intersects(covered)) << value;
+        EXPECT_TRUE(form->Panel_Class->rect().contains(
+            QRect(strip->mapTo(form->Panel_Class, QPoint()), strip->size())));
+    }
+}
+
 class StatusMessagesTest : public ClassroomViewTest {
 protected:
     void SetUp() override {
@@ -273,6 +301,73 @@ TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
     Say("Server$$$Admin$$$9$$$1$$$Tom$$$Reed$$$bad");
     EXPECT_EQ(dialogs->Texts(), QStringList({"'bad' is not a valid integer value."}));
     EXPECT_EQ(form->OwnRecord.Status, 1);
+}
+
+TEST_F(StatusMessagesTest, ABadFieldKeepsWhatCameBeforeIt) {
+    Say("Tom$$$Reed$$$4$$$0$$$2");
+    Say("Ann$$$Lee$$$7$$$0$$$1");
+
+    // Code 4 and 7: the face set is stored, the status stays, nothing flashes.
+    server.SendFramed("Tom$$$Reed$$$4$$$1$$$x");
+    server.SendFramed("Ann$$$Lee$$$7$$$1$$$");
+    Poll2();
+    Poll2();
+    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 1);
+    EXPECT_EQ(form->Roster.Item(0).Status, 2);
+    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
+    EXPECT_EQ(form->OwnRecord.Status, 1);
+    EXPECT_FALSE(form->SeatMap->SeatFlashes->Any());
+
+    // Code 9: the teacher's status and Tom's before the bad field, not Mia's after it.
+    Say("Server$$$Admin$$$9$$$3$$$Tom$$$Reed$$$5$$$Mia$$$Reed$$$bad");
+    EXPECT_EQ(form->OwnRecord.Status, 3);
+    EXPECT_EQ(form->Roster.Item(0).Status, 5);
+    EXPECT_EQ(form->Roster.Item(1).Status, 0);
+    EXPECT_EQ(dialogs->Texts(),
+              QStringList({"'x' is not a valid integer value.", "'' is not a valid integer value.",
+                           "'bad' is not a valid integer value."}));
+}
+
+TEST_F(StatusMessagesTest, APollIsPlainToSeeAndItsResultStaysOnTheStripUntilTheNext) {
+    Say("Tom$$$Reed$$$4$$$0$$$1");
+    Say("Mia$$$Reed$$$4$$$0$$$1");
+    QToolButton* button = form->Button_QuickPoll;
+    // The share of a button's pixels that a press turns to a clearly different colour.
+    const auto changedShare = [](const QImage& before, const QImage& after) {
+        const QImage a = before.convertToFormat(QImage::Format_RGB32);
+        const QImage b = after.convertToFormat(QImage::Format_RGB32);
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y);
+                const QColor q = b.pixelColor(x, y);
+                changed += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                               std::abs(p.blue() - q.blue()) >
+                           90;
+            }
+        return double(changed) / (a.width() * a.height());
+    };
+    const QImage idle = button->grab().toImage();
+    button->click();
+    EXPECT_GT(changedShare(idle, button->grab().toImage()), 0.5);
+    EXPECT_TRUE(form->Panel_Tally->PollRunning());
+
+    Say("Tom$$$Reed$$$4$$$0$$$5");
+    button->click();
+    EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 1, No 0, no answer 1");
+    EXPECT_LT(changedShare(idle, button->grab().toImage()), 0.05);
+    // The next line takes the status bar's cell; the strip keeps the result.
+    Say("Mia$$$Reed$$$4$$$0$$$2");
+    EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Mia Reed");
+    ASSERT_TRUE(form->Panel_Tally->ShownPoll());
+    EXPECT_EQ(form->Panel_Tally->ShownPoll()->Text(), "Poll: Yes 1, No 0, no answer 1");
+    EXPECT_FALSE(form->Panel_Tally->PollRunning());
+
+    // Until the next poll, which starts from nothing.
+    button->click();
+    ASSERT_TRUE(form->Panel_Tally->ShownPoll());
+    EXPECT_EQ(form->Panel_Tally->ShownPoll()->Text(), "Poll: Yes 0, No 0, no answer 2");
+    EXPECT_TRUE(form->Panel_Tally->PollRunning());
 }
 
 TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {

@@ -57,7 +57,8 @@ protected:
         clock = QDateTime(QDate(2026, 12, 14), QTime::fromString(QLatin1String(time)));
         Say(body);
     }
-    QString Tally() const { return form->Panel_Tally->accessibleDescription(); }
+    // The counts as the strip shows them (a screen reader is told them at its own pace).
+    QString Tally() const { return form->Panel_Tally->Summary(); }
 
     void DrawAndSend(QPoint from, QPoint to) {
         for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, from},

@@ -3,8 +3,13 @@
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatMapController.h"
+#include "course/LazyBrowser.h"
+#include "report/LessonReportController.h"
+#include "report/TallyController.h"
+#include "report/TallyStrip.h"
 #include "ui/TForm_Login.h"
 #include "widgets/PictureBox.h"
+#include "widgets/StatusBar.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -15,13 +20,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -241,6 +252,134 @@ TEST_F(AccessibilityTest, TheFocusedSeatOfALargeClassIsScrolledIntoView) {
         EXPECT_LE(bottom, scroll->value() + form->ScrollBox_Class->viewport()->height()) << key;
     }
     EXPECT_EQ(form->SeatMap->FocusedSeat, 294); // up from the last seat, 300, six to a row
+}
+
+TEST_F(AccessibilityTest, TheStatusPanelsKeepTheirNamesWhileTheirTextsChange) {
+    const struct {
+        int panel;
+        QString name;
+        QStringList texts;
+    } panels[] = {
+        {EventPanel,
+         "Last event",
+         {"Last msg by: Tom Reed", "Last msg by: Mia Stone", "Poll: Yes 1, No 0, no answer 2"}},
+        {PointerPanel, "Pointer position", {"Current: (10, 20)", "Current: (11, 20)"}},
+    };
+    for (const auto& [panel, name, texts] : panels) {
+        auto* label =
+            form->StatusBar->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+        ASSERT_NE(label, nullptr) << panel;
+        for (const QString& text : texts) {
+            form->SetStatusText(panel, text);
+            // A reader is told nothing when the text changes; asked, it gets the text.
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->text(QAccessible::Name), name);
+            EXPECT_EQ(face->text(QAccessible::Description), text);
+        }
+    }
+}
+
+// A class of six over the real communication link, on a clock the test sets.
+class TallyAnnouncementTest : public CommLinkTest {
+protected:
+    void SetUp() override {
+        services.now = [this] { return clock; };
+        CommLinkTest::SetUp();
+        for (const char* name : {"Tom", "Mia", "Liam", "Ava", "Noah", "Emma"}) {
+            TStudent& s = form->Roster.Add();
+            s.FirstName = name;
+            s.LastName = "Reed";
+        }
+        form->Tally->Update();
+        QApplication::setActiveWindow(form.get());
+    }
+    void TearDown() override { QApplication::setActiveWindow(nullptr); }
+
+    // What a screen reader was last told of the strip, and what the strip counts now.
+    QString Heard() const {
+        return QAccessible::queryAccessibleInterface(form->Panel_Tally)
+            ->text(QAccessible::Description);
+    }
+    QString Counts() const { return form->Panel_Tally->Summary(); }
+    void Later(int ms) { clock = clock.addMSecs(ms); }
+
+    QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+};
+
+TEST_F(TallyAnnouncementTest, ABusyClassIsToldEveryFewSecondsAndWhenTheStripHasTheFocus) {
+    const char* names[] = {"Tom", "Mia", "Liam", "Ava", "Noah", "Emma"};
+    // Twenty faces in two seconds, as a busy class sends them: the first is told, the rest wait.
+    Later(TallyController::AnnounceGapMs);
+    QStringList heard;
+    for (int i = 0; i < 20; ++i) {
+        Later(100);
+        Say(QByteArray(names[i % 6]) + "$$$Reed$$$4$$$0$$$" + QByteArray::number(1 + i % 7));
+        if (heard.isEmpty() || heard.back() != Heard())
+            heard << Heard();
+    }
+    EXPECT_EQ(heard.size(), 1) << heard.join('\n').toStdString();
+    EXPECT_NE(Heard(), Counts());
+
+    // Tabbing to the strip tells the counts as they stand.
+    LayOutPage(form->ts_Classroom);
+    form->Panel_Tally->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->Panel_Tally->hasFocus());
+    EXPECT_EQ(Heard(), Counts());
+    EXPECT_TRUE(Counts().endsWith("; 6 of 6 online")) << Counts().toStdString();
+
+    // A change soon after waits; one after the pause is told at once.
+    Say("Tom$$$Reed$$$4$$$0$$$0");
+    EXPECT_NE(Heard(), Counts());
+    Later(TallyController::AnnounceGapMs);
+    Say("Mia$$$Reed$$$4$$$0$$$0");
+    EXPECT_EQ(Heard(), Counts());
+
+    // The last change of a burst is told once the pause is over, with nothing more coming.
+    Later(100);
+    Say("Liam$$$Reed$$$4$$$0$$$0");
+    EXPECT_NE(Heard(), Counts());
+    Later(TallyController::AnnounceGapMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Heard() == Counts(); }, 60000))
+        << Heard().toStdString();
+    EXPECT_TRUE(Counts().endsWith("; 3 of 6 online")) << Counts().toStdString();
+}
+
+// The lesson report in the window's browser, as a screen reader reads it once it is running.
+TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
+    TStudent& tom = form->Roster.Add();
+    tom.FirstName = "Tom";
+    tom.LastName = "Reed";
+    form->LessonReport->LessonStarted();
+    form->Action_LessonReport->trigger();
+    ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
+    QWebEngineView* view = form->WebBrowser1->View();
+    if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";
+    }
+
+    // What the desktop's accessibility bus does when a screen reader starts.
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    // Every word the reader can reach under the browser view.
+    const std::function<QString(QAccessibleInterface*, int)> words = [&](QAccessibleInterface* face,
+                                                                         int depth) {
+        if (!face || depth > 40)
+            return QString();
+        QString all = face->text(QAccessible::Name) + ' ' + face->text(QAccessible::Value);
+        for (int i = 0; i < face->childCount(); ++i)
+            all += ' ' + words(face->child(i), depth + 1);
+        return all;
+    };
+    QString read;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            read = words(QAccessible::queryAccessibleInterface(view), 0);
+            return read.contains("Biology") && read.contains("Tom");
+        },
+        60000);
+    EXPECT_TRUE(found) << read.simplified().left(300).toStdString();
 }
 
 TEST(NextSeat, ReadingOrderWithinTheMap) {
