@@ -47,8 +47,24 @@ install_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+  # Another apt at work (an update, the desktop's unattended upgrades) is waited for, up to ten
+  # minutes, rather than failing at once. apt waits for the dpkg lock by itself; the lock of the
+  # package lists that an update takes it does not wait for, so the update is tried again while
+  # that lock is what stopped it.
+  local lock_timeout=600 waited=0 errors lists=
+  local apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_timeout")
+  eval "$(apt-config shell lists Dir::State::Lists/d)"
+  while ! errors=$({ "${apt[@]}" update -q 2>&1 1>&3; } 3>&1); do
+    if [[ -z $lists || $errors != *"${lists}lock"* ]] || ((waited >= lock_timeout)); then
+      printf '%s\n' "$errors" >&2
+      return 1
+    fi
+    ((waited)) || printf '%s\nWaiting for it to finish...\n' "$errors" >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [[ -z $errors ]] || printf '%s\n' "$errors" >&2
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q "${missing[@]}"
 }
 
 build_tree() {
