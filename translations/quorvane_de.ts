@@ -390,10 +390,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Cannot write the trace to %1</source>
-        <translation>Das Protokoll kann nicht in %1 geschrieben werden</translation>
-    </message>
-    <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
         <translation>Die Adresse des Namensservers aus FILE statt aus config_teacher.ini lesen; die Gesichtsbilder werden dann im Ordner von FILE abgelegt.</translation>
@@ -976,6 +972,11 @@
         <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
         <translation>de</translation>
     </message>
+    <message>
+        <source>%1 (teacher)</source>
+        <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
+        <translation>%1 (Lehrkraft)</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
@@ -1145,6 +1146,13 @@
     <message>
         <source>Right list: Students with Privilege</source>
         <translation>Rechte Liste: Schüler mit Berechtigung</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Möchten Sie diese Seite wirklich verlassen? Von Ihnen vorgenommene Änderungen könnten verlorengehen.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1502,14 @@
         <source>Skype</source>
         <translation>Skype</translation>
     </message>
+    <message>
+        <source>Last event</source>
+        <translation>Letztes Ereignis</translation>
+    </message>
+    <message>
+        <source>Pointer position</source>
+        <translation>Zeigerposition</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1515,6 +1531,10 @@
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1558,14 @@
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
         <translation>Zählt ab jetzt die Antworten Ja und Nein. Es wird nichts verschickt.</translation>
+    </message>
+    <message>
+        <source>Last poll:</source>
+        <translation>Letzte Umfrage:</translation>
+    </message>
+    <message>
+        <source>Stop poll</source>
+        <translation>Umfrage beenden</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1622,21 @@
     <message>
         <source>the lookup took too long</source>
         <translation>die Namensauflösung hat zu lange gedauert</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>Das Protokoll kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation>es ist eine symbolische Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>it is not a file of your own.</source>
+        <translation>es ist keine Datei, die Ihnen gehört.</translation>
     </message>
 </context>
 <context>

@@ -390,10 +390,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Cannot write the trace to %1</source>
-        <translation>No se puede escribir el registro de comunicación en %1</translation>
-    </message>
-    <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
         <translation>Lee la dirección del servidor de nombres desde FILE en lugar de config_teacher.ini; en ese caso, las imágenes de caras se guardan en la carpeta de FILE.</translation>
@@ -976,6 +972,11 @@
         <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
         <translation>es</translation>
     </message>
+    <message>
+        <source>%1 (teacher)</source>
+        <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
+        <translation>%1 (docente)</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
@@ -1145,6 +1146,13 @@
     <message>
         <source>Right list: Students with Privilege</source>
         <translation>Lista derecha: alumnos con permiso</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>¿Seguro que desea salir de esta página? Es posible que no se guarden los cambios que haya hecho.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1502,14 @@
         <source>Skype</source>
         <translation>Skype</translation>
     </message>
+    <message>
+        <source>Last event</source>
+        <translation>Último evento</translation>
+    </message>
+    <message>
+        <source>Pointer position</source>
+        <translation>Posición del puntero</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1515,6 +1531,10 @@
     <message>
         <source>Status:</source>
         <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1558,14 @@
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
         <translation>Cuenta las respuestas Sí y No desde ahora. No se envía nada a nadie.</translation>
+    </message>
+    <message>
+        <source>Last poll:</source>
+        <translation>Último sondeo:</translation>
+    </message>
+    <message>
+        <source>Stop poll</source>
+        <translation>Detener sondeo</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1622,21 @@
     <message>
         <source>the lookup took too long</source>
         <translation>la resolución del nombre tardó demasiado</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>No se puede escribir el registro de comunicación en %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation>es un enlace simbólico.</translation>
+    </message>
+    <message>
+        <source>it is not a file of your own.</source>
+        <translation>no es un archivo de su propiedad.</translation>
     </message>
 </context>
 <context>

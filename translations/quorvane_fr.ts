@@ -390,10 +390,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Cannot write the trace to %1</source>
-        <translation>Impossible d’écrire la trace dans %1</translation>
-    </message>
-    <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
         <translation>Lire l’adresse du serveur de noms dans FILE au lieu de config_teacher.ini&#xa0;; les images de visage sont alors conservées dans le dossier de FILE.</translation>
@@ -976,6 +972,11 @@
         <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>%1 (teacher)</source>
+        <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
+        <translation>%1 (enseignant)</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
@@ -1145,6 +1146,13 @@
     <message>
         <source>Right list: Students with Privilege</source>
         <translation>Liste de droite&#xa0;: élèves autorisés</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Voulez-vous vraiment quitter cette page&#xa0;? Les modifications que vous avez apportées risquent de ne pas être enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1502,14 @@
         <source>Skype</source>
         <translation>Skype</translation>
     </message>
+    <message>
+        <source>Last event</source>
+        <translation>Dernier événement</translation>
+    </message>
+    <message>
+        <source>Pointer position</source>
+        <translation>Position du pointeur</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1515,6 +1531,10 @@
     <message>
         <source>Status:</source>
         <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1558,14 @@
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
         <translation>Compter dès maintenant les réponses Oui et Non. Rien n’est envoyé à personne.</translation>
+    </message>
+    <message>
+        <source>Last poll:</source>
+        <translation>Dernier sondage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop poll</source>
+        <translation>Arrêter le sondage</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1622,21 @@
     <message>
         <source>the lookup took too long</source>
         <translation>la résolution du nom a pris trop de temps</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>Impossible d’écrire la trace dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation>c’est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>it is not a file of your own.</source>
+        <translation>ce n’est pas un fichier qui vous appartient.</translation>
     </message>
 </context>
 <context>

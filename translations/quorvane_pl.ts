@@ -390,10 +390,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Cannot write the trace to %1</source>
-        <translation>Nie można zapisać dziennika komunikacji do pliku %1</translation>
-    </message>
-    <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
         <translation>Odczytuje adres serwera nazw z pliku FILE zamiast z config_teacher.ini; obrazki twarzy są wtedy przechowywane w folderze pliku FILE.</translation>
@@ -988,6 +984,11 @@
         <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
         <translation>pl</translation>
     </message>
+    <message>
+        <source>%1 (teacher)</source>
+        <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
+        <translation>%1 (nauczyciel)</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
@@ -1157,6 +1158,13 @@
     <message>
         <source>Right list: Students with Privilege</source>
         <translation>Prawa lista: uczniowie z uprawnieniem</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>Czy na pewno opuścić tę stronę? Wprowadzone zmiany mogą nie zostać zapisane.</translation>
     </message>
 </context>
 <context>
@@ -1506,6 +1514,14 @@
         <source>Skype</source>
         <translation>Skype</translation>
     </message>
+    <message>
+        <source>Last event</source>
+        <translation>Ostatnie zdarzenie</translation>
+    </message>
+    <message>
+        <source>Pointer position</source>
+        <translation>Pozycja wskaźnika</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1527,6 +1543,10 @@
     <message>
         <source>Status:</source>
         <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1570,14 @@
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
         <translation>Od tej chwili zlicza odpowiedzi Tak i Nie. Nic nie jest nikomu wysyłane.</translation>
+    </message>
+    <message>
+        <source>Last poll:</source>
+        <translation>Ostatnia ankieta:</translation>
+    </message>
+    <message>
+        <source>Stop poll</source>
+        <translation>Zakończ ankietę</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1634,21 @@
     <message>
         <source>the lookup took too long</source>
         <translation>wyszukiwanie adresu trwało zbyt długo</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>Nie można zapisać dziennika komunikacji do pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation>jest to dowiązanie symboliczne.</translation>
+    </message>
+    <message>
+        <source>it is not a file of your own.</source>
+        <translation>nie jest to Twój własny plik.</translation>
     </message>
 </context>
 <context>

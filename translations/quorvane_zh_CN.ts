@@ -390,10 +390,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Cannot write the trace to %1</source>
-        <translation>无法将跟踪记录写入 %1</translation>
-    </message>
-    <message>
         <source>Read the name server&apos;s address from FILE instead of config_teacher.ini; the face pictures are then kept in the folder of FILE.</source>
         <extracomment>FILE is the option&apos;s value name: keep it as it is.</extracomment>
         <translation>从 FILE 而不是 config_teacher.ini 读取名称服务器的地址；此时表情图片保存在 FILE 所在的文件夹中。</translation>
@@ -964,6 +960,11 @@
         <extracomment>The code of the language of this translation, as the lang attribute of a web page wants it (de, fr, es, pl, zh-CN).</extracomment>
         <translation>zh-CN</translation>
     </message>
+    <message>
+        <source>%1 (teacher)</source>
+        <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
+        <translation>%1（教师）</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
@@ -1133,6 +1134,13 @@
     <message>
         <source>Right list: Students with Privilege</source>
         <translation>右侧列表：拥有权限的学生</translation>
+    </message>
+</context>
+<context>
+    <name>QWebEnginePage</name>
+    <message>
+        <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+        <translation>您确定要离开此页面吗？ 您所做的更改不会被保存。</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1490,14 @@
         <source>Skype</source>
         <translation>Skype</translation>
     </message>
+    <message>
+        <source>Last event</source>
+        <translation>最近事件</translation>
+    </message>
+    <message>
+        <source>Pointer position</source>
+        <translation>指针位置</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1503,6 +1519,10 @@
     <message>
         <source>Status:</source>
         <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1546,14 @@
     <message>
         <source>Count the Yes and No answers from now on. Nothing is sent to anyone.</source>
         <translation>从现在起统计“是”和“否”的回答。不会向任何人发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Last poll:</source>
+        <translation>上次投票：</translation>
+    </message>
+    <message>
+        <source>Stop poll</source>
+        <translation>结束投票</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1610,21 @@
     <message>
         <source>the lookup took too long</source>
         <translation>查找主机超时</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>Cannot write the trace to %1: %2</source>
+        <translation>无法将跟踪记录写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link.</source>
+        <translation>它是一个符号链接。</translation>
+    </message>
+    <message>
+        <source>it is not a file of your own.</source>
+        <translation>它不是您自己的文件。</translation>
     </message>
 </context>
 <context>
