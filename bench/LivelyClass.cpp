@@ -9,8 +9,10 @@
 // event-loop gap during the largest; forty status reports sent together to the map showing all
 // forty, with the deepest nesting of event loops meanwhile; a transcript save answered while the
 // class talks to the file on disk; the processor time of the name-server dialogue, from the
-// first line to the store synchronised (the course choice answered at once). The end of the program
-// is measured by bench/lively_end.sh.
+// first line to the store synchronised (the course choice answered at once); chat lines of
+// megabytes (one of 15 MiB, twenty of 8 MiB) to the short line after them shown, with the worst
+// event-loop gap and the resident memory before and after. The end of the program is measured
+// by bench/lively_end.sh.
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
@@ -237,6 +239,48 @@ void SaveDuringALivelyClass() {
                 sent, toDisk);
 }
 
+// The resident memory of the process now, in megabytes.
+double ResidentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+// Messages of megabytes, which the window cuts to a few kilobytes as it shows them: one of
+// 15 MiB, then twenty of 8 MiB, each time to the short line that follows shown.
+void LongLines() {
+    Lesson lesson;
+    for (const auto& [lines, bytes] : {std::pair{1, 15 << 20}, std::pair{20, 8 << 20}}) {
+        QByteArray text = "Ann, look:";
+        text += QByteArray(bytes - text.size(), 'x');
+        for (qsizetype at = 100; at < text.size(); at += 1000)
+            text[at] = '\xC0'; // a line break every thousand characters
+        QByteArray all;
+        for (int i = 0; i < lines; ++i)
+            all += Framed("Pupil1$$$Reed$$$2$$$0$$$-1$$$" + text);
+        all += Framed("Pupil1$$$Reed$$$2$$$0$$$0$$$after " + QByteArray::number(lines));
+        text.clear();
+        const double before = ResidentMb();
+        GapMeter gaps;
+        QElapsedTimer watch;
+        watch.start();
+        lesson.server.SendInBackground(all);
+        all.clear();
+        const bool done =
+            RunUntil([&] { return lesson.Shows(QStringLiteral("after %1").arg(lines)); });
+        const qsizetype cut =
+            lesson.form->Memo_msg->toPlainText().count(QStringLiteral("more characters not shown"));
+        std::printf("%2d chat line(s) of %2d MiB to the next line shown: %8.1f ms%s; worst "
+                    "event-loop gap %.1f ms; resident memory %.0f MB -> %.0f MB; %lld shown cut\n",
+                    lines, bytes >> 20, Ms(watch), done ? "" : " (not all shown)", gaps.Worst(),
+                    before, ResidentMb(), static_cast<long long>(cut));
+    }
+}
+
 void NameServerDialogue() {
     Lesson lesson;
     std::printf("name-server dialogue to the synchronised store: %.1f ms of processor time, "
@@ -254,5 +298,6 @@ int main(int argc, char** argv) {
     FortyReports();
     SaveDuringALivelyClass();
     NameServerDialogue();
+    LongLines();
     return 0;
 }
