@@ -126,14 +126,20 @@ void ChatController::ColorBoxChange() {
 }
 
 void ChatController::ComboBox_OnlineDropDown() {
+    // The list is rebuilt from who is online now, and the recipient chosen before stays chosen
+    // while that student is in it: a list closed without a choice (Escape, or a box that opens
+    // over it by itself) must not turn the private message being written into one for the class.
+    const QString chosen = ui.ComboBox_Online->currentText();
     ui.ComboBox_Online->clear();
     ui.ComboBox_Online->addItem(WireToText(EveryoneTarget));
-    ui.ComboBox_Online->setCurrentIndex(0);
     for (int i = 0; i < session.ClassRoster().Count(); ++i) {
         const TStudent& student = session.ClassRoster().Item(i);
         if (student.Online())
             ui.ComboBox_Online->addItem(WireToText(student.FullName()));
     }
+    const int kept =
+        ui.ComboBox_Online->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui.ComboBox_Online->setCurrentIndex(kept > 0 ? kept : 0);
 }
 
 void ChatController::Action_SendMsgExecute() {

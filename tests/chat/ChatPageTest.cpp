@@ -152,27 +152,59 @@ TEST_F(ChatPageTest, TextGoesOutInTheClassroomsCharacterSetOrNotAtAll) {
     ExpectNothingMoreSent(server, form->TCPClient_VCServer, expected.size());
 }
 
-TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItFromOnlineStudents) {
+TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItAndKeepsTheChosenStudent) {
     QComboBox* targets = form->ComboBox_Online;
     EXPECT_EQ(targets->count(), 1);
     EXPECT_EQ(targets->currentText(), "ALL");
-    for (int round = 0; round < 2; ++round) {
+    const auto open = [targets] {
         targets->showPopup();
-        targets->hidePopup();
+        targets->hidePopup(); // without a choice
         QStringList items;
         for (int i = 0; i < targets->count(); ++i)
             items << targets->itemText(i);
-        EXPECT_EQ(items, QStringList({"ALL", "Tom Reed", "Van der Berg"}));
-        EXPECT_EQ(targets->currentIndex(), 0);
-        targets->setCurrentIndex(2);
-        form->Roster.Item(1).Status = 0;
-    }
-    // A student who comes online shows up the next time the list opens.
+        return items;
+    };
+    EXPECT_EQ(open(), QStringList({"ALL", "Tom Reed", "Van der Berg"}));
+    EXPECT_EQ(targets->currentText(), "ALL");
+    targets->setCurrentIndex(2);
+    EXPECT_EQ(open(), QStringList({"ALL", "Tom Reed", "Van der Berg"}));
+    EXPECT_EQ(targets->currentText(), "Van der Berg");
+
+    // A student who comes online shows up the next time the list opens; one who has gone is no
+    // longer offered, and the message is for the class again.
     form->Roster.Item(1).Status = 5;
+    form->Roster.Item(2).Status = 0;
+    EXPECT_EQ(open(), QStringList({"ALL", "Tom Reed", "Mia Stone"}));
+    EXPECT_EQ(targets->currentText(), "ALL");
+}
+
+// The teacher writes to Tom and has the list open when the first line to be read aloud opens the
+// speech hint over it, which closes the list without a choice; lines come while the box is open.
+// Afterwards the text and the recipient are as they were, and the message goes to Tom alone.
+TEST_F(ChatPageTest, ABoxThatOpensByItselfLeavesTheComposeBoxAsItWas) {
+    speech->available = false;
+    QComboBox* targets = form->ComboBox_Online;
     targets->showPopup();
     targets->hidePopup();
-    EXPECT_EQ(targets->itemText(2), "Mia Stone");
-    EXPECT_EQ(targets->currentText(), "ALL");
+    targets->setCurrentText("Tom Reed");
+    Compose("see me after class");
+    form->chb_Audio->setChecked(true);
+    targets->showPopup();
+    dialogs->onBox = [&](const ShownBox&) {
+        targets->hidePopup();
+        Say("Tom$$$Reed$$$2$$$255$$$0$$$while the box is open");
+        Say("Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$0$$$an earlier word");
+    };
+    Say("Mia$$$Stone$$$2$$$255$$$-1$$$read me");
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "see me after class");
+    EXPECT_EQ(targets->currentText(), "Tom Reed");
+    EXPECT_TRUE(form->chb_Audio->isChecked());
+
+    form->Action_SendMsg->trigger();
+    // Packed for the wire: a line with blanks is quoted with a blank, its blanks doubled.
+    const QByteArray expected = Framed("13$$$Tom Reed$$$128$$$-1$$$ see  me  after  class ");
+    EXPECT_EQ(Sent(expected), expected);
 }
 
 TEST_F(ChatPageTest, InboundMessagesAppendHeaderAndPiecesInStyle) {
