@@ -7,16 +7,11 @@
 
 #include <climits>
 
-namespace {
-
-// A name as a header shows it: a name of a few hundred letters tells the teacher no more.
-QString HeaderName(const QByteArray& name) {
+QString ShownName(const QByteArray& name) {
     if (name.size() <= MaxChatNameBytes)
         return WireToText(name);
     return WireToText(name.left(MaxChatNameBytes)) + QChar(0x2026);
 }
-
-} // namespace
 
 qsizetype CutLongChatMessage(QByteArray& rest) {
     const qsizetype leftOff = rest.size() - MaxChatMessageBytes;
@@ -44,8 +39,7 @@ QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArr
                            : QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2]"))
               : (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 in private]")
                            : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2]"));
-    return QCoreApplication::translate("ChatMessages", form)
-        .arg(HeaderName(first), HeaderName(last));
+    return QCoreApplication::translate("ChatMessages", form).arg(ShownName(first), ShownName(last));
 }
 
 QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
@@ -53,7 +47,7 @@ QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray&
     const char* form = audio ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio %1 %2 to %3 in private]")
                              : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 to %3 in private]");
     return QCoreApplication::translate("ChatMessages", form)
-        .arg(HeaderName(first), HeaderName(last), HeaderName(recipient));
+        .arg(ShownName(first), ShownName(last), ShownName(recipient));
 }
 
 QByteArray ChatSpeechText(const QByteArrayList& pieces) {

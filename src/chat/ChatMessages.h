@@ -22,6 +22,9 @@ inline constexpr qsizetype MaxChatNameBytes = 256;
 // Cuts `rest`, the fields after the code, to MaxChatMessageBytes; returns how many bytes it left
 // off (0 when the message is whole).
 qsizetype CutLongChatMessage(QByteArray& rest);
+// A sender's name as the window shows it (headers, the status bar): a name of a few hundred
+// letters tells the teacher no more, so a longer one is cut to MaxChatNameBytes with an ellipsis.
+QString ShownName(const QByteArray& name);
 // The transcript line after a message that was cut, saying how much of it is not shown.
 QString CutMessageNote(qsizetype leftOff);
 

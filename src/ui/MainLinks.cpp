@@ -4,6 +4,7 @@
 // code. Every line is answered as it arrives.
 
 #include "chat/ChatController.h"
+#include "chat/ChatMessages.h"
 #include "classroom/SeatMapController.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
@@ -123,7 +124,7 @@ void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>&
 }
 
 void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {
-    SetStatusText(EventPanel, tr("Last msg by: %1 %2").arg(WireToText(first), WireToText(last)));
+    SetStatusText(EventPanel, tr("Last msg by: %1 %2").arg(ShownName(first), ShownName(last)));
 }
 
 void TForm_Main::MarkSenderOnline(const QByteArray& first, const QByteArray& last) {

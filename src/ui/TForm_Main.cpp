@@ -1,6 +1,7 @@
 #include "ui/TForm_Main.h"
 
 #include "chat/ChatController.h"
+#include "chat/ChatMessages.h"
 #include "classroom/AttendanceController.h"
 #include "classroom/ExpressionsController.h"
 #include "classroom/PermissionsController.h"
@@ -36,10 +37,13 @@ namespace {
 // A chat line may open a box when its colour or flag is no value (the general error box), or
 // when it is to be read aloud and the voice has not been tried yet (the speech hint).
 bool ChatLineMayOpenBox(const CommLine& message, bool speechTried) {
+    // Read as the chat reads it: only the part of a long line that it keeps.
+    QByteArray rest = message.rest;
+    CutLongChatMessage(rest);
     try {
         const InboundChat chat = *message.code == CommCode::PrivateChat
-                                     ? ParsePrivateChatMessage(message.rest)
-                                     : ParseChatMessage(message.rest);
+                                     ? ParsePrivateChatMessage(rest)
+                                     : ParseChatMessage(rest);
         return chat.audio && !speechTried;
     } catch (const ConversionError&) {
         return true;

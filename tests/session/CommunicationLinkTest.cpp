@@ -267,6 +267,13 @@ TEST_F(CommunicationLinkTest, HugeAndBinaryLinesDoNotHurt) {
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_EQ(TextToWire(dialogs->boxes[0].text), binary);
     EXPECT_EQ(dialogs->boxes[1].text.size(), 4 * 1024 * 1024);
+
+    // A sender's name of megabytes is shown cut in the status bar, as in the transcript.
+    server.SendInBackground(Framed(QByteArray(2 * 1024 * 1024, 'T') + "$$$Lang$$$2$$$0$$$0$$$hi"));
+    for (int i = 0; i < 50 && !LastSender().endsWith("Lang"); ++i)
+        Poll2();
+    EXPECT_TRUE(LastSender().endsWith(QString(QChar(0x2026)) + " Lang"));
+    EXPECT_LT(LastSender().size(), 300);
 }
 
 TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
