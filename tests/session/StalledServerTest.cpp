@@ -441,11 +441,7 @@ TEST_F(StalledServerTest, AConnectNeverAnsweredEndsByCancelWithItsBoxOrByTheClos
         dialogs->boxes.clear();
         ender->calls = 0;
         UnansweredListener unanswered;
-        QFile config(folder.filePath("config_teacher.ini"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(unanswered.Port()) +
-                     "\n");
-        config.close();
+        WriteNameServerConfig(folder.path(), unanswered.Port());
         form->ServerHost = "127.0.0.1";
         form->CommPort = unanswered.Port();
 

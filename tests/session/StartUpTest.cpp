@@ -20,9 +20,7 @@ namespace {
 class StartUpTest : public FormTest {
 protected:
     void WriteConfig(int port, const QByteArray& more = {}) {
-        QFile file(folder.filePath("config_teacher.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n" + more);
+        WriteNameServerConfig(folder.path(), port, more);
     }
     void TearDown() override { SetWireCharacterSet(DefaultWireCharacterSet); }
 
@@ -229,11 +227,7 @@ TEST_F(StartUpTest, AStoreThatCannotBeMadeIsNamedAndTheLoginGoesOn) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     ScriptedServer nameServer;
-    QFile config(blocked.filePath("config_teacher.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(nameServer.Port()) +
-                 "\n");
-    config.close();
+    WriteNameServerConfig(blocked.path(), nameServer.Port());
 
     Services inBlocked = services;
     inBlocked.appPath = blocked.path();

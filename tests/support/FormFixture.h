@@ -9,6 +9,8 @@
 #include "common/LinkReader.h"
 #include "ui/TForm_Main.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +22,13 @@
 // A framed line as the servers send and read it, CR LF included.
 inline QByteArray Framed(const QByteArray& body) {
     return QByteArrayLiteral("\xC2\xC3\xC4$$$") + body + "\r\n";
+}
+
+// A configuration in `folder` that names the name server on 127.0.0.1 at `port`, and `more`.
+inline void WriteNameServerConfig(const QString& folder, int port, const QByteArray& more = {}) {
+    QFile file(QDir(folder).filePath(QStringLiteral("config_teacher.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(port) + "\n" + more);
 }
 
 class FormTest : public ::testing::Test {
