@@ -2,6 +2,8 @@
 
 #include "Wire.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -163,6 +165,11 @@ OutMessage ClassScript::coursePush(int who) const {
     // A student with push permission shares the course material with the class.
     const Student& s = students_[who];
     return OutMessage{s.name.first, s.name.last, QList<QByteArray>{"1"} + material_};
+}
+
+int ClassScript::online() const {
+    return static_cast<int>(std::count_if(students_.begin(), students_.end(),
+                                          [](const Student& s) { return s.status != 0; }));
 }
 
 void ClassScript::setCourseMaterial(QList<QByteArray> addresses) {

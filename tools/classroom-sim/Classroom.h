@@ -41,6 +41,7 @@ public:
     // The addresses a student pushes now and then (main page, audio, video); the first push
     // comes with the next event, so a new teacher soon sees the course page.
     void setCourseMaterial(QList<QByteArray> addresses);
+    int online() const;
 
 private:
     struct Student {

@@ -60,7 +60,7 @@ QString joined(const QList<QByteArray>& fields) {
 } // namespace
 
 CommSession::CommSession(QTcpSocket* socket, SimContext& ctx, int number, QObject* parent)
-    : Session(socket, ctx, QStringLiteral("comm#%1").arg(number), parent),
+    : Session(socket, ctx, QStringLiteral("comm#%1").arg(number), parent), number_(number),
       seed_(ctx.config.seed + quint32(number - 1)) {
     ticker_.setInterval(ctx.config.tickMs);
     connect(&ticker_, &QTimer::timeout, this, &CommSession::onTick);
@@ -73,6 +73,12 @@ void CommSession::onConnected() {
 
 void CommSession::onClosed() {
     ticker_.stop();
+    ctx_.stats.onlineByConnection.remove(number_);
+}
+
+void CommSession::countOnline() {
+    if (script_)
+        ctx_.stats.onlineByConnection.insert(number_, script_->online());
 }
 
 void CommSession::sendAs(const QByteArray& first, const QByteArray& last,
@@ -167,6 +173,7 @@ void CommSession::identify(FieldCursor& fields) {
         script_->setCourseMaterial({ctx_.webBase + "/index.html", ctx_.webBase + "/lesson.wav",
                                     ctx_.webBase + "/lesson.avi"});
     sendAs(kServerFirst, kServerLast, script_->statusList(1));
+    countOnline();
     ticker_.start();
 }
 
@@ -329,6 +336,7 @@ void CommSession::onTick() {
     if (socket_->bytesToWrite() > kMaxBacklog)
         return;
     const std::optional<OutMessage> message = script_->tick();
+    countOnline();
     if (!message)
         return;
     log(QStringLiteral("%1 %2 says %3")

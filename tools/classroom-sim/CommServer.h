@@ -34,7 +34,11 @@ private:
     void sendAs(const QByteArray& first, const QByteArray& last, const QList<QByteArray>& fields);
     QByteArray pictureName(qint32 n) const;
 
+    // Tells the summary line how many of this connection's class are online.
+    void countOnline();
+
     State state_ = State::AwaitingIdentity;
+    int number_;
     quint32 seed_;
     QTimer ticker_;
     std::unique_ptr<ClassScript> script_;

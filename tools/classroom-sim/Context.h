@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 namespace sim {
 
 struct SimConfig {
@@ -29,6 +31,9 @@ struct SimConfig {
     bool studentFaces = true; // draw face pictures for the class at start-up
     QString recordPath;
     bool quiet = false;
+    // Where the log goes instead of stderr; empty: stderr. A busy class logs to a file.
+    QString logPath;
+    int summarySeconds = 10; // between summary lines on stderr while the log goes to a file
 };
 
 struct StudentName {
@@ -40,12 +45,26 @@ struct StudentName {
 class Logger {
 public:
     explicit Logger(bool quiet) : quiet_(quiet) {}
+    // From now on the log goes to the file (appended) instead of stderr.
+    bool toFile(const QString& path, QString* error);
     void info(const QString& who, const QString& what) const;
-    // Problems with the simulator itself are shown even with --quiet.
+    // Problems with the simulator itself are shown even with --quiet, on stderr and in the file.
     void warn(const QString& what) const;
+    // A line for the terminal even while the log goes to a file.
+    void summary(const QString& what) const;
 
 private:
     bool quiet_;
+    std::shared_ptr<QFile> file_;
+};
+
+// What the summary line tells: the lines the servers sent, the connections open, and per
+// teaching communication-server connection how many students are online.
+struct SimStats {
+    qint64 linesSent = 0;
+    int connections = 0;
+    QMap<int, int> onlineByConnection;
+    int studentsOnline() const;
 };
 
 // Appends every byte the client sends, on any server, to one file.
@@ -67,6 +86,7 @@ struct SimContext {
     QMap<QByteArray, QByteArray> pictures;
     Recorder recorder;
     Logger log{false};
+    SimStats stats;
     quint16 commPort = 0; // the ports actually listened on
     quint16 imagePort = 0;
     QByteArray webBase; // "http://127.0.0.1:<port>" of the course-material web server

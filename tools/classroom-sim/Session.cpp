@@ -11,6 +11,7 @@ constexpr qsizetype kMaxLine = 8 * 1024 * 1024;
 Session::Session(QTcpSocket* socket, SimContext& ctx, QString name, QObject* parent)
     : QObject(parent), socket_(socket), ctx_(ctx), in_(kMaxLine), name_(std::move(name)) {
     socket_->setParent(this);
+    ++ctx_.stats.connections;
 }
 
 void Session::start() {
@@ -66,13 +67,15 @@ void Session::logIgnored(const QString& what) {
 }
 
 void Session::sendLine(const QList<QByteArray>& fields) {
-    sendRaw(frameLine(fields));
+    if (sendRaw(frameLine(fields)))
+        ++ctx_.stats.linesSent;
 }
 
-void Session::sendRaw(const QByteArray& bytes) {
+bool Session::sendRaw(const QByteArray& bytes) {
     if (closed_ || socket_->state() != QAbstractSocket::ConnectedState)
-        return;
+        return false;
     socket_->write(bytes);
+    return true;
 }
 
 void Session::drop(const QString& reason) {
@@ -87,6 +90,7 @@ void Session::finish() {
     if (closed_)
         return;
     closed_ = true;
+    --ctx_.stats.connections;
     log(QStringLiteral("connection closed"));
     onClosed();
     deleteLater();

@@ -24,7 +24,8 @@ protected:
     virtual void processInput();
 
     void sendLine(const QList<QByteArray>& fields);
-    void sendRaw(const QByteArray& bytes);
+    // False when the connection is closed and nothing was sent.
+    bool sendRaw(const QByteArray& bytes);
     // Ends the connection without sending anything more.
     void drop(const QString& reason);
     bool closed() const { return closed_; }

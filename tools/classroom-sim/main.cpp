@@ -12,9 +12,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -126,7 +128,16 @@ SimConfig readOptions(const QCoreApplication& app) {
         {QStringLiteral("record"),
          QStringLiteral("Append every byte received from clients to this file."),
          QStringLiteral("file")},
-        {QStringLiteral("quiet"), QStringLiteral("No log on stderr.")},
+        {QStringLiteral("quiet"),
+         QStringLiteral("No log and no summary; only problems of the simulator itself show.")},
+        {QStringLiteral("log"),
+         QStringLiteral("Append the log to this file instead of writing it to stderr, which then "
+                        "shows a summary line now and then. With --busy the log goes to a file "
+                        "in the temporary folder unless this names one."),
+         QStringLiteral("file")},
+        {QStringLiteral("summary-every"),
+         QStringLiteral("Seconds between summary lines while the log goes to a file."),
+         QStringLiteral("s"), QString::number(defaults.summarySeconds)},
     });
     tools::parseOptions(parser, app.arguments());
 
@@ -185,6 +196,14 @@ SimConfig readOptions(const QCoreApplication& app) {
         throw OptionError{QStringLiteral("--record needs a file name")};
     cfg.studentFaces = !parser.isSet(QStringLiteral("no-faces"));
     cfg.quiet = parser.isSet(QStringLiteral("quiet"));
+    cfg.logPath = parser.value(QStringLiteral("log"));
+    if (parser.isSet(QStringLiteral("log")) && cfg.logPath.isEmpty())
+        throw OptionError{QStringLiteral("--log needs a file name")};
+    // A busy class sends about twenty lines a second: a log of each would flood the terminal.
+    if (cfg.busy && cfg.logPath.isEmpty())
+        cfg.logPath = QDir::temp().filePath(
+            QStringLiteral("classroom-sim-%1.log").arg(QCoreApplication::applicationPid()));
+    cfg.summarySeconds = intOption(parser, QStringLiteral("summary-every"), 1, 3600);
     return cfg;
 }
 
@@ -217,6 +236,15 @@ int main(int argc, char* argv[]) {
     try {
         ctx.config = readOptions(app);
         ctx.log = Logger(ctx.config.quiet);
+        if (!ctx.config.quiet && !ctx.config.logPath.isEmpty()) {
+            QString error;
+            if (!ctx.log.toFile(ctx.config.logPath, &error))
+                throw OptionError{QStringLiteral("cannot open the log file '%1': %2")
+                                      .arg(ctx.config.logPath, error)};
+            ctx.log.summary(QStringLiteral("the log goes to %1; a summary every %2 s follows")
+                                .arg(ctx.config.logPath)
+                                .arg(ctx.config.summarySeconds));
+        }
         ctx.roster = makeRoster(ctx.config.students);
         if (ctx.config.studentFaces) {
             ctx.pictures = drawStudentFaces(ctx.roster);
@@ -279,6 +307,16 @@ int main(int argc, char* argv[]) {
             .arg(cfg.students)
             .arg(cfg.tickMs)
             .arg(cfg.seed));
+    // With the log in a file the terminal sees how the class goes, now and then.
+    QTimer summary;
+    QObject::connect(&summary, &QTimer::timeout, &app, [&ctx] {
+        ctx.log.summary(QStringLiteral("%1 lines sent, %2 students online, %3 connections")
+                            .arg(ctx.stats.linesSent)
+                            .arg(ctx.stats.studentsOnline())
+                            .arg(ctx.stats.connections));
+    });
+    if (!cfg.quiet && !cfg.logPath.isEmpty())
+        summary.start(cfg.summarySeconds * 1000);
     const int rc = app.exec();
     ctx.log.info(QStringLiteral("sim"), QStringLiteral("stopped"));
     return rc;
