@@ -6,6 +6,7 @@
 #include "chat/RtfWriter.h"
 #include "common/LinkReader.h"
 #include "common/SafeFile.h"
+#include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ std::unique_ptr<TForm_Main> FormWithTranscript(const QString& folder, int lines)
     services.appPath = folder;
     services.dialogs = std::make_shared<QuietDialogs>();
     auto form = std::make_unique<TForm_Main>(services);
-    form->Timer1->stop();
+    form->Session->Timer1->stop();
     form->PageControl_Main->setCurrentWidget(form->ts_ChatingRoom);
     form->grab();
     static const QByteArray colours[] = {"255", "32768", "16711680"};

@@ -3,6 +3,7 @@
 
 #include "classroom/SeatMapController.h"
 #include "common/LinkReader.h"
+#include "session/ClassSession.h"
 #include "ui/Application.h"
 #include "ui/TForm_Main.h"
 #include "widgets/PictureBox.h"
@@ -29,21 +30,21 @@ void DrawClassroom(benchmark::State& state) {
     services.appPath = folder.path();
     services.dialogs = std::make_shared<SilentDialogs>();
     TForm_Main form(services);
-    form.Timer1->stop();
+    form.Session->Timer1->stop();
     form.PageControl_Main->setCurrentWidget(form.ts_Classroom);
     form.grab();
-    form.OwnRecord.FirstName = "Ann";
-    form.OwnRecord.LastName = "Lee";
+    form.Session->OwnRecord.FirstName = "Ann";
+    form.Session->OwnRecord.LastName = "Lee";
     QImage face(32, 32, QImage::Format_RGB32);
     for (int i = 0; i < students; ++i) {
-        TStudent& s = form.Roster.Add();
+        TStudent& s = form.Session->Roster.Add();
         s.FirstName = "Student";
         s.LastName = QByteArray::number(i);
         s.Status = static_cast<std::uint8_t>(1 + i % 7);
         s.FaceImageMode = 1;
         face.fill(QColor::fromHsv(i * 7 % 360, 200, 220));
-        face.save(form.ImageStorePath + "Student" + QString::number(i) + QString::number(s.Status) +
-                      "S.jpg",
+        face.save(form.Session->ImageStorePath + "Student" + QString::number(i) +
+                      QString::number(s.Status) + "S.jpg",
                   "JPG", 90);
     }
     for (auto _ : state)

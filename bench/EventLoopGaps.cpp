@@ -18,6 +18,7 @@
 #include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
 #include "faceimages/JpegCodec.h"
+#include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
 
 #include <QApplication>
@@ -169,9 +170,9 @@ QByteArray FaceJpeg(int seed) {
 }
 
 void FillRoster(TForm_Main& form, int students) {
-    form.Roster.Clear();
+    form.Session->Roster.Clear();
     for (int i = 0; i < students; ++i) {
-        TStudent& s = form.Roster.Add();
+        TStudent& s = form.Session->Roster.Add();
         s.FirstName = "First" + QByteArray::number(i);
         s.LastName = "Last" + QByteArray::number(i);
         s.Status = static_cast<std::uint8_t>(i % 4);
@@ -180,9 +181,9 @@ void FillRoster(TForm_Main& form, int students) {
 }
 
 void ConnectImageServer(TForm_Main& form, int port) {
-    form.TCPClient_imgServer.Host = "127.0.0.1";
-    form.TCPClient_imgServer.Port = port;
-    form.TCPClient_imgServer.Connect();
+    form.Session->TCPClient_imgServer.Host = "127.0.0.1";
+    form.Session->TCPClient_imgServer.Port = port;
+    form.Session->TCPClient_imgServer.Connect();
 }
 
 // The image server takes the list request and says nothing for three seconds, then hangs up.
@@ -210,11 +211,12 @@ double StalledWrite() {
             received = Drain(fd, wanted);
         },
         4096);
-    window.form->TCPClient_VCServer.Host = "127.0.0.1";
-    window.form->TCPClient_VCServer.Port = server.Port();
-    window.form->TCPClient_VCServer.Connect();
-    return WorstGap([&] { window.form->Guarded([&] { window.form->SendToServer(body); }); },
-                    [&] { return received.load() >= wanted; });
+    window.form->Session->TCPClient_VCServer.Host = "127.0.0.1";
+    window.form->Session->TCPClient_VCServer.Port = server.Port();
+    window.form->Session->TCPClient_VCServer.Connect();
+    return WorstGap(
+        [&] { window.form->Guarded([&] { window.form->Session->SendToServer(body); }); },
+        [&] { return received.load() >= wanted; });
 }
 
 // 300 people x 4 pictures from an image server on 127.0.0.1 that answers at once.
@@ -244,16 +246,19 @@ double RosterLoad(int students) {
     QByteArray roster = "3";
     for (int i = 0; i < students; ++i)
         roster += "$$$First" + QByteArray::number(i) + "$$$Last" + QByteArray::number(i);
-    form.TCPClient_NameServer.Host = "127.0.0.1";
-    form.TCPClient_NameServer.Port = names.Port();
-    form.TCPClient_NameServer.Connect();
+    form.Session->TCPClient_NameServer.Host = "127.0.0.1";
+    form.Session->TCPClient_NameServer.Port = names.Port();
+    form.Session->TCPClient_NameServer.Connect();
     names.WaitForClient();
     names.SendFramed("2$$$127.0.0.1$$$" + QByteArray::number(comm.Port()) + "$$$" +
                      QByteArray::number(images.Port()));
     names.SendFramed(roster);
-    form.Timer1->start();
+    form.Session->Timer1->start();
     return WorstGap([] {},
-                    [&] { return form.Roster.Count() == students && form.Timer2->isActive(); });
+                    [&] {
+                        return form.Session->Roster.Count() == students &&
+                               form.Session->Timer2->isActive();
+                    });
 }
 
 // The embedded browser's first page (an empty one), which starts the browser engine.

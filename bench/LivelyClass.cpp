@@ -21,6 +21,7 @@
 #include "common/Codec.h"
 #include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
+#include "session/ClassSession.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
 
@@ -146,7 +147,8 @@ struct Lesson {
         names.SendFramed("5$$$ann.lee");
         names.SendFramed(roster);
         // Done once the class list's handler, which synchronises the store, has returned.
-        RunUntil([&] { return !form->Timer1->isActive() && form->InboundDepth == 0; });
+        RunUntil(
+            [&] { return !form->Session->Timer1->isActive() && form->Session->InboundDepth == 0; });
         dialogueProcessorMs = ProcessorMs() - start;
         dialogueWallMs = Ms(wall);
         // What the new window still paints once, and the browser's first page.
@@ -202,7 +204,7 @@ void FortyReports() {
     lesson.server.Send(reports);
     const bool done = RunUntil([&] {
         for (int i = 0; i < 40; ++i)
-            if (lesson.form->Roster.Item(i).Status != 1 + i % 7)
+            if (lesson.form->Session->Roster.Item(i).Status != 1 + i % 7)
                 return false;
         return !lesson.form->SeatMap->SeatFlashes->Any();
     });

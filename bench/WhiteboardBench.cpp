@@ -2,6 +2,7 @@
 // grows with the number of records; Back repaints from the last copy of the board.
 
 #include "common/LinkReader.h"
+#include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
 #include "whiteboard/WhiteboardController.h"
@@ -93,7 +94,7 @@ struct Board {
         services.appPath = folder.path();
         services.dialogs = std::make_shared<SilentDialogs>();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
+        form->Session->Timer1->stop();
         form->Whiteboard->SentActions = Drawing(records, form->Image->Picture().size());
     }
 };
@@ -101,15 +102,15 @@ struct Board {
 void SendDrawing(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
     SinkServer server;
-    board.form->TCPClient_VCServer.Host = "127.0.0.1";
-    board.form->TCPClient_VCServer.Port = server.Port();
-    board.form->TCPClient_VCServer.Connect();
+    board.form->Session->TCPClient_VCServer.Host = "127.0.0.1";
+    board.form->Session->TCPClient_VCServer.Port = server.Port();
+    board.form->Session->TCPClient_VCServer.Connect();
     // The drawing arrives here all at once, not Send by Send, so the first Send takes every
     // copy of the board (a whole replay, as Back does from the start).
     board.form->Action_SendDrawingExecute();
     for (auto _ : state)
         board.form->Action_SendDrawingExecute();
-    board.form->TCPClient_VCServer.Disconnect();
+    board.form->Session->TCPClient_VCServer.Disconnect();
     state.counters["bytes"] =
         double(DrawingMessageBody(board.form->Whiteboard->SentActions).size());
 }

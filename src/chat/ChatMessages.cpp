@@ -7,12 +7,6 @@
 
 #include <climits>
 
-QString ShownName(const QByteArray& name) {
-    if (name.size() <= MaxChatNameBytes)
-        return WireToText(name);
-    return WireToText(name.left(MaxChatNameBytes)) + QChar(0x2026);
-}
-
 qsizetype CutLongChatMessage(QByteArray& rest) {
     const qsizetype leftOff = rest.size() - MaxChatMessageBytes;
     if (leftOff <= 0)

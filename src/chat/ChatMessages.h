@@ -15,16 +15,12 @@
 // A server may send a chat line of megabytes. Of one inbound message only this many bytes of the
 // fields after its code are read: the transcript, the lesson record, the notices and the voice
 // all get that part, and a line of its own says how much was left off. A name in a header is
-// cut to MaxChatNameBytes.
+// cut as ShownName cuts it.
 inline constexpr qsizetype MaxChatMessageBytes = 4096;
-inline constexpr qsizetype MaxChatNameBytes = 256;
 
 // Cuts `rest`, the fields after the code, to MaxChatMessageBytes; returns how many bytes it left
 // off (0 when the message is whole).
 qsizetype CutLongChatMessage(QByteArray& rest);
-// A sender's name as the window shows it (headers, the status bar): a name of a few hundred
-// letters tells the teacher no more, so a longer one is cut to MaxChatNameBytes with an ellipsis.
-QString ShownName(const QByteArray& name);
 // The transcript line after a message that was cut, saying how much of it is not shown.
 QString CutMessageNote(qsizetype leftOff);
 

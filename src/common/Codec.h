@@ -37,3 +37,9 @@ QByteArray TrimBlanks(const QByteArray& text);
 // has no byte for goes out as '?' (UnsendableCharacters finds them before sending).
 QString WireToText(const QByteArray& bytes);
 QByteArray TextToWire(const QString& text);
+
+// A sender's name as the window shows it (chat headers, the status bar): a name of a few hundred
+// letters tells the teacher no more, so a longer one is cut to MaxShownNameBytes with an
+// ellipsis.
+inline constexpr qsizetype MaxShownNameBytes = 256;
+QString ShownName(const QByteArray& name);

@@ -49,16 +49,10 @@ constexpr int ListRequest = 18;
 // Name-server lines whose handling opens a box or dialog of its own (the course choice, the
 // connects that follow the class list, the fatal notice). The number of boxes open at once is
 // bounded by holding such lines back, so the reader must know them before handing a line over.
-// The communication server's lines are known to its route table.
+// What handling a communication server's line may do is known to its route table.
 constexpr bool NameServerCodeOpensBox(int code) {
     return code == NameServerCode::CourseList || code == NameServerCode::Roster ||
            code == NameServerCode::FatalNotice;
-}
-
-// A student whose course push or chat message arrives is online, whatever the map showed.
-constexpr bool CommCodeMarksSenderOnline(int code) {
-    return code == CommCode::CoursePush || code == CommCode::PublicChat ||
-           code == CommCode::PrivateToTeacher || code == CommCode::PrivateChat;
 }
 
 // The only authentication text that ends the program; any other text is just shown.

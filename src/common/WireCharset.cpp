@@ -330,6 +330,12 @@ QString WireToText(const QByteArray& bytes) {
     return text;
 }
 
+QString ShownName(const QByteArray& name) {
+    if (name.size() <= MaxShownNameBytes)
+        return WireToText(name);
+    return WireToText(name.left(MaxShownNameBytes)) + QChar(0x2026);
+}
+
 QByteArray TextToWire(const QString& text) {
     if (text.isNull())
         return {};

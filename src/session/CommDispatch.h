@@ -17,17 +17,22 @@ public:
     using BoxCheck = std::function<bool(const CommLine&)>;
 
     // Routes `codes` to `handler`; a code routed twice is a fault of the program. `mayOpenBox`
-    // says whether handling a line may open a box or dialog (none: never).
-    void Route(const QList<int>& codes, const Handler& handler, const BoxCheck& mayOpenBox = {});
+    // says whether handling a line may open a box or dialog (none: never); with
+    // `marksSenderOnline` the student who sent such a line is online, whatever the map showed.
+    void Route(const QList<int>& codes, const Handler& handler, const BoxCheck& mayOpenBox = {},
+               bool marksSenderOnline = false);
     // Hands the line to the handler of its code; false when no feature takes the code.
     bool Dispatch(const CommLine& message) const;
     // Whether handling the line may open a box; a line no feature takes opens none.
     bool MayOpenBox(const CommLine& message) const;
+    bool MarksSenderOnline(const CommLine& message) const;
 
 private:
     struct Entry {
         Handler handle;
         BoxCheck mayOpenBox;
+        bool marksSenderOnline = false;
     };
+    const Entry* Find(const CommLine& message) const;
     std::map<int, Entry> routes_;
 };

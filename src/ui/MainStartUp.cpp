@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/LinkReader.h"
 #include "common/WireCharset.h"
+#include "session/ClassSession.h"
 #include "session/Config.h"
 #include "session/Locations.h"
 #include "ui/Application.h"
@@ -28,57 +29,51 @@ namespace {
 // The version is the project's own, set once in the build.
 constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;
 constexpr char BlankPasswordReplacement[] = "8417";
-// The longest the end of the program waits for queued output to go out.
-constexpr int EndSendingLimitMs = 2000;
 } // namespace
 
 void TForm_Main::FormCreate() {
-    Roster.Clear();
-    AppPath =
+    Session->Roster.Clear();
+    Session->AppPath =
         services_.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : services_.appPath;
-    if (!AppPath.endsWith(QLatin1Char('/')))
-        AppPath += QLatin1Char('/');
+    if (!Session->AppPath.endsWith(QLatin1Char('/')))
+        Session->AppPath += QLatin1Char('/');
     // A folder given by the caller is used as a portable folder whether or not it holds a
     // configuration yet.
     const Locations where = !services_.configFile.isEmpty() ? LocationsBeside(services_.configFile)
                             : !services_.appPath.isEmpty()
-                                ? LocationsBeside(AppPath + QLatin1String(ConfigFileName))
-                                : FindLocations(AppPath);
-    ConfigPath = where.ConfigFile;
-    CourseList.clear();
-    OwnRecord = TStudent{};
+                                ? LocationsBeside(Session->AppPath + QLatin1String(ConfigFileName))
+                                : FindLocations(Session->AppPath);
+    Session->ConfigPath = where.ConfigFile;
+    Session->CourseList.clear();
+    Session->OwnRecord = TStudent{};
     imgClassroom->SetWhitePicture(QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
-    ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
-    TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
+    Session->ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
+    Session->TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
     // An installed copy's data folder may not exist yet, so the whole path is made.
-    QDir().mkpath(ImageStorePath);
-
-    // The links measure their write stalls by the same clock as every other wait.
-    for (TcpClient* link : {&TCPClient_NameServer, &TCPClient_VCServer, &TCPClient_imgServer})
-        link->Ticks = services_.ticks;
+    QDir().mkpath(Session->ImageStorePath);
 
     Form_Login = new TForm_Login(this);
     Form_Select = new TForm_Select(this);
-    Timer1->start();
+    Session->Timer1->start();
 }
 
 void TForm_Main::FormShow() {
     CenterForm(*this);
     SetVersionTitle();
     dtsDate->setDate(QDate::currentDate());
-    if (!QDir(ImageStorePath).exists())
+    if (!QDir(Session->ImageStorePath).exists())
         ShowErrorBox(tr("The folder for face pictures, %1, cannot be created. The "
                         "lesson goes on without face pictures.")
-                         .arg(QDir::toNativeSeparators(ImageStorePath)));
+                         .arg(QDir::toNativeSeparators(Session->ImageStorePath)));
     // The classroom's character set holds from the first byte sent: the login.
-    const WireCharsetConfig wire = ReadWireCharsetConfig(ConfigPath);
+    const WireCharsetConfig wire = ReadWireCharsetConfig(Session->ConfigPath);
     SetWireCharacterSet(wire.Name);
     if (!wire.Error.isEmpty())
         ShowErrorBox(wire.Error);
-    if (RunLoginDialog(LoginFirst, LoginLast, LoginPassword))
-        LoadConfigAndConnect();
+    if (RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword))
+        Session->LoadConfigAndConnect();
     else
-        EndProgram();
+        Session->EndProgram();
 }
 
 void TForm_Main::SetVersionTitle() {
@@ -109,7 +104,7 @@ bool TForm_Main::RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray&
 
 int TForm_Main::RunCourseDialog() {
     CenterForm(*Form_Select);
-    if (CourseList.isEmpty())
+    if (Session->CourseList.isEmpty())
         return 0;
     QComboBox& courses = *Form_Select->ComboBox_Course;
     courses.clear();
@@ -119,7 +114,7 @@ int TForm_Main::RunCourseDialog() {
     CourseChooserOpen = true;
     services_.dialogs->ExecDialog(*Form_Select);
     CourseChooserOpen = false;
-    CourseName = TrimBlanks(TextToWire(courses.currentText()));
+    Session->CourseName = TrimBlanks(TextToWire(courses.currentText()));
     return courses.currentIndex();
 }
 
@@ -129,32 +124,12 @@ void TForm_Main::FillCourseChooser() {
     const QString picked = courses.currentText();
     const QSignalBlocker quiet(courses);
     courses.clear();
-    for (const QByteArray& course : CourseList)
+    for (const QByteArray& course : Session->CourseList)
         courses.addItem(WireToText(course));
     courses.setCurrentIndex(std::max(0, courses.findText(picked)));
 }
 
-void TForm_Main::LoadConfigAndConnect() {
-    const NameServerConfig config = ReadNameServerConfig(ConfigPath);
-    TCPClient_NameServer.Host = config.Host;
-    TCPClient_NameServer.Port = config.Port;
-    try {
-        ConnectWithProgress(TCPClient_NameServer, tr("Connecting to the name server..."));
-    } catch (const ConnectionError& error) {
-        if (EndedTheWait(error))
-            return;
-        ShowMessage(tr(
-            "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
-        EndProgram();
-    }
-}
-
 void TForm_Main::FormDestroy() {
     StopActivity();
-    Roster.Clear();
-    CourseList.clear();
-    TCPClient_NameServer.Disconnect();
-    // What the teacher sent last (a message, a drawing) may still be queued for a slow server.
-    TCPClient_VCServer.DisconnectAfterSending(EndSendingLimitMs);
-    TCPClient_imgServer.Disconnect();
+    Session->Close();
 }

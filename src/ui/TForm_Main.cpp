@@ -8,14 +8,12 @@
 #include "classroom/SeatMapController.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
-#include "common/LinkReader.h"
 #include "common/MessageCodes.h"
-#include "common/Trace.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
 #include "report/LessonReportController.h"
 #include "report/TallyController.h"
-#include "session/CommDispatch.h"
+#include "session/ClassSession.h"
 #include "session/Config.h"
 #include "skype/MessengerController.h"
 #include "ui/Application.h"
@@ -60,14 +58,9 @@ bool StatusLineMayOpenBox(const CommLine& message) {
 } // namespace
 
 TForm_Main::TForm_Main(Services services, QWidget* parent)
-    : QMainWindow(parent), services_(WithDesktopServices(std::move(services))),
-      dispatch_(std::make_unique<TCommDispatch>()) {
+    : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
     setObjectName(QStringLiteral("Form_Main"));
-    TCPClient_NameServer.Trace = &TraceNameServer();
-    TCPClient_VCServer.Trace = &TraceCommServer();
-    TCPClient_imgServer.Trace = &TraceImageServer();
-    Timer1 = std::make_unique<TLinkReader>(TCPClient_NameServer, services_.ticks);
-    Timer2 = std::make_unique<TLinkReader>(TCPClient_VCServer, services_.ticks);
+    Session = std::make_unique<ClassSession>(*this);
     CreateActions();
     CreateControls();
     FormCreate();
@@ -83,38 +76,37 @@ TForm_Main::~TForm_Main() {
 }
 
 void TForm_Main::CreateFeatures() {
-    Chat = std::make_unique<ChatController>(*this, *this, *this);
-    Course = std::make_unique<CourseController>(*this, *this, *this);
-    Whiteboard = std::make_unique<WhiteboardController>(*this, *this, *this);
-    SeatMap = std::make_unique<SeatMapController>(*this, *this, *this);
-    Expressions = std::make_unique<ExpressionsController>(*this, *this, *this);
-    Attendance = std::make_unique<AttendanceController>(*this, *this, *this);
-    Permissions = std::make_unique<PermissionsController>(*this, *this, *this);
-    FaceImages = std::make_unique<FaceImagesController>(*this, *this, *this);
-    Messenger = std::make_unique<MessengerController>(*this, *this, *this);
-    Tally = std::make_unique<TallyController>(*this, *this, *this);
-    LessonReport = std::make_unique<LessonReportController>(*this, *this, *this);
+    ClassSession& session = *Session;
+    Chat = std::make_unique<ChatController>(*this, session, *this);
+    Course = std::make_unique<CourseController>(*this, session, *this);
+    Whiteboard = std::make_unique<WhiteboardController>(*this, session, *this);
+    SeatMap = std::make_unique<SeatMapController>(*this, session, *this);
+    Expressions = std::make_unique<ExpressionsController>(*this, session, *this);
+    Attendance = std::make_unique<AttendanceController>(*this, session, *this);
+    Permissions = std::make_unique<PermissionsController>(*this, session, *this);
+    FaceImages = std::make_unique<FaceImagesController>(*this, session, *this);
+    Messenger = std::make_unique<MessengerController>(*this, session, *this);
+    Tally = std::make_unique<TallyController>(*this, session, *this);
+    LessonReport = std::make_unique<LessonReportController>(*this, session, *this);
 
-    // The one table of which feature handles which message of the communication server, and
-    // which of its lines may open a box: the server's notices always; a line whose numbers do
-    // not convert (the general error box); the first chat line to be read aloud (the speech
-    // hint, when no voice can be had).
-    const auto always = [](const CommLine&) { return true; };
-    dispatch_->Route({CommCode::IdentificationRequest}, [this](const CommLine&) {
-        SendToServer(IdentificationBody(LoginFirst, LoginLast, CourseName));
-    });
-    dispatch_->Route(
-        {CommCode::Notice, CommCode::AuthenticationResult},
-        [this](const CommLine& message) { HandleServerNotice(message); }, always);
-    dispatch_->Route(
+    // Which feature handles which message of the communication server, and which of its lines
+    // may open a box: a line whose numbers do not convert (the general error box); the first
+    // chat line to be read aloud (the speech hint, when no voice can be had). A student whose
+    // course push or chat message arrives is online. The session routes its own codes, the
+    // server's notices among them.
+    const bool marksSenderOnline = true;
+    Session->Route(
         ChatController::InboundCodes,
         [this](const CommLine& message) { Chat->HandleInbound(message); },
-        [this](const CommLine& message) { return ChatLineMayOpenBox(message, Chat->SpeechTried); });
-    dispatch_->Route(CourseController::InboundCodes,
-                     [this](const CommLine& message) { Course->HandleInbound(message); });
-    dispatch_->Route(
+        [this](const CommLine& message) { return ChatLineMayOpenBox(message, Chat->SpeechTried); },
+        marksSenderOnline);
+    Session->Route(
+        CourseController::InboundCodes,
+        [this](const CommLine& message) { Course->HandleInbound(message); }, {}, marksSenderOnline);
+    Session->Route(
         SeatMapController::InboundCodes,
         [this](const CommLine& message) { SeatMap->HandleInbound(message); }, StatusLineMayOpenBox);
+    ConnectSession();
 
     // What one feature does that another shows.
     connect(SeatMap.get(), &SeatMapController::StatusesChanged, Attendance.get(),
@@ -149,16 +141,38 @@ void TForm_Main::CreateFeatures() {
     connect(FaceImages.get(), &FaceImagesController::StoreBusy, SeatMap.get(),
             [this](bool busy) { Guarded([this, busy] { SeatMap->SetStoreBusy(busy); }); });
 
-    ConnectReader(*Timer1, &TForm_Main::Timer1Timer);
-    ConnectReader(*Timer2, &TForm_Main::Timer2Timer);
     connect(PageControl_Main, &QTabWidget::currentChanged, this,
             [this] { Guarded([this] { PageControl_MainChange(); }); });
     SetUpKeyboardAccess();
 }
 
-void TForm_Main::ConnectReader(TLinkReader& reader, void (TForm_Main::*handler)()) {
-    // Also called inside a box that an earlier line opened: lines go on being handled there.
-    reader.OnReady = [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+void TForm_Main::ConnectSession() {
+    ClassSession& session = *Session;
+    connect(&session, &ClassSession::SessionReset, this, [this] {
+        SeatMap->DrawClassroom();
+        Whiteboard->NewBoardBitmap();
+        Course->StartSession(Session->ConfigPath);
+    });
+    connect(&session, &ClassSession::ClassListArrived, this, [this] {
+        SeatMap->DrawClassroom();
+        LessonReport->LessonStarted();
+        Tally->Update();
+    });
+    connect(&session, &ClassSession::MessengerAccountKnown, Messenger.get(),
+            &MessengerController::ShowAccount);
+    connect(&session, &ClassSession::SenderCameOnline, SeatMap.get(),
+            &SeatMapController::MarkOnline);
+    connect(&session, &ClassSession::ServersConnected, FaceImages.get(),
+            &FaceImagesController::SyncFaceImages);
+    connect(&session, &ClassSession::EndDecided, this, &TForm_Main::StopActivity);
+    session.ChooseCourse = [this] {
+        if (CourseChooserOpen) {
+            FillCourseChooser();
+            return false;
+        }
+        RunCourseDialog();
+        return true;
+    };
 }
 
 void TForm_Main::showEvent(QShowEvent* event) {
@@ -180,35 +194,23 @@ void TForm_Main::changeEvent(QEvent* event) {
 void TForm_Main::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     // An end the program decided on itself asks nothing.
-    if (!ending_)
+    if (!Session->Ending())
         Guarded([&] { FormCloseQuery(canClose); });
-    if (canClose && !ending_)
+    if (canClose && !Session->Ending())
         Guarded([this] { SaveReportsAtEnd(); });
     if (canClose) {
-        closed_ = true; // a wait for a server still running below this ends as cancelled
+        Session->WindowClosed(); // a wait for a server still running below this ends as cancelled
         StopActivity();
         event->accept();
     } else
         event->ignore();
 }
 
-bool TForm_Main::Leaving() const {
-    return ending_ || closed_;
-}
-
-void TForm_Main::DecideEnd() {
-    ending_ = true;
-    StopActivity();
-}
-
-void TForm_Main::EndProgram() {
-    DecideEnd();
-    services_.ender->EndProgram();
+void TForm_Main::ClearUrlMessage() {
+    Course->ClearUrlMessage();
 }
 
 void TForm_Main::StopActivity() {
-    Timer1->stop();
-    Timer2->stop();
     SeatMap->StopFlashes();
 }
 
@@ -273,7 +275,7 @@ void TForm_Main::CreateReportMenus() {
 
 void TForm_Main::SaveReportsAtEnd() {
     LessonReport->LessonEnded(Image->Picture());
-    if (!ReadReportAutoSave(ConfigPath))
+    if (!ReadReportAutoSave(Session->ConfigPath))
         return;
     Attendance->SaveAttendanceAtEnd(LessonReport->Record.Start());
     LessonReport->SaveReportAtEnd();

@@ -1,25 +1,22 @@
 #pragma once
 
-// The one main window of the teacher's client: the switchboard. It owns the session (the three
-// links, who is teaching which course, the class), builds the pages, and hands each feature to
-// its controller. Every handler keeps its fixed name here as a one-line forwarder, so callers
-// and tests reach the features by the names they always had.
+// The one main window of the teacher's client: the frame. It holds the session (the three
+// links, who is teaching which course, the class: session/ClassSession.h), builds the pages,
+// hands each feature to its controller and connects what the session tells to the features.
+// Every handler keeps its fixed name here as a one-line forwarder, so callers and tests reach
+// the features by the names they always had.
 
 #include "chat/ChatControls.h"
 #include "classroom/PermissionsControls.h"
 #include "classroom/SeatMapControls.h"
-#include "common/TcpClient.h"
 #include "course/CourseControls.h"
 #include "faceimages/FaceImagesControls.h"
 #include "report/LessonReportControls.h"
 #include "report/TallyControls.h"
-#include "roster/StudentList.h"
-#include "session/ClassLink.h"
 #include "skype/MessengerControls.h"
 #include "whiteboard/WhiteboardControls.h"
 #include "widgets/FormPort.h"
 
-#include <QByteArrayList>
 #include <QMainWindow>
 
 #include <functional>
@@ -27,6 +24,7 @@
 
 class AttendanceController;
 class ChatController;
+class ClassSession;
 class ClearUrlBusObject;
 class CourseController;
 class ExpressionsController;
@@ -36,15 +34,12 @@ class PermissionsController;
 class QSplitter;
 class QTabWidget;
 class SeatMapController;
-class TCommDispatch;
 class TForm_Login;
 class TForm_Select;
 class LessonReportController;
 class TallyController;
-class TLinkReader;
 class TStatusBar;
 class WhiteboardController;
-struct CommLine;
 enum class TSkypeUserProperty : int;
 
 class TForm_Main : public QMainWindow,
@@ -57,7 +52,6 @@ class TForm_Main : public QMainWindow,
                    public MessengerControls,
                    public TallyControls,
                    public LessonReportControls,
-                   public ClassLink,
                    public FormPort {
     Q_OBJECT
 
@@ -65,38 +59,11 @@ public:
     explicit TForm_Main(Services services = {}, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    // ---- Session ---------------------------------------------------------------------------
-    QByteArray LoginFirst;
-    QByteArray LoginLast;
-    QByteArray LoginPassword;
-    QByteArray CourseName;
-    QByteArrayList CourseList;
-    QString AppPath; // folder of the program, with a trailing '/'
-    QString ImageStorePath;
-    QString TmpImageStorePath;
-    QString ConfigPath; // the config_teacher.ini that is read (see session/Locations.h)
-    QByteArray ServerHost;
-    int CommPort = 0;
-    int ImagePort = 0;
-    QByteArray SkypeName;
-    TStudentList Roster;
-    TStudent OwnRecord;
-    TcpClient TCPClient_NameServer;
-    TcpClient TCPClient_VCServer;
-    TcpClient TCPClient_imgServer;
-    // The readers of the two message links: they call Timer1Timer and Timer2Timer as soon as
-    // lines arrive (start, stop and isActive as the poll timers had them).
-    std::unique_ptr<TLinkReader> Timer1;
-    std::unique_ptr<TLinkReader> Timer2;
+    // ---- The session: links, login, course and class (session/ClassSession.h) --------------
+    std::unique_ptr<ClassSession> Session;
     TForm_Login* Form_Login = nullptr;
     TForm_Select* Form_Select = nullptr;
     bool CourseChooserOpen = false;
-    // Lines nest when a handler's box runs the event loop and the next line is handled inside
-    // it. At most MaxInboundBoxes boxes of inbound lines are open at once: a line that would
-    // open one more waits (and everything behind it) until one is closed. Such a line also
-    // waits while a connect or a synchronisation shows its busy dialog.
-    int InboundDepth = 0; // handlers of inbound lines running now, one inside the other
-    static constexpr int MaxInboundBoxes = 8;
 
     // ---- Window and pages ------------------------------------------------------------------
     TStatusBar* StatusBar = nullptr;
@@ -132,44 +99,10 @@ public:
     void FormCloseQuery(bool& CanClose);
     bool RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password);
     int RunCourseDialog();
-    // The chooser's choices from CourseList, keeping the teacher's current pick where it stays.
+    // The chooser's choices from the session's course list, keeping the teacher's current pick
+    // where it stays.
     void FillCourseChooser();
     void SetVersionTitle();
-    void LoadConfigAndConnect();
-    // Ends the program: stops both readers and tells the event loop to stop after this handler.
-    void EndProgram();
-    // The end is decided: nothing is read or handled any more, not even inside the box that
-    // tells the teacher why, which opens after this.
-    void DecideEnd();
-
-    // ---- The links (ui/MainLinks.cpp) ------------------------------------------------------
-    // Handle the lines of the name server and the communication server that have arrived (one
-    // slice of them); a communication link that fails ends the program.
-    void Timer1Timer();
-    void Timer2Timer();
-    void HandleNameServerLine(const QByteArray& line);
-    void HandleCommLine(const QByteArray& line);
-    // Codes 8 and 10: the server's notice, and the answer to the identification.
-    void HandleServerNotice(const CommLine& message);
-    // A reply in the name-server dialogue. A server that closed right after its last lines
-    // still had its say: while lines it sent wait to be handled, the failed reply is kept for
-    // the end of the slice (Timer1Timer) instead of hiding those lines behind a box.
-    void ReplyToNameServer(const QByteArray& line, const std::optional<QByteArray>& tracedAs = {});
-    // Runs the handler of one inbound line of `link`, guarded, and tells the teacher in the
-    // status bar when the server sent a line too long to keep.
-    void HandleInboundLine(TcpClient& link, const std::function<void()>& handle);
-    // Whether a line may be handled now; `opensBox` is asked only when that matters.
-    bool MayHandleInboundLine(const std::function<bool()>& opensBox) const;
-    void ResetSessionView();
-    void ConnectServers();
-    // Connects with a busy cursor, and a dialog with Cancel once it takes a while; Cancel
-    // fails the connect like a refused one.
-    void ConnectWithProgress(TcpClient& client, const QString& text);
-    // The wait was cancelled because the program is ending (the teacher closed the window):
-    // nothing failed that the teacher needs to hear of.
-    bool EndedTheWait(const ConnectionError& error) const;
-    void ShowLastSender(const QByteArray& first, const QByteArray& last);
-    void MarkSenderOnline(const QByteArray& first, const QByteArray& last);
     void ClearUrlMessage();
 
     // ---- Handlers under their fixed names, forwarded to the features (ui/MainHandlers.cpp) --
@@ -221,20 +154,6 @@ public:
     void SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserProperty UserProperty,
                                const QByteArray& data);
 
-    // ---- The session port ------------------------------------------------------------------
-    void SendToServer(const QByteArray& body) override;
-    void SendRawToServer(const QByteArray& bytes) override;
-    TStudentList& ClassRoster() override { return Roster; }
-    TStudent& TeacherRecord() override { return OwnRecord; }
-    const QByteArray& TeacherFirst() const override { return LoginFirst; }
-    const QByteArray& TeacherLast() const override { return LoginLast; }
-    const QByteArray& CurrentCourse() const override { return CourseName; }
-    const QByteArray& MessengerName() const override { return SkypeName; }
-    const QString& FaceStorePath() const override { return ImageStorePath; }
-    const QString& FaceStoreTmpPath() const override { return TmpImageStorePath; }
-    TcpClient& ImageServer() override { return TCPClient_imgServer; }
-    bool Leaving() const override;
-
     // ---- The form port ---------------------------------------------------------------------
     QString ApplicationTitle() const;
     void ShowMessage(const QString& text) override;
@@ -260,20 +179,15 @@ private:
     void CreateActions();  // ui/TForm_Main_Layout.cpp
     void CreateFeatures();
     void SetUpKeyboardAccess(); // ui/Accessibility.cpp
-    // Runs the reader's handler, guarded, whenever lines arrive on its link.
-    void ConnectReader(TLinkReader& reader, void (TForm_Main::*handler)());
-    // The end of the program or the closed window: nothing reads, blinks or waits any more.
+    // What the session tells, handed to the features.
+    void ConnectSession();
+    // The end of the program or the closed window: nothing blinks any more.
     void StopActivity();
     void CreateReportMenus();
     // A normal end keeps the lesson's reports, unless the configuration says not to.
     void SaveReportsAtEnd();
 
     Services services_;
-    std::unique_ptr<TCommDispatch> dispatch_; // which feature handles which inbound code
-    bool ending_ = false;
-    bool closed_ = false; // the teacher closed the window
     bool shown_ = false;
-    bool commLinkLost_ = false;    // reported once; lines nested in that box must not report again
-    QString nameServerReplyError_; // a reply that failed while the server's last lines waited
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };

@@ -35,7 +35,7 @@ protected:
         const std::tuple<const char*, const char*, int> people[] = {
             {"Tom", "Reed", 1}, {"Mia", "Stone", 0}, {"Van", "der Berg", 3}};
         for (const auto& [first, last, status] : people) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = first;
             s.LastName = last;
             s.Status = static_cast<std::uint8_t>(status);
@@ -117,7 +117,7 @@ TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
     EXPECT_EQ(dialogs->boxes[0].text, "Can not Send Empty message!");
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(dialogs->boxes[0].icon, BoxIcon::None);
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
 
     // A send that fails keeps the text and the flag for another try.
     server.CloseClient();
@@ -149,7 +149,7 @@ TEST_F(ChatPageTest, TextGoesOutInTheClassroomsCharacterSetOrNotAtAll) {
                                                      "uses windows-1252)."));
     EXPECT_EQ(form->Memo_SendMsg->toPlainText(),
               QStringLiteral("\u0141ucja, \u0151 and \u0141 again"));
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, expected.size());
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, expected.size());
 }
 
 TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItAndKeepsTheChosenStudent) {
@@ -172,8 +172,8 @@ TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItAndKeepsTheChosenStudent) {
 
     // A student who comes online shows up the next time the list opens; one who has gone is no
     // longer offered, and the message is for the class again.
-    form->Roster.Item(1).Status = 5;
-    form->Roster.Item(2).Status = 0;
+    form->Session->Roster.Item(1).Status = 5;
+    form->Session->Roster.Item(2).Status = 0;
     EXPECT_EQ(open(), QStringList({"ALL", "Tom Reed", "Mia Stone"}));
     EXPECT_EQ(targets->currentText(), "ALL");
 }
@@ -291,7 +291,7 @@ TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
         // Names of kilobytes in the header.
         {QByteArray(5000, 'n') + "$$$Reed$$$2",
          "255$$$0$$$hi",
-         {"[" + QString(MaxChatNameBytes, 'n') + QChar(0x2026) + " Reed]", "hi"}},
+         {"[" + QString(MaxShownNameBytes, 'n') + QChar(0x2026) + " Reed]", "hi"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start.first().left(40).toStdString());
@@ -353,14 +353,15 @@ TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
 }
 
 TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
-    form->Roster.Item(1).Status = 0;
+    form->Session->Roster.Item(1).Status = 0;
     for (const QByteArray& first :
          {QByteArray("Mia"), QByteArray("teacher"), QByteArray("Teachers")}) {
         form->SetStatusText(2, "untouched");
         Say(first + "$$$Stone$$$13$$$Tom Reed$$$bad colour$$$0$$$psst");
         EXPECT_EQ(form->StatusText(2), "Last msg by: " + first + " Stone");
     }
-    EXPECT_EQ(form->Roster.Item(1).Status, 1); // Mia Stone, marked online by her own message
+    EXPECT_EQ(form->Session->Roster.Item(1).Status,
+              1); // Mia Stone, marked online by her own message
     EXPECT_TRUE(form->Memo_msg->document()->isEmpty());
     EXPECT_TRUE(dialogs->boxes.empty());
 }

@@ -20,10 +20,10 @@ protected:
         services.desktopBusAddress = bus.Address();
         services.ticks = [this] { return clock; };
         FormTest::SetUp();
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->OwnRecord.LastName = "Lee";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->OwnRecord.LastName = "Lee";
         for (auto [first, last] : {std::pair{"Tom", "Reed"}, {"Mia", "Stone"}}) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = first;
             s.LastName = last;
         }
@@ -186,7 +186,8 @@ TEST_F(NotificationTest, WithoutANotificationServiceTheMessageIsStillShown) {
 // A public message that names the teacher in the classroom's own letters calls for a notice.
 TEST_F(NotificationTest, AMentionIsFoundInTheTeachersOwnLetters) {
     ASSERT_TRUE(service->Registered());
-    form->LoginFirst = form->OwnRecord.FirstName = "\xC9mile"; // windows-1252, as on the wire
+    form->Session->LoginFirst = form->Session->OwnRecord.FirstName =
+        "\xC9mile"; // windows-1252, as on the wire
     Say("Tom$$$Reed$$$2$$$128$$$0$$$bonjour \xE9mile");
     Say("Tom$$$Reed$$$2$$$128$$$0$$$\xC9milie est l\xE0");
     const std::vector<ReceivedNotice> notices = NoticesAfterSentinel();

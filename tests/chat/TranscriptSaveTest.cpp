@@ -260,7 +260,7 @@ TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
 
     // An end the program decided on asks nothing.
     form->Memo_msg->setPlainText("Hello");
-    form->EndProgram();
+    form->Session->EndProgram();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->questions.empty());
 }

@@ -53,14 +53,14 @@ protected:
     void SetUp() override {
         services.now = [this] { return clock; };
         FormTest::SetUp();
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->OwnRecord.LastName = "Lee";
-        form->CourseName = "Bio/logy: 7*";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->OwnRecord.LastName = "Lee";
+        form->Session->CourseName = "Bio/logy: 7*";
         for (auto [first, last] : {std::pair{"Tom", "Reed"},
                                    {"Li, Mei", "O\"Hara"},
                                    {"Amy", "Stone"},
                                    {"Zo\xEB", "Ba\nr"}}) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = first;
             s.LastName = last;
         }
@@ -139,7 +139,7 @@ TEST_F(AttendanceTest, ClosingTheWindowSavesTheReportUnderTheDataFolder) {
         QDir(folder.filePath("attendance")).entryList(QDir::Files),
         QStringList({"2026-12-13_08-55 Bio_logy_ 7_.csv", "2026-12-13_08-55 Bio_logy_ 7_.html"}));
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(AttendanceFolder(form->ImageStorePath), folder.path() + "/attendance/");
+    EXPECT_EQ(AttendanceFolder(form->Session->ImageStorePath), folder.path() + "/attendance/");
 }
 
 TEST_F(AttendanceTest, AFailedSaveAtTheEndIsShownAndTheWindowStillCloses) {
@@ -157,7 +157,7 @@ TEST_F(AttendanceTest, AFailedSaveAtTheEndIsShownAndTheWindowStillCloses) {
 
 TEST_F(AttendanceTest, AnEndTheProgramDecidedOnSavesNothing) {
     PlayLesson();
-    form->EndProgram();
+    form->Session->EndProgram();
     form->close();
     EXPECT_FALSE(QDir(folder.filePath("attendance")).exists());
 }

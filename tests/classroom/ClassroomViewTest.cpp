@@ -29,11 +29,11 @@ protected:
         // The test steps the flashes itself, unless it keeps the real clock.
         if (!realClock)
             form->SeatMap->SeatFlashes->HalfPeriodMs = 24 * 60 * 60 * 1000;
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->OwnRecord.LastName = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->OwnRecord.LastName = "Lee";
+        form->Session->CourseName = "Biology";
         for (const char* name : {"Tom", "Mia", "Liam", "Ava", "Noah", "Emma", "Lucas"}) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = name;
             s.LastName = "Reed";
         }
@@ -53,7 +53,7 @@ protected:
 
     // Steps every running flash to its end, as its timer would.
     void FinishFlashes() {
-        for (int seat = 0; seat <= form->Roster.Count(); ++seat)
+        for (int seat = 0; seat <= form->Session->Roster.Count(); ++seat)
             while (form->SeatMap->SeatFlashes->Running(seat))
                 form->SeatMap->SeatFlashes->Advance(seat);
     }
@@ -88,7 +88,7 @@ protected:
     }
 
     void WriteStoreFile(const QString& name, const QByteArray& bytes) {
-        QFile file(form->ImageStorePath + name);
+        QFile file(form->Session->ImageStorePath + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -96,7 +96,7 @@ protected:
     void WriteStorePicture(const QString& name, QColor colour, int size) {
         QImage picture(size, size, QImage::Format_RGB32);
         picture.fill(colour);
-        ASSERT_TRUE(picture.save(form->ImageStorePath + name, "JPG", 100));
+        ASSERT_TRUE(picture.save(form->Session->ImageStorePath + name, "JPG", 100));
     }
 
     static bool MostlyColour(const QImage& area, QColor colour) {
@@ -108,8 +108,8 @@ protected:
 };
 
 TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
-    form->Roster.Item(0).Status = 1;
-    form->Roster.Item(6).Status = 7;
+    form->Session->Roster.Item(0).Status = 1;
+    form->Session->Roster.Item(6).Status = 7;
     form->SeatMap->DrawClassroom();
 
     EXPECT_EQ(SeatPicture(0), Icon(0)); // the teacher is offline until the server says otherwise
@@ -130,7 +130,7 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     EXPECT_EQ(form->SeatMap->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
     EXPECT_EQ(form->SeatMap->SeatToolTip({5, 5}), "");
     // A name that looks like markup is shown as it stands.
-    form->Roster.Item(6).FirstName = "<b>Lucas</b>";
+    form->Session->Roster.Item(6).FirstName = "<b>Lucas</b>";
     const QString tip = form->SeatMap->SeatToolTip({60, 270});
     QTextDocument shown;
     shown.setHtml(LayoutKit::PlainToolTip(tip));
@@ -138,7 +138,7 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
 }
 
 TEST_F(ClassroomViewTest, EmptyRosterShowsOnlyTheTeacher) {
-    form->Roster.Clear();
+    form->Session->Roster.Clear();
     form->SeatMap->DrawClassroom();
     EXPECT_EQ(SeatPicture(0), Icon(0));
     QImage belowTeacher = Map().copy(0, 120, 780, 800);
@@ -148,7 +148,7 @@ TEST_F(ClassroomViewTest, EmptyRosterShowsOnlyTheTeacher) {
 }
 
 TEST_F(ClassroomViewTest, OwnPicturesForFaceSetOneWhereTheStoreHasThem) {
-    TStudent& tom = form->Roster.Item(0);
+    TStudent& tom = form->Session->Roster.Item(0);
     tom.Status = 2;
     tom.FaceImageMode = 1;
     WriteStorePicture("TomReed2S.jpg", QColor(20, 40, 220), 32); // stored with "S", asked with "s"
@@ -166,11 +166,11 @@ TEST_F(ClassroomViewTest, OwnPicturesForFaceSetOneWhereTheStoreHasThem) {
 }
 
 TEST_F(ClassroomViewTest, DamagedPictureFallsBackToTheIconWithoutAnError) {
-    TStudent& tom = form->Roster.Item(0);
+    TStudent& tom = form->Session->Roster.Item(0);
     tom.Status = 3;
     tom.FaceImageMode = 1;
     WriteStoreFile("TomReed3S.jpg", "this is no picture");
-    form->Roster.Item(1).Status = 4;
+    form->Session->Roster.Item(1).Status = 4;
     form->Guarded([this] { form->SeatMap->DrawClassroom(); });
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(SeatPicture(1), Icon(3));
@@ -178,13 +178,13 @@ TEST_F(ClassroomViewTest, DamagedPictureFallsBackToTheIconWithoutAnError) {
 }
 
 TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
-    for (int i = form->Roster.Count(); i < 3000; ++i) {
-        TStudent& s = form->Roster.Add();
+    for (int i = form->Session->Roster.Count(); i < 3000; ++i) {
+        TStudent& s = form->Session->Roster.Add();
         s.FirstName = "S" + QByteArray::number(i);
         s.LastName = "Reed";
     }
-    form->Roster.Item(2990).Status = 6;
-    form->Roster.Item(2991).Status = 3;
+    form->Session->Roster.Item(2990).Status = 6;
+    form->Session->Roster.Item(2991).Status = 3;
     form->SeatMap->DrawClassroom();
     const QPoint seat = SeatCenter(2991, 780); // position 2990: row 498, column 2
     EXPECT_EQ(seat, QPoint(300, 498 * 90 + 180));
@@ -219,8 +219,8 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
 }
 
 TEST_F(ClassroomViewTest, NothingOfTheMapIsEverUnderTheTallyStrip) {
-    for (int i = form->Roster.Count(); i < 60; ++i) {
-        TStudent& s = form->Roster.Add();
+    for (int i = form->Session->Roster.Count(); i < 60; ++i) {
+        TStudent& s = form->Session->Roster.Add();
         s.FirstName = "S" + QByteArray::number(i);
         s.LastName = "Stone";
     }
@@ -262,45 +262,45 @@ protected:
 
 TEST_F(StatusMessagesTest, StudentReportStoresFlashesAndRedraws) {
     Say("Tom$$$Reed$$$4$$$1$$$3");
-    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 1);
-    EXPECT_EQ(form->Roster.Item(0).Status, 3);
+    EXPECT_EQ(form->Session->Roster.Item(0).FaceImageMode, 1);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 3);
     EXPECT_EQ(SeatPicture(1), Icon(3));
 
     Say("Tom$$$Reed$$$4$$$2$$$12"); // a status out of range: face set stored, status kept
-    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 2);
-    EXPECT_EQ(form->Roster.Item(0).Status, 3);
+    EXPECT_EQ(form->Session->Roster.Item(0).FaceImageMode, 2);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 3);
 
     Say("TOM$$$REED$$$4$$$0$$$0"); // offline: out of the push list, the permission stays
-    EXPECT_EQ(form->Roster.Item(0).Status, 0);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 0);
     ASSERT_EQ(form->ListBox_Push->count(), 1);
     EXPECT_EQ(form->ListBox_Push->item(0)->text(), "Mia Reed");
 
     Say("Nobody$$$Here$$$4$$$1$$$1"); // not on the roster: ignored
     Say("Mia$$$Reed$$$4$$$x$$$1");
     EXPECT_EQ(dialogs->Texts(), QStringList({"'x' is not a valid integer value."}));
-    EXPECT_EQ(form->Roster.Item(1).Status, 0);
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 0);
 }
 
 TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
     Say("Ann$$$Lee$$$7$$$1$$$4");
-    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
-    EXPECT_EQ(form->OwnRecord.Status, 4);
+    EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, 1);
+    EXPECT_EQ(form->Session->OwnRecord.Status, 4);
     EXPECT_EQ(SeatPicture(0), Icon(4));
 
     Say("Server$$$Admin$$$9$$$2$$$Tom$$$Reed$$$5$$$No$$$Body$$$1$$$mia$$$reed$$$6$$$  ");
-    EXPECT_EQ(form->OwnRecord.Status, 2);
-    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1); // code 9 leaves the face set
-    EXPECT_EQ(form->Roster.Item(0).Status, 5);
-    EXPECT_EQ(form->Roster.Item(1).Status, 6);
-    EXPECT_EQ(form->Roster.Item(2).Status, 0); // not named: unchanged
+    EXPECT_EQ(form->Session->OwnRecord.Status, 2);
+    EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, 1); // code 9 leaves the face set
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 5);
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 6);
+    EXPECT_EQ(form->Session->Roster.Item(2).Status, 0); // not named: unchanged
     EXPECT_EQ(SeatPicture(1), Icon(5));
     EXPECT_EQ(form->ListBox_Push->count(), 2); // code 9 leaves the lists alone
 
     Say("Server$$$Admin$$$9$$$1");
-    EXPECT_EQ(form->OwnRecord.Status, 1);
+    EXPECT_EQ(form->Session->OwnRecord.Status, 1);
     Say("Server$$$Admin$$$9$$$1$$$Tom$$$Reed$$$bad");
     EXPECT_EQ(dialogs->Texts(), QStringList({"'bad' is not a valid integer value."}));
-    EXPECT_EQ(form->OwnRecord.Status, 1);
+    EXPECT_EQ(form->Session->OwnRecord.Status, 1);
 }
 
 TEST_F(StatusMessagesTest, ABadFieldKeepsWhatCameBeforeIt) {
@@ -312,17 +312,17 @@ TEST_F(StatusMessagesTest, ABadFieldKeepsWhatCameBeforeIt) {
     server.SendFramed("Ann$$$Lee$$$7$$$1$$$");
     Poll2();
     Poll2();
-    EXPECT_EQ(form->Roster.Item(0).FaceImageMode, 1);
-    EXPECT_EQ(form->Roster.Item(0).Status, 2);
-    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
-    EXPECT_EQ(form->OwnRecord.Status, 1);
+    EXPECT_EQ(form->Session->Roster.Item(0).FaceImageMode, 1);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 2);
+    EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, 1);
+    EXPECT_EQ(form->Session->OwnRecord.Status, 1);
     EXPECT_FALSE(form->SeatMap->SeatFlashes->Any());
 
     // Code 9: the teacher's status and Tom's before the bad field, not Mia's after it.
     Say("Server$$$Admin$$$9$$$3$$$Tom$$$Reed$$$5$$$Mia$$$Reed$$$bad");
-    EXPECT_EQ(form->OwnRecord.Status, 3);
-    EXPECT_EQ(form->Roster.Item(0).Status, 5);
-    EXPECT_EQ(form->Roster.Item(1).Status, 0);
+    EXPECT_EQ(form->Session->OwnRecord.Status, 3);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 5);
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 0);
     EXPECT_EQ(dialogs->Texts(),
               QStringList({"'x' is not a valid integer value.", "'' is not a valid integer value.",
                            "'bad' is not a valid integer value."}));
@@ -374,7 +374,7 @@ TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
     server.SendFramed("Mia$$$Reed$$$4$$$0$$$2");
     Poll2(); // returns at once, with the seat blinking
     ASSERT_TRUE(form->SeatMap->SeatFlashes->Running(2));
-    EXPECT_EQ(form->Roster.Item(1).Status, 2);
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 2);
     const QImage large = OnWhite(form->ImageList_Large->Image(2));
     for (int step = 0; step < 6; ++step) {
         if (step == 2)
@@ -394,8 +394,8 @@ TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
 TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOver) {
     server.Send(Framed("Tom$$$Reed$$$4$$$0$$$2") + Framed("Mia$$$Reed$$$4$$$0$$$6"));
     Poll2(); // both reports in one go: neither waits for the other's flash
-    EXPECT_EQ(form->Roster.Item(0).Status, 2);
-    EXPECT_EQ(form->Roster.Item(1).Status, 6);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 2);
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 6);
     EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(1));
     EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(2));
     for (int step = 0; step < 5; ++step)

@@ -44,10 +44,10 @@ TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
         expected += Framed(step.body);
         EXPECT_TRUE(button->isChecked()) << step.body.constData();
         EXPECT_EQ(form->ExpressionGroup->checkedButton(), button);
-        EXPECT_EQ(form->OwnRecord.FaceImageMode, step.faceSet) << step.body.constData();
+        EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, step.faceSet) << step.body.constData();
     }
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
-    EXPECT_EQ(form->OwnRecord.Status, 0); // the seat waits for the server's answer
+    EXPECT_EQ(form->Session->OwnRecord.Status, 0); // the seat waits for the server's answer
 }
 
 TEST_F(ExpressionsTest, AQuickSecondPressArrivesAsADoubleClickAndSendsAgain) {
@@ -73,17 +73,17 @@ TEST_F(ExpressionsTest, KeysMoveAlongTheRowAndSpaceOrEnterSends) {
     for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
         QTest::keyClick(form->changeStatus, arrow);
     EXPECT_TRUE(form->changeStatus->isChecked());
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
     const qsizetype sentinel = Framed("sentinel").size();
 
     // Space and Enter on a button are a press: sent, and the button down. The face set stays.
-    form->OwnRecord.FaceImageMode = 1;
+    form->Session->OwnRecord.FaceImageMode = 1;
     QTest::keyClick(form->SpeedButton8, Qt::Key_Space);
     QTest::keyClick(form->SpeedButton10, Qt::Key_Return);
     const QByteArray expected = Framed("7$$$1$$$3") + Framed("7$$$1$$$5");
     EXPECT_EQ(server.WaitForBytes(sentinel + expected.size()).mid(sentinel), expected);
     EXPECT_TRUE(form->SpeedButton10->isChecked());
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, sentinel + expected.size());
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, sentinel + expected.size());
 }
 
 TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
@@ -91,14 +91,14 @@ TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
     EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size()), Framed("7$$$0$$$3"));
     // Releasing away from the button cancels no message.
     QTest::mouseRelease(form->SpeedButton8, Qt::LeftButton, {}, QPoint(-50, -50));
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, Framed("7$$$0$$$3").size());
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, Framed("7$$$0$$$3").size());
 }
 
 TEST_F(ExpressionsTest, ALostLinkShowsTheErrorAndKeepsTheChoice) {
     server.CloseClient();
     Press(form->SpeedButton7, Qt::RightButton);
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
-    EXPECT_EQ(form->OwnRecord.FaceImageMode, 1);
+    EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, 1);
     EXPECT_TRUE(form->SpeedButton7->isChecked());
 }
 

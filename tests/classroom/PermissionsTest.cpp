@@ -14,7 +14,7 @@ protected:
         const std::pair<const char*, const char*> names[] = {
             {"Ann", "Lee"}, {"Tom", "Reed"}, {"Mia", "Stone"}, {"Van", "der Berg"}};
         for (const auto& [first, last] : names) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = first;
             s.LastName = last;
             s.Status = 1;
@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(PermissionsTest, RefreshListsOnlineStudentsAndThoseWithTheRight) {
-    form->Roster.Item(0).Status = 0; // offline
-    form->Roster.Item(2).CanPush = false;
-    form->Roster.Item(1).CanManageImages = false;
+    form->Session->Roster.Item(0).Status = 0; // offline
+    form->Session->Roster.Item(2).CanPush = false;
+    form->Session->Roster.Item(1).CanManageImages = false;
     form->Action_Refreshlist->trigger();
     EXPECT_EQ(Items(form->ListBox_online), QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
     EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Tom Reed", "Van der Berg"}));
@@ -74,15 +74,15 @@ TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
                                     "Confirm|Do you want to grant Push Permission to Ann Lee?"}));
     EXPECT_EQ(dialogs->boxes.back().text, "Ann Lee already has push permission!");
     EXPECT_EQ(dialogs->boxes.back().caption, form->ApplicationTitle());
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
-    form->Roster.Item(0).CanPush = false;
+    form->Session->Roster.Item(0).CanPush = false;
     form->Action_Refreshlist->trigger();
     Select(form->ListBox_online, "Ann Lee");
     form->Action_Grant->trigger();
-    EXPECT_TRUE(form->Roster.Item(0).CanPush);
+    EXPECT_TRUE(form->Session->Roster.Item(0).CanPush);
     EXPECT_EQ(Items(form->ListBox_Push).last(), "Ann Lee");
 
     form->Action_Revoke->trigger(); // nothing selected on the right
@@ -92,7 +92,7 @@ TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
     form->Action_Revoke->trigger();
     EXPECT_EQ(dialogs->confirmations.back(),
               "Confirm|You want to revoke Push Permission of Ann Lee?");
-    EXPECT_FALSE(form->Roster.Item(0).CanPush);
+    EXPECT_FALSE(form->Session->Roster.Item(0).CanPush);
     EXPECT_FALSE(Items(form->ListBox_Push).contains("Ann Lee"));
     const QByteArray expected = Framed("5$$$Ann$$$Lee$$$-1") + Framed("5$$$Ann$$$Lee$$$0");
     EXPECT_EQ(SentSoFar(expected.size()), expected);
@@ -119,7 +119,7 @@ TEST_F(PermissionsTest, ImagePermissionHasItsOwnTextsAndCode) {
 }
 
 TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
-    form->Roster.Item(3).CanPush = false;
+    form->Session->Roster.Item(3).CanPush = false;
     form->Action_Refreshlist->trigger();
     Select(form->ListBox_online, "Van der Berg");
     form->Action_Grant->trigger();
@@ -127,9 +127,9 @@ TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
     Select(form->ListBox_Push, "Van der Berg");
     form->Action_Revoke->trigger();
     EXPECT_FALSE(Items(form->ListBox_Push).contains("Van der Berg"));
-    EXPECT_FALSE(form->Roster.Item(3).CanPush);
+    EXPECT_FALSE(form->Session->Roster.Item(3).CanPush);
     EXPECT_TRUE(dialogs->boxes.empty());
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
 }
 
 TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
@@ -138,12 +138,12 @@ TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
     form->Action_Refreshlist->trigger();
     Select(form->ListBox_Push, "Tom Reed");
     dialogs->onConfirm = [this] {
-        form->Roster.Item(1).Status = 0;
-        form->Permissions->DropOfflineFromPushList(form->Roster.Item(1));
+        form->Session->Roster.Item(1).Status = 0;
+        form->Permissions->DropOfflineFromPushList(form->Session->Roster.Item(1));
     };
     form->Action_Revoke->trigger();
     EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Ann Lee", "Mia Stone", "Van der Berg"}));
-    EXPECT_FALSE(form->Roster.Item(1).CanPush);
+    EXPECT_FALSE(form->Session->Roster.Item(1).CanPush);
     EXPECT_EQ(SentSoFar(Framed("5$$$Tom$$$Reed$$$0").size()), Framed("5$$$Tom$$$Reed$$$0"));
 }
 
@@ -172,8 +172,8 @@ TEST_F(PermissionsTest, NothingIsSelectedAfterTheChosenStudentLeavesTheList) {
     EXPECT_EQ(dialogs->confirmations.size(), 2u);
 
     Select(form->ListBox_Push, "Tom Reed");
-    form->Roster.Item(1).Status = 0;
-    form->Permissions->DropOfflineFromPushList(form->Roster.Item(1));
+    form->Session->Roster.Item(1).Status = 0;
+    form->Permissions->DropOfflineFromPushList(form->Session->Roster.Item(1));
     EXPECT_TRUE(form->ListBox_Push->selectedItems().isEmpty());
     EXPECT_EQ(form->ListBox_Push->currentItem(), nullptr);
 }

@@ -50,11 +50,11 @@ protected:
     // Writes the school's configuration beside the program and starts a session as the name
     // server's assignment does, which reads it.
     void StartSessionWith(const QByteArray& config) {
-        QFile file(form->ConfigPath);
+        QFile file(form->Session->ConfigPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(config);
         file.close();
-        form->ResetSessionView();
+        form->Session->ResetSessionView();
     }
 
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
@@ -356,7 +356,7 @@ TEST_F(CourseTest, TheBrowserViewIsMadeWhenItsPageFirstShows) {
 }
 
 TEST_F(CourseTest, OnlyThePushPermissionPageRefreshesOnComingToTheFront) {
-    TStudent& tom = form->Roster.Add();
+    TStudent& tom = form->Session->Roster.Add();
     tom.FirstName = "Tom";
     tom.LastName = "Reed";
     tom.Status = 1;
@@ -572,7 +572,7 @@ TEST_F(SessionStartTest, TheNameServerDialogueLeavesTheBrowserToItsPage) {
     ConnectNameServer(nameServer);
     nameServer.SendFramed("2$$$127.0.0.1$$$5401$$$5402");
     Poll1();
-    ASSERT_EQ(form->CommPort, 5401);
+    ASSERT_EQ(form->Session->CommPort, 5401);
     // The assignment only names the address; the browser engine starts with the page.
     EXPECT_EQ(form->URLs->currentText(), home);
     EXPECT_FALSE(form->WebBrowser1->HasView());

@@ -46,17 +46,17 @@ class FaceImagesPageTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
         ConnectCommServer(comm);
-        form->TCPClient_imgServer.Host = "127.0.0.1";
-        form->TCPClient_imgServer.Port = image.Port();
-        form->TCPClient_imgServer.Connect();
+        form->Session->TCPClient_imgServer.Host = "127.0.0.1";
+        form->Session->TCPClient_imgServer.Port = image.Port();
+        form->Session->TCPClient_imgServer.Connect();
         ASSERT_TRUE(image.WaitForClient());
         QDir(folder.path()).mkdir("pictures");
     }
 
-    QString Store(const QString& name) const { return form->ImageStorePath + name; }
+    QString Store(const QString& name) const { return form->Session->ImageStorePath + name; }
 
     void WriteFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -85,7 +85,7 @@ protected:
         return files;
     }
     QStringList StoreNames() const {
-        return QDir(form->ImageStorePath).entryList(QDir::Files, QDir::Name);
+        return QDir(form->Session->ImageStorePath).entryList(QDir::Files, QDir::Name);
     }
 
     void Check(std::initializer_list<int> expressions) {
@@ -105,7 +105,7 @@ protected:
     }
     // Nothing more reached the communication server: a line written now is the next it reads.
     void ExpectNothingMoreOnComm() {
-        ExpectNothingMoreSent(comm, form->TCPClient_VCServer, commSeen);
+        ExpectNothingMoreSent(comm, form->Session->TCPClient_VCServer, commSeen);
         commSeen += Framed("sentinel").size();
     }
 
@@ -274,7 +274,7 @@ TEST_F(FaceImagesPageTest, DownloadAllReplacesTheStoreWithTheServersSet) {
     WriteFile(Store("AnnLee1L.jpg"), "old");
     WriteFile(Store("notes.txt"), "old");
     QDir(folder.path()).mkdir("tmpimagestore"); // left by an earlier run
-    WriteFile(form->TmpImageStorePath + "stale.jpg", "stale");
+    WriteFile(form->Session->TmpImageStorePath + "stale.jpg", "stale");
 
     const QList<Picture> pictures = {
         {"TomReed1L.jpg", Face(Qt::red)},
@@ -293,14 +293,14 @@ TEST_F(FaceImagesPageTest, DownloadAllReplacesTheStoreWithTheServersSet) {
     const QImage small = DecodeJpegFile(Store("BobRay3S.jpg"));
     EXPECT_EQ(small.size(), QSize(32, 32));
     EXPECT_NEAR(small.pixelColor(10, 10).blue(), 254, 4);
-    EXPECT_FALSE(QDir(form->TmpImageStorePath).exists());
+    EXPECT_FALSE(QDir(form->Session->TmpImageStorePath).exists());
 
     // An empty set empties the store and is still reported as consistent.
     dialogs->boxes.clear();
     image.Send(Answer({}));
     DownloadAll();
     EXPECT_TRUE(StoreNames().isEmpty());
-    EXPECT_TRUE(QDir(form->ImageStorePath).exists());
+    EXPECT_TRUE(QDir(form->Session->ImageStorePath).exists());
     EXPECT_EQ(dialogs->Texts(), QStringList({"Local face images are now consistent with server."}));
 }
 
@@ -351,13 +351,13 @@ protected:
         WriteFile(Store("AnnLee1L.jpg"), Face(Qt::red));
         WriteFile(Store("AnnLee1S.jpg"), Face(Qt::red, 32));
         WriteFile(Store("Zo\u00EBBrandt2L.jpg"), "\x00\x01\x02");
-        QDir(form->ImageStorePath).mkdir("kept");
+        QDir(form->Session->ImageStorePath).mkdir("kept");
         WriteFile(Store("kept/inner.txt"), "inner");
         before = Tree();
     }
     void ExpectStoreAsBefore(const char* what) {
         EXPECT_EQ(Tree(), before) << what;
-        EXPECT_FALSE(QDir(form->TmpImageStorePath).exists()) << what;
+        EXPECT_FALSE(QDir(form->Session->TmpImageStorePath).exists()) << what;
     }
     QMap<QString, QByteArray> before;
 };
@@ -428,7 +428,7 @@ TEST_F(BrokenSyncTest, PicturesTheStoreAlreadyHoldsAreKeptAndABrokenSyncStillRes
     server.join();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
     EXPECT_EQ(Tree(), synced);
-    EXPECT_FALSE(QDir(form->TmpImageStorePath).exists());
+    EXPECT_FALSE(QDir(form->Session->TmpImageStorePath).exists());
 }
 
 TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStore) {
@@ -449,7 +449,7 @@ TEST_F(BrokenSyncTest, UntrustworthyCountsAndLengthsFailTheSyncAndRestoreTheStor
         EXPECT_EQ(dialogs->Texts(), QStringList({text}));
         ExpectStoreAsBefore(text.toLatin1().constData());
         // The rest of such a stream cannot be trusted: the connection is dropped.
-        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+        EXPECT_FALSE(form->Session->TCPClient_imgServer.Connected());
         ASSERT_TRUE(image.ClientClosed());
     }
 }
@@ -463,8 +463,8 @@ TEST_F(BrokenSyncTest, ResetBeforeTheRequestOrMidAnswerShowsTheErrorAndRestoresT
     for (const qsizetype sent : {qsizetype(-1), qsizetype(0), qsizetype(3), answer.size() / 2}) {
         const std::string what = "reset after " + std::to_string(sent) + " bytes";
         dialogs->boxes.clear();
-        if (!form->TCPClient_imgServer.Connected()) {
-            form->TCPClient_imgServer.Connect();
+        if (!form->Session->TCPClient_imgServer.Connected()) {
+            form->Session->TCPClient_imgServer.Connect();
             ASSERT_TRUE(image.WaitForClient()) << what;
         }
         std::jthread server;
@@ -508,15 +508,16 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
     };
     for (const QByteArray& partial : partials) {
         const std::string what = "after " + std::to_string(partial.size()) + " bytes";
-        if (!form->TCPClient_imgServer.Connected()) {
+        if (!form->Session->TCPClient_imgServer.Connected()) {
             ASSERT_TRUE(image.ClientClosed());
-            form->TCPClient_imgServer.Connect();
+            form->Session->TCPClient_imgServer.Connect();
             ASSERT_TRUE(image.WaitForClient());
         }
         std::jthread server = AnswerNextRequest(partial, false);
         try {
-            ReplaceStoreFromServer(form->TCPClient_imgServer, form->ImageStorePath,
-                                   form->TmpImageStorePath, 100);
+            ReplaceStoreFromServer(form->Session->TCPClient_imgServer,
+                                   form->Session->ImageStorePath, form->Session->TmpImageStorePath,
+                                   100);
             ADD_FAILURE() << "no time-out";
         } catch (const ConnectionError& error) {
             EXPECT_EQ(error.Text(), "The image server stopped answering. The local face images "
@@ -524,7 +525,7 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
         }
         server.join();
         ExpectStoreAsBefore(what.c_str());
-        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+        EXPECT_FALSE(form->Session->TCPClient_imgServer.Connected());
     }
 }
 
@@ -566,7 +567,7 @@ TEST_F(FaceImagesPageTest, ServerGoneAfterAnyByteOfAnUploadOrADelete) {
             EXPECT_TRUE(fine.contains(text) || text == "Connection Closed Gracefully." ||
                         text.startsWith("Socket Error # 104"))
                 << cut << ": " << text.toStdString();
-            form->TCPClient_VCServer.Connect();
+            form->Session->TCPClient_VCServer.Connect();
             ASSERT_TRUE(comm.WaitForClient());
         }
     }

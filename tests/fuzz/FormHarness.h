@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "ScriptedServices.h"
 #include "common/LinkReader.h"
+#include "session/ClassSession.h"
 #include "ui/Application.h"
 #include "ui/TForm_Main.h"
 
@@ -47,8 +48,8 @@ struct FormHarness {
     void NewForm() {
         form.reset();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
-        form->Timer2->stop();
+        form->Session->Timer1->stop();
+        form->Session->Timer2->stop();
     }
 
     std::unique_ptr<TApplication> app;

@@ -4,6 +4,7 @@
 // rule allows, and every reply is a well-formed protocol line.
 
 #include "FormHarness.h"
+#include "session/ClassSession.h"
 
 #include "common/Codec.h"
 #include "course/ShellTargets.h"
@@ -26,21 +27,21 @@ bool EndSeen() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new FormHarness;
-    harness->peer.Accept(harness->form->TCPClient_VCServer);
+    harness->peer.Accept(harness->form->Session->TCPClient_VCServer);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (harness->RenewIfEnded())
-        harness->peer.Accept(harness->form->TCPClient_VCServer);
+        harness->peer.Accept(harness->form->Session->TCPClient_VCServer);
     TForm_Main& form = *harness->form;
     // The same starting point for every input: a small class, an empty transcript.
-    form.LoginFirst = "Ann";
-    form.LoginLast = "Lee";
-    form.CourseName = "Biology";
-    form.Roster.Clear();
+    form.Session->LoginFirst = "Ann";
+    form.Session->LoginLast = "Lee";
+    form.Session->CourseName = "Biology";
+    form.Session->Roster.Clear();
     for (const char* name : {"Tom", "Mary"}) {
-        TStudent& student = form.Roster.Add();
+        TStudent& student = form.Session->Roster.Add();
         student.FirstName = name;
         student.LastName = "Reed";
     }
@@ -55,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A failed authentication ends the program, and nothing is read after it.
     while (!EndSeen() && harness->ender->calls == 0) {
         FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
-        form.TCPClient_VCServer.WaitForData(SettleMs);
-        form.Guarded([&] { form.Timer2Timer(); });
+        form.Session->TCPClient_VCServer.WaitForData(SettleMs);
+        form.Guarded([&] { form.Session->Timer2Timer(); });
     }
     FUZZ_CHECK(harness->ender->calls == 0 || input.contains("Authentication Failed!"));
     for (const QString& target : harness->shell->opened)

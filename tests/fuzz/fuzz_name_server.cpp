@@ -3,6 +3,7 @@
 // call, and every reply the client writes is a well-formed protocol line.
 
 #include "FormHarness.h"
+#include "session/ClassSession.h"
 
 #include "common/Codec.h"
 
@@ -25,35 +26,35 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     harness->RenewIfEnded();
     TForm_Main& form = *harness->form;
-    form.LoginFirst = "Ann";
-    form.LoginLast = "Lee";
-    form.LoginPassword = "8417";
-    form.CourseList.clear();
-    form.Roster.Clear();
-    form.CourseName.clear();
-    form.SkypeName.clear();
+    form.Session->LoginFirst = "Ann";
+    form.Session->LoginLast = "Lee";
+    form.Session->LoginPassword = "8417";
+    form.Session->CourseList.clear();
+    form.Session->Roster.Clear();
+    form.Session->CourseName.clear();
+    form.Session->SkypeName.clear();
     harness->dialogs->boxes.clear();
 
     const QByteArray input = FuzzBytes(data, size);
-    harness->peer.Accept(form.TCPClient_NameServer);
+    harness->peer.Accept(form.Session->TCPClient_NameServer);
     // The end marker stands on a line of its own even after an unfinished last line.
     harness->peer.Send(input + "\r\n" + FrameMessage("5$$$" + EndName) + "\r\n");
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
     // A fatal notice ends the program, and nothing is read after it.
-    while (form.TCPClient_NameServer.Connected() && form.SkypeName != EndName &&
+    while (form.Session->TCPClient_NameServer.Connected() && form.Session->SkypeName != EndName &&
            harness->ender->calls == 0) {
         FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
         // Whatever a line says, the other servers are never looked for beyond this machine.
-        form.ServerHost = "127.0.0.1";
-        form.CommPort = form.ImagePort = closedPort;
-        form.TCPClient_NameServer.WaitForData(SettleMs);
-        form.Guarded([&] { form.Timer1Timer(); });
+        form.Session->ServerHost = "127.0.0.1";
+        form.Session->CommPort = form.Session->ImagePort = closedPort;
+        form.Session->TCPClient_NameServer.WaitForData(SettleMs);
+        form.Guarded([&] { form.Session->Timer1Timer(); });
     }
     FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));
-    form.TCPClient_NameServer.Disconnect();
-    form.TCPClient_VCServer.Disconnect();
-    form.TCPClient_imgServer.Disconnect();
+    form.Session->TCPClient_NameServer.Disconnect();
+    form.Session->TCPClient_VCServer.Disconnect();
+    form.Session->TCPClient_imgServer.Disconnect();
     harness->peer.Close();
     return 0;
 }

@@ -39,12 +39,12 @@ protected:
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         services.now = [this] { return clock; };
         CommLinkTest::SetUp();
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->LoginLast = form->OwnRecord.LastName = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->LoginLast = form->Session->OwnRecord.LastName = "Lee";
+        form->Session->CourseName = "Biology";
         for (auto [first, last] :
              {std::pair{"Tom", "Reed"}, {"<b>Bo</b>", "O'Neil"}, {"Amy", "Stone"}}) {
-            TStudent& student = form->Roster.Add();
+            TStudent& student = form->Session->Roster.Add();
             student.FirstName = first;
             student.LastName = last;
         }
@@ -181,7 +181,7 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
         EXPECT_TRUE(printed.contains("<b>Bo</b> O'Neil"));
     }
     EXPECT_TRUE(dialogs->boxes.empty());
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, server.Received().size());
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, server.Received().size());
 }
 
 TEST_F(LessonWindowTest, ANormalEndKeepsTheReportUnlessTheSettingSaysNot) {
@@ -206,7 +206,7 @@ TEST_F(LessonWindowTest, APollCountsOnlyTheFaceAStudentReported) {
     for (const QByteArray status : {"8", "12", "-1", "255"}) {
         SCOPED_TRACE(status.constData());
         At("09:02:00", "Tom$$$Reed$$$4$$$0$$$" + status);
-        EXPECT_EQ(form->Roster.Item(0).Status, StatusYes);
+        EXPECT_EQ(form->Session->Roster.Item(0).Status, StatusYes);
         EXPECT_EQ(form->Tally->Poll.Result().Text(), "Poll: Yes 0, No 0, no answer 1");
     }
     At("09:03:00", "Tom$$$Reed$$$4$$$0$$$6");
@@ -268,7 +268,7 @@ TEST_F(LessonWindowTest, SavedReportsFollowTheUmask) {
 }
 
 TEST_F(LessonWindowTest, WithAutoSaveOffNothingIsWrittenAtTheEnd) {
-    QFile config(form->ConfigPath);
+    QFile config(form->Session->ConfigPath);
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write("[Report]\nAutoSave=0\n");
     config.close();

@@ -21,11 +21,11 @@ class CommunicationLinkTest : public CommLinkTest {
 protected:
     void SetUp() override {
         CommLinkTest::SetUp();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
+        form->Session->CourseName = "Biology";
         for (const char* name : {"Tom", "Mary"}) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = name;
             s.LastName = "Reed";
         }
@@ -41,7 +41,7 @@ TEST_F(CommunicationLinkTest, AnswersEveryIdentificationRequest) {
     EXPECT_EQ(server.WaitForBytes(2 * identification.size()), identification + identification);
     EXPECT_EQ(LastSender(), "Last msg by: Server Admin");
 
-    form->CourseName.clear(); // asked before a course was chosen
+    form->Session->CourseName.clear(); // asked before a course was chosen
     Say("Server$$$Admin$$$0");
     EXPECT_TRUE(
         server.WaitFor([](const QByteArray& r) { return r.endsWith(Framed("2$$$Ann$$$Lee$$$")); }));
@@ -74,13 +74,13 @@ TEST_F(CommunicationLinkTest, AfterAFailedAuthenticationNothingIsHandledEvenInsi
         const qsizetype seen = server.Received().size();
         server.Send(Framed("Server$$$Admin$$$0") + Framed("Tom$$$Reed$$$2$$$0$$$0$$$hello"));
         Poll2();
-        ExpectNothingMoreSent(server, form->TCPClient_VCServer, seen);
+        ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, seen);
     };
     Say("Server$$$Admin$$$10$$$Authentication Failed!");
     EXPECT_EQ(dialogs->Texts(), QStringList({"Authentication Failed!"}));
     EXPECT_EQ(ender->calls, 1);
     EXPECT_FALSE(form->Memo_msg->toPlainText().contains("hello"));
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer2->isActive());
 }
 
 // A wait host for a busy dialog that is never cancelled.
@@ -109,12 +109,12 @@ TEST_F(CommunicationLinkTest, EveryLineThatMayOpenABoxWaitsWhileABusyDialogShows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs->boxes.clear();
-        form->TCPClient_imgServer.Waiting = &busy;
+        form->Session->TCPClient_imgServer.Waiting = &busy;
         server.Send(Framed(c.line) + Framed("Mary$$$Reed$$$2$$$0$$$0$$$after"));
         Poll2();
         EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();
         const int shownBefore = form->Memo_msg->toPlainText().count("after");
-        form->TCPClient_imgServer.Waiting = nullptr;
+        form->Session->TCPClient_imgServer.Waiting = nullptr;
         dialogs->onBox = [&](const ShownBox&) {
             // The line behind waits for the box's line to have been handled.
             EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore);
@@ -131,12 +131,12 @@ TEST_F(CommunicationLinkTest, EveryLineThatMayOpenABoxWaitsWhileABusyDialogShows
 TEST_F(CommunicationLinkTest, ALostLinkIsFoundWhileALineIsHeldBack) {
     for (const bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "closed");
-        if (!form->TCPClient_VCServer.Connected())
+        if (!form->Session->TCPClient_VCServer.Connected())
             ConnectCommServer(server);
         dialogs->boxes.clear();
         ender->calls = 0;
         BusyHost busy;
-        form->TCPClient_imgServer.Waiting = &busy;
+        form->Session->TCPClient_imgServer.Waiting = &busy;
         Say("Server$$$Admin$$$8$$$held back");
         if (reset)
             server.ResetClient();
@@ -144,7 +144,7 @@ TEST_F(CommunicationLinkTest, ALostLinkIsFoundWhileALineIsHeldBack) {
             server.CloseClient();
         ASSERT_TRUE(server.ClientClosed());
         Poll2(); // the reader's regular check
-        form->TCPClient_imgServer.Waiting = nullptr;
+        form->Session->TCPClient_imgServer.Waiting = nullptr;
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(dialogs->boxes[0].text,
                   "Lost Network Connection! Please check your network and restart the tool.");
@@ -174,25 +174,25 @@ TEST_F(CommunicationLinkTest, LinesThatAreDroppedOrOnlyShowTheSender) {
         EXPECT_EQ(LastSender(), "Last msg by: Tom Reed") << body.constData();
     }
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_EQ(form->Roster.Item(0).Status, 0);
-    ExpectNothingMoreSent(server, form->TCPClient_VCServer, 0);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 0);
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
 }
 
 TEST_F(CommunicationLinkTest, SendersOfChatAndPushAreMarkedOnline) {
-    form->Roster.Item(1).Status = 3;
+    form->Session->Roster.Item(1).Status = 3;
     Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
-    EXPECT_EQ(form->Roster.Item(0).Status, 1);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 1);
     Say("mary$$$REED$$$13$$$Teacher Lee$$$0$$$0$$$Hi");
-    EXPECT_EQ(form->Roster.Item(1).Status, 3); // already online: unchanged
+    EXPECT_EQ(form->Session->Roster.Item(1).Status, 3); // already online: unchanged
     Say("Nobody$$$Here$$$12$$$255$$$0$$$Hi");
     EXPECT_EQ(LastSender(), "Last msg by: Nobody Here");
-    form->Roster.Item(0).Status = 0;
+    form->Session->Roster.Item(0).Status = 0;
     Say("Tom$$$Reed$$$1$$$$$$$$$");
-    EXPECT_EQ(form->Roster.Item(0).Status, 1);
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 1);
 }
 
 TEST_F(CommunicationLinkTest, LostConnectionShowsTheSystemErrorAndEnds) {
-    form->Timer2->start();
+    form->Session->Timer2->start();
     server.Send(Framed("Tom$$$Reed$$$8$$$before the end"));
     server.CloseClient();
     Poll2(); // the line that came before the close is still handled, then the close
@@ -202,7 +202,7 @@ TEST_F(CommunicationLinkTest, LostConnectionShowsTheSystemErrorAndEnds) {
     EXPECT_EQ(dialogs->boxes[1].text,
               "Lost Network Connection! Please check your network and restart the tool.");
     EXPECT_EQ(dialogs->boxes[1].icon, BoxIcon::None);
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer2->isActive());
     EXPECT_EQ(ender->calls, 1);
 }
 
@@ -230,14 +230,15 @@ TEST_F(CommunicationLinkTest, NestedPollsInsideABoxKeepOrderAndLoseNothing) {
 TEST_F(CommunicationLinkTest, AWriteThatFailsLaterIsTheLossOfTheLinkAtOnce) {
     // A long message the server does not take at once; the server then goes away, and the
     // queue finds that out in the background.
-    form->Timer2->start();
+    form->Session->Timer2->start();
     server.StopReadingAt(0);
-    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(32 << 20, 'x')));
-    ASSERT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+    form->Session->SendToServer(
+        ChatMessageBody(EveryoneTarget, 0, false, QByteArray(32 << 20, 'x')));
+    ASSERT_GT(form->Session->TCPClient_VCServer.PendingOutput(), 0);
     server.ResetClient();
     QElapsedTimer watch;
     watch.start();
-    while (form->TCPClient_VCServer.Connected() && watch.elapsed() < 10000)
+    while (form->Session->TCPClient_VCServer.Connected() && watch.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     // Reported when found, as the loss of the link, and not held for the next write.
     EXPECT_EQ(
@@ -248,7 +249,7 @@ TEST_F(CommunicationLinkTest, AWriteThatFailsLaterIsTheLossOfTheLinkAtOnce) {
 
 TEST_F(CommunicationLinkTest, SendingOnALostLinkFailsWithTheErrorText) {
     server.CloseClient();
-    form->Guarded([this] { form->SendToServer("7$$$0$$$1"); });
+    form->Guarded([this] { form->Session->SendToServer("7$$$0$$$1"); });
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
 }
 
@@ -314,11 +315,11 @@ TEST_F(CommunicationLinkTest, LinesAreHandledOnArrivalAlsoWhileABoxIsOpen) {
         WaitWithEvents(100);
         --depth;
     };
-    form->Timer2->start();
+    form->Session->Timer2->start();
     // Until both boxes have been shown and closed again, and no longer.
     for (int waited = 0; waited < 5000 && (dialogs->boxes.size() < 2 || depth > 0); waited += 10)
         WaitWithEvents(10);
-    form->Timer2->stop();
+    form->Session->Timer2->stop();
     EXPECT_EQ(dialogs->Texts(), QStringList({"first", "second"}));
     EXPECT_EQ(deepest, 2);
     EXPECT_EQ(LastSender(), "Last msg by: Tom Reed");

@@ -70,9 +70,9 @@ class NameServerFaultTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
-        form->LoginPassword = "8417";
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
+        form->Session->LoginPassword = "8417";
         steps = {
             {Framed("0"), Framed("2$$$Ann$$$Lee$$$8417")},
             {Framed("1$$$Biology$$$Chemistry"), Framed("Biology")},
@@ -97,13 +97,13 @@ TEST_F(NameServerFaultTest, ServerClosingAfterAnyByteShowsTheClosedBoxAndNothing
         const qsizetype before = nameServer.Received().size();
         ConnectNameServer(nameServer);
         const QByteArray owed = PlayUntil(nameServer, steps, cut, [this] { Poll1(); });
-        for (int i = 0; i < 5 && form->TCPClient_NameServer.Connected(); ++i)
+        for (int i = 0; i < 5 && form->Session->TCPClient_NameServer.Connected(); ++i)
             Poll1();
-        EXPECT_FALSE(form->TCPClient_NameServer.Connected()) << cut;
+        EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected()) << cut;
         EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."})) << cut;
         EXPECT_EQ(nameServer.Received().mid(before), owed) << cut;
         EXPECT_EQ(ender->calls, 0) << cut;
-        EXPECT_FALSE(form->TCPClient_VCServer.Connected()) << cut; // the roster never came
+        EXPECT_FALSE(form->Session->TCPClient_VCServer.Connected()) << cut; // the roster never came
     }
 }
 
@@ -111,14 +111,14 @@ TEST_F(NameServerFaultTest, OneByteAtATimeStillGivesEveryReplyAndTheSession) {
     ConnectNameServer(nameServer);
     imageServer.SendInBackground(QByteArray(4, '\0')); // no pictures to hand out
     Trickle(nameServer, steps, [this] {
-        if (form->TCPClient_NameServer.Connected())
+        if (form->Session->TCPClient_NameServer.Connected())
             Poll1();
     });
     EXPECT_EQ(nameServer.WaitForBytes(Replies(steps).size()), Replies(steps));
-    EXPECT_EQ(form->SkypeName, "ann.lee");
-    EXPECT_EQ(form->Roster.Count(), 2);
-    EXPECT_TRUE(form->TCPClient_VCServer.Connected());
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->Session->SkypeName, "ann.lee");
+    EXPECT_EQ(form->Session->Roster.Count(), 2);
+    EXPECT_TRUE(form->Session->TCPClient_VCServer.Connected());
+    EXPECT_TRUE(form->Session->Timer2->isActive());
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(ender->calls, 0);
 }
@@ -131,7 +131,7 @@ TEST_F(NameServerFaultTest, ResetWhileReadingOrBeforeAReplyShowsTheSocketError) 
     nameServer.ResetClient();
     Poll1();
     EXPECT_EQ(dialogs->Texts(), QStringList({resetText}));
-    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected());
 
     // While the course dialog is open, so the reply meets a connection that is gone.
     dialogs->boxes.clear();
@@ -147,8 +147,8 @@ TEST_F(NameServerFaultTest, ResetWhileReadingOrBeforeAReplyShowsTheSocketError) 
     EXPECT_TRUE(dialogs->boxes[0].text == resetText ||
                 dialogs->boxes[0].text == "Connection Closed Gracefully.")
         << dialogs->boxes[0].text.toStdString();
-    EXPECT_EQ(form->CourseName, "Biology");
-    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    EXPECT_EQ(form->Session->CourseName, "Biology");
+    EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected());
     EXPECT_EQ(ender->calls, 0);
 }
 
@@ -167,11 +167,11 @@ protected:
     void NewSession() {
         form.reset();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
-        form->CourseName = "Biology";
-        TStudent& tom = form->Roster.Add();
+        form->Session->Timer1->stop();
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
+        form->Session->CourseName = "Biology";
+        TStudent& tom = form->Session->Roster.Add();
         tom.FirstName = "Tom";
         tom.LastName = "Reed";
         dialogs->boxes.clear();
@@ -232,7 +232,8 @@ TEST_F(CommLinkFaultTest, ResetWhileReadingOrWhileAWriteIsQueuedEndsTheSessionOn
     // stops reading after 1000 bytes, so most of the message waits in the client's queue.
     NewSession();
     server.StopReadingAt(server.Received().size() + 1000);
-    form->Guarded([this] { form->SendToServer("2$$$0$$$0$$$" + QByteArray(16 << 20, 'x')); });
+    form->Guarded(
+        [this] { form->Session->SendToServer("2$$$0$$$0$$$" + QByteArray(16 << 20, 'x')); });
     EXPECT_TRUE(dialogs->boxes.empty());
     server.ResetClient();
     for (int i = 0; i < 20 && ender->calls == 0; ++i)

@@ -24,16 +24,17 @@ class LivelyClassTest : public CommLinkTest {
 protected:
     void SetUp() override {
         CommLinkTest::SetUp();
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->LoginLast = form->OwnRecord.LastName = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->LoginLast = form->Session->OwnRecord.LastName = "Lee";
+        form->Session->CourseName = "Biology";
         for (int i = 0; i < 12; ++i) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = "Pupil" + QByteArray::number(i);
             s.LastName = "Reed";
             s.Status = 1;
         }
-        form->Timer2->start(); // lines are handled as they arrive, as in the running program
+        form->Session->Timer2
+            ->start(); // lines are handled as they arrive, as in the running program
     }
 
     // Until `done`, or ten seconds, with the event loop running.
@@ -58,7 +59,7 @@ protected:
     // The deepest any handler of an inbound line was running while the event loop turned.
     void WatchNesting() {
         QObject::connect(&sampler, &QTimer::timeout,
-                         [this] { deepest = std::max(deepest, form->InboundDepth); });
+                         [this] { deepest = std::max(deepest, form->Session->InboundDepth); });
         sampler.start(2);
     }
 
@@ -111,7 +112,7 @@ TEST_F(LivelyClassTest, WhatTheTeacherAnswersTakesEffectAtOnceAndInOrder) {
     // Every report was handled: each pupil shows the last face reported for it.
     const auto lastFacesShown = [&] {
         for (int i = std::max(0, reports - 12); i < reports; ++i)
-            if (form->Roster.Item(i % 12).Status != 1 + i % 7)
+            if (form->Session->Roster.Item(i % 12).Status != 1 + i % 7)
                 return false;
         return true;
     };
@@ -125,11 +126,11 @@ TEST_F(LivelyClassTest, ClosingWhileSeatsBlinkEndsAllActivity) {
     EXPECT_TRUE(form->close()); // the transcript is empty: nothing to ask
     talk.stop();
     EXPECT_FALSE(form->SeatMap->SeatFlashes->Any());
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer2->isActive());
     // A line that comes after the close is not handled any more.
     server.SendFramed("Pupil1$$$Reed$$$2$$$0$$$0$$$Too late");
     WaitWithEvents(100);
-    form->Guarded([this] { form->Timer2Timer(); });
+    form->Guarded([this] { form->Session->Timer2Timer(); });
     EXPECT_TRUE(form->Memo_msg->toPlainText().isEmpty());
 }
 
@@ -139,7 +140,7 @@ TEST_F(LivelyClassTest, ABurstIsHandledInSlicesInArrivalOrder) {
     services.ticks = [tick = std::uint32_t(0xFFFFFF00)]() mutable { return ++tick; };
     FormTest::SetUp();
     ConnectCommServer(server);
-    form->Timer2->start();
+    form->Session->Timer2->start();
 
     constexpr int Lines = 2000;
     QByteArray burst;
@@ -181,7 +182,7 @@ TEST_F(LivelyClassTest, AFloodOfNoticesNeverOpensMoreThanEightBoxes) {
         most = std::max(most, ++open);
         // The teacher reads each box for a moment; the next lines come in meanwhile.
         WaitWithEvents(2);
-        if (open == TForm_Main::MaxInboundBoxes &&
+        if (open == ClassSession::MaxInboundBoxes &&
             form->Memo_msg->toPlainText().contains("meanwhile"))
             chatWhileFull = true;
         --open;
@@ -189,9 +190,9 @@ TEST_F(LivelyClassTest, AFloodOfNoticesNeverOpensMoreThanEightBoxes) {
     server.SendInBackground(flood);
     ASSERT_TRUE(RunUntil([&] { return dialogs->boxes.size() == size_t(Notices); }));
     EXPECT_EQ(dialogs->Texts(), expected); // every one, once, in order
-    EXPECT_EQ(most, TForm_Main::MaxInboundBoxes);
+    EXPECT_EQ(most, ClassSession::MaxInboundBoxes);
     EXPECT_TRUE(chatWhileFull);
-    EXPECT_EQ(form->InboundDepth, 0);
+    EXPECT_EQ(form->Session->InboundDepth, 0);
 }
 
 } // namespace

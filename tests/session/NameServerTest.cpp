@@ -13,9 +13,9 @@ class NameServerTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
-        form->LoginPassword = "8417";
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
+        form->Session->LoginPassword = "8417";
         ConnectNameServer(nameServer);
     }
 
@@ -47,43 +47,43 @@ TEST_F(NameServerTest, WholeDialogueRepliesByteForByte) {
         return int(QDialog::Accepted);
     };
     Say("1$$$Biology$$$ Chemistry ");
-    EXPECT_EQ(form->CourseList, QByteArrayList({"Biology", " Chemistry "}));
+    EXPECT_EQ(form->Session->CourseList, QByteArrayList({"Biology", " Chemistry "}));
     ExpectReplies(Framed("Chemistry"));
 
     Say(QByteArray("2$$$ 127.0.0.1 $$$ ") + QByteArray::number(commServer.Port()) + " $$$" +
         QByteArray::number(imageServer.Port()));
-    EXPECT_EQ(form->ServerHost, "127.0.0.1");
-    EXPECT_EQ(form->CommPort, commServer.Port());
-    EXPECT_EQ(form->ImagePort, imageServer.Port());
-    EXPECT_EQ(form->OwnRecord.FirstName, "Ann");
-    EXPECT_EQ(form->OwnRecord.LastName, "Lee");
+    EXPECT_EQ(form->Session->ServerHost, "127.0.0.1");
+    EXPECT_EQ(form->Session->CommPort, commServer.Port());
+    EXPECT_EQ(form->Session->ImagePort, imageServer.Port());
+    EXPECT_EQ(form->Session->OwnRecord.FirstName, "Ann");
+    EXPECT_EQ(form->Session->OwnRecord.LastName, "Lee");
     ExpectReplies(QByteArray("\xC2\xC3\xC4\r\n")); // the marker alone
 
     Say("5$$$ann.lee.teacher");
-    EXPECT_EQ(form->SkypeName, "ann.lee.teacher");
+    EXPECT_EQ(form->Session->SkypeName, "ann.lee.teacher");
     EXPECT_EQ(form->memo_message->toPlainText(),
               "Please sign in Skype using name : ann.lee.teacher");
 
     // The image server has no pictures to hand out for the synchronisation that follows.
     imageServer.SendInBackground(QByteArray(4, '\0'));
     Say("3$$$Tom$$$Reed$$$Mary$$$Jones$$$Odd");
-    ASSERT_EQ(form->Roster.Count(), 3);
-    EXPECT_EQ(form->Roster.Item(1).FullName(), "Mary Jones");
-    EXPECT_EQ(form->Roster.Item(2).FirstName, "Odd");
-    EXPECT_EQ(form->Roster.Item(2).LastName, ""); // odd field count: empty last name
+    ASSERT_EQ(form->Session->Roster.Count(), 3);
+    EXPECT_EQ(form->Session->Roster.Item(1).FullName(), "Mary Jones");
+    EXPECT_EQ(form->Session->Roster.Item(2).FirstName, "Odd");
+    EXPECT_EQ(form->Session->Roster.Item(2).LastName, ""); // odd field count: empty last name
     for (int i = 0; i < 3; ++i) {
-        const TStudent& s = form->Roster.Item(i);
+        const TStudent& s = form->Session->Roster.Item(i);
         EXPECT_EQ(s.Status, 0);
         EXPECT_EQ(s.FaceImageMode, 0);
         EXPECT_TRUE(s.CanPush);
         EXPECT_TRUE(s.CanManageImages);
     }
-    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
+    EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected());
     EXPECT_TRUE(nameServer.ClientClosed());
-    EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_TRUE(form->TCPClient_VCServer.Connected());
-    EXPECT_TRUE(form->TCPClient_imgServer.Connected());
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer1->isActive());
+    EXPECT_TRUE(form->Session->TCPClient_VCServer.Connected());
+    EXPECT_TRUE(form->Session->TCPClient_imgServer.Connected());
+    EXPECT_TRUE(form->Session->Timer2->isActive());
     EXPECT_TRUE(commServer.WaitForClient());
     EXPECT_TRUE(imageServer.WaitForClient());
     EXPECT_EQ(imageServer.WaitForBytes(10), QByteArray("\xC2\xC3\xC4$$$18\r\n"));
@@ -103,21 +103,22 @@ TEST_F(NameServerTest, CourseListsWithoutNamesAndRepeatedLists) {
     Say("1");
     // The second empty list shows the courses of the first again.
     EXPECT_EQ(dialogs->dialogsShown, 2);
-    EXPECT_EQ(form->CourseList, QByteArrayList({"Biology"}));
+    EXPECT_EQ(form->Session->CourseList, QByteArrayList({"Biology"}));
     ExpectReplies(Framed("Biology") + Framed("Biology"));
 }
 
 TEST_F(NameServerTest, BadPortStopsAtThatFieldWithoutAReply) {
     Say("2$$$host.example$$$5401$$$12a");
-    EXPECT_EQ(form->ServerHost, "host.example");
-    EXPECT_EQ(form->CommPort, 5401);
+    EXPECT_EQ(form->Session->ServerHost, "host.example");
+    EXPECT_EQ(form->Session->CommPort, 5401);
     EXPECT_EQ(dialogs->Texts(), QStringList({"'12a' is not a valid integer value."}));
     Say("2$$$other$$$x1");
-    EXPECT_EQ(form->ServerHost, "other");
-    EXPECT_EQ(form->CommPort, 5401);
+    EXPECT_EQ(form->Session->ServerHost, "other");
+    EXPECT_EQ(form->Session->CommPort, 5401);
     EXPECT_EQ(dialogs->boxes.back().text, "'x1' is not a valid integer value.");
-    EXPECT_TRUE(form->OwnRecord.FirstName.isEmpty());
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0); // nothing was answered
+    EXPECT_TRUE(form->Session->OwnRecord.FirstName.isEmpty());
+    ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer,
+                          0); // nothing was answered
 }
 
 TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
@@ -138,8 +139,8 @@ TEST_F(NameServerTest, IgnoredLinesChangeNothing) {
     nameServer.Send(QByteArray("\xC2\xC3\xC4$$$\x00\xFF$$$0\r\n", 13));
     Poll1();
     EXPECT_TRUE(dialogs->boxes.empty());
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, 0);
-    EXPECT_TRUE(form->TCPClient_NameServer.Connected());
+    ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer, 0);
+    EXPECT_TRUE(form->Session->TCPClient_NameServer.Connected());
 }
 
 TEST_F(NameServerTest, TwoLinesInOnePacketAreBothAnsweredAtOnce) {
@@ -147,7 +148,7 @@ TEST_F(NameServerTest, TwoLinesInOnePacketAreBothAnsweredAtOnce) {
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("2$$$Ann$$$Lee$$$8417"));
     IdlePoll1();
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+    ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, AClosedServerIsReportedOnce) {
@@ -167,7 +168,7 @@ TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
         if (std::exchange(once, true))
             return;
         Poll1();
-        ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+        ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer, seen);
         nameServer.CloseClient();
         ASSERT_TRUE(nameServer.ClientClosed());
         Poll1();
@@ -177,7 +178,7 @@ TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
     EXPECT_EQ(dialogs->Texts(), QStringList({"Wrong password"}));
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(ender->calls, 1);
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->Session->Timer1->isActive());
 }
 
 // A server that sends its last lines in one write and closes at once: the reply to the server
@@ -190,10 +191,10 @@ TEST_F(NameServerTest, LinesSentRightBeforeTheServerClosesAreStillHandled) {
                                   QByteArray::number(imageServer.Port());
     for (const bool withClassList : {true, false}) {
         SCOPED_TRACE(withClassList ? "with the class list" : "without the class list");
-        if (!form->TCPClient_NameServer.Connected())
+        if (!form->Session->TCPClient_NameServer.Connected())
             ConnectNameServer(nameServer);
         dialogs->boxes.clear();
-        form->Roster.Clear();
+        form->Session->Roster.Clear();
         QByteArray last = Framed(assignment) + Framed("5$$$ann.lee.teacher");
         if (withClassList) {
             last += Framed("3$$$Tom$$$Reed");
@@ -203,12 +204,12 @@ TEST_F(NameServerTest, LinesSentRightBeforeTheServerClosesAreStillHandled) {
         nameServer.CloseClient();
         ASSERT_TRUE(nameServer.ClientClosed());
         Poll1();
-        EXPECT_EQ(form->SkypeName, "ann.lee.teacher");
+        EXPECT_EQ(form->Session->SkypeName, "ann.lee.teacher");
         if (withClassList) {
             EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();
-            EXPECT_EQ(form->Roster.Count(), 1);
-            EXPECT_TRUE(form->TCPClient_VCServer.Connected());
-            EXPECT_TRUE(form->Timer2->isActive());
+            EXPECT_EQ(form->Session->Roster.Count(), 1);
+            EXPECT_TRUE(form->Session->TCPClient_VCServer.Connected());
+            EXPECT_TRUE(form->Session->Timer2->isActive());
         } else {
             EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
             IdlePoll1(); // reported once
@@ -218,16 +219,16 @@ TEST_F(NameServerTest, LinesSentRightBeforeTheServerClosesAreStillHandled) {
 }
 
 TEST_F(NameServerTest, EmptyRosterStillConnects) {
-    form->ServerHost = "127.0.0.1";
-    form->CommPort = commServer.Port();
-    form->ImagePort = imageServer.Port();
-    form->Roster.Add().FirstName = "Stale";
+    form->Session->ServerHost = "127.0.0.1";
+    form->Session->CommPort = commServer.Port();
+    form->Session->ImagePort = imageServer.Port();
+    form->Session->Roster.Add().FirstName = "Stale";
     imageServer.SendInBackground(QByteArray(4, '\0'));
     Say("3");
-    EXPECT_EQ(form->Roster.Count(), 0);
-    EXPECT_FALSE(form->TCPClient_NameServer.Connected());
-    EXPECT_TRUE(form->TCPClient_VCServer.Connected());
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->Session->Roster.Count(), 0);
+    EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected());
+    EXPECT_TRUE(form->Session->TCPClient_VCServer.Connected());
+    EXPECT_TRUE(form->Session->Timer2->isActive());
 }
 
 TEST_F(NameServerTest, UnreachableServersEndTheProgram) {
@@ -243,14 +244,14 @@ TEST_F(NameServerTest, UnreachableServersEndTheProgram) {
         NewWindow();
         dialogs->boxes.clear();
         ender->calls = 0;
-        form->ServerHost = "127.0.0.1";
-        form->CommPort = c.commUp ? commServer.Port() : UnusedPort();
-        form->ImagePort = UnusedPort();
-        form->ConnectServers();
+        form->Session->ServerHost = "127.0.0.1";
+        form->Session->CommPort = c.commUp ? commServer.Port() : UnusedPort();
+        form->Session->ImagePort = UnusedPort();
+        form->Session->ConnectServers();
         EXPECT_EQ(dialogs->Texts(), QStringList({c.text}));
         EXPECT_EQ(ender->calls, 1);
-        EXPECT_FALSE(form->Timer2->isActive());
-        EXPECT_FALSE(form->TCPClient_imgServer.Connected());
+        EXPECT_FALSE(form->Session->Timer2->isActive());
+        EXPECT_FALSE(form->Session->TCPClient_imgServer.Connected());
     }
 }
 
@@ -265,7 +266,7 @@ TEST_F(NameServerTest, NestedPollInsideTheCourseDialogHandlesTheNextLine) {
     Poll1();
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$8417") + Framed("Biology"));
     IdlePoll1();
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+    ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, ACourseListWhileTheChooserIsOpenAddsToItAndAnswersNothing) {
@@ -284,14 +285,14 @@ TEST_F(NameServerTest, ACourseListWhileTheChooserIsOpenAddsToItAndAnswersNothing
     Poll1();
     EXPECT_EQ(dialogs->dialogsShown, 1); // the chooser answers once
     EXPECT_EQ(offeredAtTheEnd, QStringList({"Biology", "Chemistry", "Physics"}));
-    EXPECT_EQ(form->CourseName, "Chemistry"); // the teacher's pick, not the first course
+    EXPECT_EQ(form->Session->CourseName, "Chemistry"); // the teacher's pick, not the first course
     ExpectReplies(Framed("Chemistry"));
     IdlePoll1();
-    ExpectNothingMoreSent(nameServer, form->TCPClient_NameServer, seen);
+    ExpectNothingMoreSent(nameServer, form->Session->TCPClient_NameServer, seen);
 }
 
 TEST_F(NameServerTest, TheTraceShowsTheCredentialsWithoutThePassword) {
-    form->LoginPassword = "s3cret$$$x";
+    form->Session->LoginPassword = "s3cret$$$x";
     TraceCapture trace;
     Say("0");
     ExpectReplies(Framed("2$$$Ann$$$Lee$$$s3cret$$$x"));

@@ -111,9 +111,9 @@ protected:
     void SetUp() override {
         services.ticks = [this] { return now; };
         FormTest::SetUp();
-        form->LoginFirst = "Ann";
-        form->LoginLast = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = "Ann";
+        form->Session->LoginLast = "Lee";
+        form->Session->CourseName = "Biology";
     }
 
     // The busy dialog of the current wait, once it shows.
@@ -141,17 +141,17 @@ protected:
 
 TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReadsAgain) {
     DeafServer server(false);
-    form->TCPClient_VCServer.Host = "127.0.0.1";
-    form->TCPClient_VCServer.Port = server.Port();
-    form->TCPClient_VCServer.Connect();
+    form->Session->TCPClient_VCServer.Host = "127.0.0.1";
+    form->Session->TCPClient_VCServer.Port = server.Port();
+    form->Session->TCPClient_VCServer.Connect();
 
     // 4 MB of text that tells every position apart, then a chat line typed after it.
     QByteArray text;
     for (int i = 0; text.size() < 4 * 1024 * 1024; ++i)
         text += QByteArray::number(i, 36) + '.';
     const QByteArray first = ChatMessageBody(EveryoneTarget, 0, false, text);
-    form->SendToServer(first); // returns although the server takes almost none of it
-    EXPECT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+    form->Session->SendToServer(first); // returns although the server takes almost none of it
+    EXPECT_GT(form->Session->TCPClient_VCServer.PendingOutput(), 0);
     form->Memo_SendMsg->setPlainText(QStringLiteral("after"));
     form->Action_SendMsgExecute();
     EXPECT_TRUE(form->Memo_SendMsg->toPlainText().isEmpty());
@@ -161,7 +161,7 @@ TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReads
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(5);
     EXPECT_TRUE(RunEventsUntil([&] { return ticks >= 5; })); // the window is not held
-    EXPECT_GT(form->TCPClient_VCServer.PendingOutput(), 0);
+    EXPECT_GT(form->Session->TCPClient_VCServer.PendingOutput(), 0);
 
     server.reading = true;
     const QByteArray expected =
@@ -170,40 +170,41 @@ TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReads
                                form->Chat->SelectedChatColor(), false, QByteArrayLiteral("after")));
     EXPECT_TRUE(RunEventsUntil([&] { return server.Received().size() >= expected.size(); }));
     EXPECT_TRUE(server.Received() == expected); // every byte, in order, nothing twice
-    EXPECT_EQ(form->TCPClient_VCServer.PendingOutput(), 0);
+    EXPECT_EQ(form->Session->TCPClient_VCServer.PendingOutput(), 0);
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST_F(StalledServerTest, AServerThatNeverReadsAgainIsALostLinkAfterTheStallLimit) {
     DeafServer server(false);
-    form->TCPClient_VCServer.Host = "127.0.0.1";
-    form->TCPClient_VCServer.Port = server.Port();
-    form->TCPClient_VCServer.Connect();
-    form->TCPClient_VCServer.WriteStallLimitMs = 2000;
-    form->Timer2->start();
+    form->Session->TCPClient_VCServer.Host = "127.0.0.1";
+    form->Session->TCPClient_VCServer.Port = server.Port();
+    form->Session->TCPClient_VCServer.Connect();
+    form->Session->TCPClient_VCServer.WriteStallLimitMs = 2000;
+    form->Session->Timer2->start();
 
-    form->SendToServer(ChatMessageBody(EveryoneTarget, 0, false, QByteArray(4 << 20, 'x')));
+    form->Session->SendToServer(
+        ChatMessageBody(EveryoneTarget, 0, false, QByteArray(4 << 20, 'x')));
     // The kernel may still move a little into the server's buffers; the stall starts once the
     // queue no longer shrinks.
     qsizetype pending = -1;
     EXPECT_TRUE(RunEventsUntil([&] {
-        return std::exchange(pending, form->TCPClient_VCServer.PendingOutput()) == pending;
+        return std::exchange(pending, form->Session->TCPClient_VCServer.PendingOutput()) == pending;
     }));
     now += 1999;
-    form->Guarded([this] { form->Timer2Timer(); });
+    form->Guarded([this] { form->Session->Timer2Timer(); });
     EXPECT_TRUE(dialogs->boxes.empty()); // not yet
     // On a slow machine the kernel may still move bytes after the queue looked settled; each
     // such step counts as progress, so the clock goes on until the limit runs out.
     for (int step = 0; step < 500 && dialogs->boxes.empty(); ++step) {
         now += step == 0 ? 1 : 2000;
-        form->Guarded([this] { form->Timer2Timer(); });
+        form->Guarded([this] { form->Session->Timer2Timer(); });
     }
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].caption, "System Error");
     EXPECT_EQ(dialogs->boxes[0].text,
               "Lost Network Connection! Please check your network and restart the tool.");
     EXPECT_EQ(ender->calls, 1);
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer2->isActive());
 }
 
 TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestoresTheStore) {
@@ -214,12 +215,12 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    writeFile(form->ImageStorePath + "AnnLee1L.jpg", "large");
-    writeFile(form->ImageStorePath + "AnnLee1S.jpg", "small");
-    writeFile(form->ImageStorePath + "notes.bin", odd);
+    writeFile(form->Session->ImageStorePath + "AnnLee1L.jpg", "large");
+    writeFile(form->Session->ImageStorePath + "AnnLee1S.jpg", "small");
+    writeFile(form->Session->ImageStorePath + "notes.bin", odd);
     const auto storeNow = [this] {
         QStringList entries;
-        QDir store(form->ImageStorePath);
+        QDir store(form->Session->ImageStorePath);
         for (const QString& name : store.entryList(QDir::Files, QDir::Name)) {
             QFile file(store.filePath(name));
             file.open(QIODevice::ReadOnly);
@@ -230,11 +231,11 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
     const QStringList before = storeNow();
 
     DeafServer images(true); // takes the request and never answers
-    form->TCPClient_imgServer.Host = "127.0.0.1";
-    form->TCPClient_imgServer.Port = images.Port();
+    form->Session->TCPClient_imgServer.Host = "127.0.0.1";
+    form->Session->TCPClient_imgServer.Port = images.Port();
     ScriptedServer comm;
     ConnectCommServer(comm);
-    form->Timer2->start();
+    form->Session->Timer2->start();
 
     struct Case {
         const char* name;
@@ -276,7 +277,7 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
         EXPECT_EQ(shownTitle, ApplicationTitle()) << c.name; // the caption every box has
         EXPECT_EQ(dialogs->Texts(), c.boxes) << c.name;      // no success message either way
         EXPECT_EQ(storeNow(), before) << c.name;
-        EXPECT_FALSE(QDir(form->TmpImageStorePath).exists()) << c.name;
+        EXPECT_FALSE(QDir(form->Session->TmpImageStorePath).exists()) << c.name;
         EXPECT_EQ(BusyDialog(), nullptr) << c.name;
         EXPECT_EQ(comm.Received().right(identification.size()), identification) << c.name;
     }
@@ -288,8 +289,8 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
     // in that pause (a status report polled meanwhile) must not read the half-built store.
     ScriptedServer comm, images;
     ConnectCommServer(comm);
-    form->TCPClient_imgServer.Host = "127.0.0.1";
-    form->TCPClient_imgServer.Port = images.Port();
+    form->Session->TCPClient_imgServer.Host = "127.0.0.1";
+    form->Session->TCPClient_imgServer.Port = images.Port();
     const QImage icon = form->ImageList->Image(1);
     const auto teacherFromStore = [this, icon] {
         return form->SeatMap->LoadFaceBitmap("Ann", "Lee", 's', 1, 1) != icon;
@@ -306,7 +307,7 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
     images.SendInBackground(BigEndian32(2) + entry("AnnLee1L.jpg", Qt::darkGreen));
     std::optional<bool> fromStoreMeanwhile;
     DriveWhileWaiting(0, [&] {
-        if (!fromStoreMeanwhile && QFile::exists(form->ImageStorePath + "AnnLee1S.jpg")) {
+        if (!fromStoreMeanwhile && QFile::exists(form->Session->ImageStorePath + "AnnLee1S.jpg")) {
             fromStoreMeanwhile = teacherFromStore();
             images.SendInBackground(entry("BobRay1L.jpg", Qt::darkBlue));
         }
@@ -321,15 +322,15 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
 
 TEST_F(StalledServerTest, WhileTheStoreIsSetAsideNothingMayWriteIntoIt) {
     DeafServer images(true); // takes the request and never answers
-    form->TCPClient_imgServer.Host = "127.0.0.1";
-    form->TCPClient_imgServer.Port = images.Port();
+    form->Session->TCPClient_imgServer.Host = "127.0.0.1";
+    form->Session->TCPClient_imgServer.Port = images.Port();
     ScriptedServer comm;
     ConnectCommServer(comm);
-    form->Timer2->start();
-    TStudent& tom = form->Roster.Add();
+    form->Session->Timer2->start();
+    TStudent& tom = form->Session->Roster.Add();
     tom.FirstName = "Tom";
     tom.LastName = "Reed";
-    QFile picture(form->ImageStorePath + "AnnLee1L.jpg");
+    QFile picture(form->Session->ImageStorePath + "AnnLee1L.jpg");
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.write("the picture before");
     picture.close();
@@ -355,7 +356,7 @@ TEST_F(StalledServerTest, WhileTheStoreIsSetAsideNothingMayWriteIntoIt) {
     form->Guarded([this] { form->BitBtnDownloadAllClick(); });
     driver.stop();
 
-    EXPECT_EQ(form->Roster.Item(0).Status, 3); // the report was handled meanwhile
+    EXPECT_EQ(form->Session->Roster.Item(0).Status, 3); // the report was handled meanwhile
     const QString busy = "The face pictures are being received from the server. Please try "
                          "again when that is over.";
     EXPECT_EQ(refused, QStringList({busy, busy, busy}));
@@ -372,7 +373,7 @@ TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLi
     qsizetype largest = 0;
     for (int i = 0; i < 2000 && form->StatusText(2).isEmpty(); ++i) {
         Poll2();
-        largest = std::max(largest, form->TCPClient_VCServer.BufferedInput());
+        largest = std::max(largest, form->Session->TCPClient_VCServer.BufferedInput());
     }
     EXPECT_EQ(form->StatusText(2), "Dropped an over-long message from the server.");
     EXPECT_LE(largest, limit + 64 * 1024); // one receive beyond the limit at most
@@ -442,8 +443,8 @@ TEST_F(StalledServerTest, AConnectNeverAnsweredEndsByCancelWithItsBoxOrByTheClos
         ender->calls = 0;
         UnansweredListener unanswered;
         WriteNameServerConfig(folder.path(), unanswered.Port());
-        form->ServerHost = "127.0.0.1";
-        form->CommPort = unanswered.Port();
+        form->Session->ServerHost = "127.0.0.1";
+        form->Session->CommPort = unanswered.Port();
 
         bool shown = false;
         DriveWhileWaiting(50, [&] {
@@ -457,16 +458,16 @@ TEST_F(StalledServerTest, AConnectNeverAnsweredEndsByCancelWithItsBoxOrByTheClos
                 dialog->findChild<QPushButton*>("BusyCancel")->click();
         });
         if (c.nameServer)
-            form->Guarded([this] { form->LoadConfigAndConnect(); });
+            form->Guarded([this] { form->Session->LoadConfigAndConnect(); });
         else
-            form->Guarded([this] { form->ConnectServers(); });
+            form->Guarded([this] { form->Session->ConnectServers(); });
         driver.stop();
         driver.disconnect();
         EXPECT_TRUE(shown);
         EXPECT_EQ(dialogs->Texts(), c.boxes);
         EXPECT_EQ(ender->calls, c.closeWindow ? 0 : 1);
-        EXPECT_FALSE(form->TCPClient_NameServer.Connected());
-        EXPECT_FALSE(form->TCPClient_VCServer.Connected());
+        EXPECT_FALSE(form->Session->TCPClient_NameServer.Connected());
+        EXPECT_FALSE(form->Session->TCPClient_VCServer.Connected());
     }
 }
 

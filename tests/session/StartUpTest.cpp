@@ -39,8 +39,8 @@ protected:
 
 TEST_F(StartUpTest, CreatesTheStoreAndTitlesTheWindows) {
     EXPECT_TRUE(QDir(folder.filePath("imagestore")).exists());
-    EXPECT_EQ(form->ImageStorePath, folder.path() + "/imagestore/");
-    EXPECT_EQ(form->TmpImageStorePath, folder.path() + "/tmpimagestore/");
+    EXPECT_EQ(form->Session->ImageStorePath, folder.path() + "/imagestore/");
+    EXPECT_EQ(form->Session->TmpImageStorePath, folder.path() + "/tmpimagestore/");
     form->SetVersionTitle();
     EXPECT_EQ(form->windowTitle(), "Quorvane Version 4.0");
     EXPECT_EQ(form->Form_Login->windowTitle(), "Quorvane Version 4.0");
@@ -77,8 +77,8 @@ TEST_F(StartUpTest, ShowingTheWindowLogsInAndConnectsToTheConfiguredNameServer) 
     ScriptLogin("Ann", "Lee", "");
     form->FormShow();
     EXPECT_TRUE(nameServer.WaitForClient());
-    EXPECT_TRUE(form->TCPClient_NameServer.Connected());
-    EXPECT_EQ(form->LoginPassword, "8417");
+    EXPECT_TRUE(form->Session->TCPClient_NameServer.Connected());
+    EXPECT_EQ(form->Session->LoginPassword, "8417");
     EXPECT_EQ(form->dtsDate->date(), QDate::currentDate());
     EXPECT_EQ(ender->calls, 0);
     EXPECT_TRUE(dialogs->boxes.empty());
@@ -105,9 +105,9 @@ TEST_F(StartUpTest, TheLoginGoesOutInTheConfiguredCharacterSet) {
     EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("These characters cannot be sent to the "
                                                      "classroom: \u0416 (the classroom uses "
                                                      "windows-1250)."));
-    EXPECT_EQ(form->LoginFirst, "\xA3ucja");
-    EXPECT_EQ(form->LoginLast, "Dvo\xF8\xE1k");
-    EXPECT_EQ(form->LoginPassword, "z\xB3oty");
+    EXPECT_EQ(form->Session->LoginFirst, "\xA3ucja");
+    EXPECT_EQ(form->Session->LoginLast, "Dvo\xF8\xE1k");
+    EXPECT_EQ(form->Session->LoginPassword, "z\xB3oty");
     ASSERT_TRUE(nameServer.WaitForClient());
     nameServer.Send(Framed("0"));
     Poll1();
@@ -126,7 +126,7 @@ TEST_F(StartUpTest, AnUnknownCharacterSetIsNamedAndTheDefaultIsUsed) {
         << dialogs->boxes[0].text.toStdString();
     EXPECT_TRUE(dialogs->boxes[0].text.contains("CharacterSet"));
     EXPECT_EQ(WireCharacterSetName(), "windows-1252");
-    EXPECT_EQ(form->LoginPassword, "5\x80");
+    EXPECT_EQ(form->Session->LoginPassword, "5\x80");
     EXPECT_TRUE(nameServer.WaitForClient());
 }
 
@@ -153,19 +153,19 @@ TEST_F(StartUpTest, CancelledLoginAndMissingNameServerEndTheProgram) {
 TEST_F(StartUpTest, CourseDialogTakesTheSelectedCourseTrimmed) {
     EXPECT_EQ(form->RunCourseDialog(), 0);
     EXPECT_EQ(dialogs->dialogsShown, 0); // no courses: nothing shown
-    EXPECT_TRUE(form->CourseName.isEmpty());
+    EXPECT_TRUE(form->Session->CourseName.isEmpty());
 
-    form->CourseList = {" Biology ", "Chemistry"};
+    form->Session->CourseList = {" Biology ", "Chemistry"};
     dialogs->onDialog = [](QDialog&) { return int(QDialog::Rejected); }; // the close box
     EXPECT_EQ(form->RunCourseDialog(), 0);
-    EXPECT_EQ(form->CourseName, "Biology");
+    EXPECT_EQ(form->Session->CourseName, "Biology");
 
     dialogs->onDialog = [](QDialog& dialog) {
         dynamic_cast<TForm_Select&>(dialog).ComboBox_Course->setCurrentIndex(1);
         return int(QDialog::Accepted);
     };
     EXPECT_EQ(form->RunCourseDialog(), 1);
-    EXPECT_EQ(form->CourseName, "Chemistry");
+    EXPECT_EQ(form->Session->CourseName, "Chemistry");
     EXPECT_EQ(form->Form_Select->ComboBox_Course->count(), 2);
 }
 
@@ -210,9 +210,9 @@ TEST_F(StartUpTest, AConfigurationNamedOnTheCommandLineIsReadAndKeepsTheStoreBes
     Services withConfig = services;
     withConfig.configFile = named.fileName();
     TForm_Main other(withConfig);
-    other.Timer1->stop();
-    EXPECT_EQ(other.ImageStorePath, elsewhere.path() + "/imagestore/");
-    EXPECT_EQ(other.TmpImageStorePath, elsewhere.path() + "/tmpimagestore/");
+    other.Session->Timer1->stop();
+    EXPECT_EQ(other.Session->ImageStorePath, elsewhere.path() + "/imagestore/");
+    EXPECT_EQ(other.Session->TmpImageStorePath, elsewhere.path() + "/tmpimagestore/");
     EXPECT_TRUE(QDir(elsewhere.filePath("imagestore")).exists());
     ScriptLogin("Ann", "Lee", "");
     other.FormShow();
@@ -232,7 +232,7 @@ TEST_F(StartUpTest, AStoreThatCannotBeMadeIsNamedAndTheLoginGoesOn) {
     Services inBlocked = services;
     inBlocked.appPath = blocked.path();
     TForm_Main other(inBlocked);
-    other.Timer1->stop();
+    other.Session->Timer1->stop();
     ScriptLogin("Ann", "Lee", "");
     other.FormShow();
     ASSERT_EQ(dialogs->boxes.size(), 1u);

@@ -111,7 +111,7 @@ TEST_F(SkypePageTest, SignInLineThenTwoChecksGetTwoAnswers) {
 }
 
 TEST_F(SkypePageTest, OnlyTheExactWordOnlineCountsAsOnline) {
-    form->SkypeName = "ann.lee";
+    form->Session->SkypeName = "ann.lee";
     const std::pair<const char*, QString> statuses[] = {
         {"online", Offline}, {"AWAY", Offline}, {"ONLINE", Online}};
     for (const auto& [status, line] : statuses) {
@@ -131,8 +131,8 @@ TEST_F(SkypePageTest, TheFirstCheckWorksWhenTheMessengerWasThereBeforeTheWindow)
     StartMessenger({});
     WaitForAttach();
     TForm_Main late(services);
-    late.Timer1->stop();
-    late.SkypeName = "ann.lee";
+    late.Session->Timer1->stop();
+    late.Session->SkypeName = "ann.lee";
     late.memo_message->clear();
     late.Action_CheckStatus->trigger();
     ASSERT_TRUE(WaitUntil([&] { return late.memo_message->toPlainText().contains(Online); }));
@@ -173,7 +173,7 @@ TEST_F(SkypePageTest, CheckStatusWithNoMessengerOnTheBusAnswersAtOnce) {
 // No messenger runs, and another program on the bus sends what a messenger would send, naming
 // itself as the sender: the window takes none of it.
 TEST_F(SkypePageTest, AnotherProgramOnTheBusCannotPoseAsTheMessenger) {
-    form->SkypeName = "ann.lee";
+    form->Session->SkypeName = "ann.lee";
     const QString name = QStringLiteral("stranger");
     QDBusConnection stranger = QDBusConnection::connectToBus(bus.Address(), name);
     ASSERT_TRUE(stranger.isConnected());
@@ -196,7 +196,7 @@ TEST_F(SkypePageTest, AnotherProgramOnTheBusCannotPoseAsTheMessenger) {
 
 // Replies straight into the window's component: which status lines they give.
 TEST_F(SkypePageTest, StatusLinesOnlyForTheOwnAccountsOnlineStatus) {
-    form->SkypeName = "ann.lee";
+    form->Session->SkypeName = "ann.lee";
     const std::pair<const char*, QString> replies[] = {
         {"USER ann.lee ONLINESTATUS ONLINE", Online},
         {"USER Ann.Lee ONLINESTATUS ONLINE", Online}, // account names ignore letter case

@@ -2,8 +2,9 @@
 """The rules of the source layout, checked from the sources themselves.
 
 Each feature is a room: its controller sees its own controls and two ports, only the window
-(src/ui) knows the window, folders depend on each other one way only, and the window keeps
-every control and handler under its fixed name. Run from anywhere; exits non-zero with one
+(src/ui) knows the window, folders depend on each other one way only, the session (below the
+features) holds the links and the class, and the window and the session keep every control,
+field and handler under its fixed name. Run from anywhere; exits non-zero with one
 line per broken rule.
 """
 import os
@@ -26,7 +27,7 @@ CONTROLLER_MAX_LINES = 420  # "about 400"
 CONTROLS = '''
 PageControl_Main Panel_Classroom StatusBar ts_ChatingRoom ts_Classroom ts_image ts_WebBrowser
 ts_WhiteBoard ts_MeetingInfo ts_Skype Splitter_Main Splitter_minor Form_Login Form_Select
-TCPClient_NameServer TCPClient_VCServer TCPClient_imgServer Timer1 Timer2 ImageList
+ImageList
 ImageList_Large SaveDialog OpenImageDialog SkypeControl1
 GroupBox_Course Edit_Main Edit_Audio Edit_Video BitBtn1 Preview_Audio Preview_Video
 GroupBox5 Memo_msg ComboBox_Online Color ColorBox chb_Audio Memo_SendMsg SpeedButton2
@@ -44,15 +45,19 @@ spdbtnCheck Action_Push Action_Preview Action_Clear Action_ClearMsg Action_SendM
 Action_ClearDrawing Action_SendDrawing Action_Drawingback Action_Grant Action_Revoke
 Action_Record Action_Refreshlist Action_MeetingInfoClear Action_MeetingInfoSend
 Action_CheckStatus Action_ImgMgmtGrant Action_ImgMgmtRevoke Action_ImgMgmtRefresh
+'''.split()
+
+# The session's links, readers and fields, kept under their fixed names by the session.
+SESSION_FIELDS = '''
+TCPClient_NameServer TCPClient_VCServer TCPClient_imgServer Timer1 Timer2
 LoginFirst LoginLast LoginPassword CourseName CourseList AppPath ImageStorePath
 TmpImageStorePath ServerHost CommPort ImagePort SkypeName Roster OwnRecord
 '''.split()
 
 # Event handlers and window routines the window keeps under their fixed names.
 HANDLERS = '''
-FormCreate FormShow FormDestroy FormCloseQuery Timer1Timer Timer2Timer RunLoginDialog
-RunCourseDialog SetVersionTitle LoadConfigAndConnect ConnectServers ResetSessionView
-ShowLastSender MarkSenderOnline ClearUrlMessage NavigateToUrlBox PageControl_MainChange
+FormCreate FormShow FormDestroy FormCloseQuery RunLoginDialog
+RunCourseDialog SetVersionTitle ClearUrlMessage NavigateToUrlBox PageControl_MainChange
 Action_SendMsgExecute Action_ClearMsgExecute Action_RecordExecute ColorBoxChange
 ComboBox_OnlineDropDown Action_PushExecute Action_PreviewExecute Action_ClearExecute
 Action_MeetingInfoSendExecute Action_MeetingInfoClearExecute LineButtonClick
@@ -63,8 +68,16 @@ Action_RefreshlistExecute Action_GrantExecute Action_RevokeExecute Action_ImgMgm
 Action_ImgMgmtGrantExecute Action_ImgMgmtRevokeExecute cbxOnlyTeacherClick cbxDisablePrivateClick
 BitBtn9Click BitBtn10Click BitBtn11Click BitBtn12Click BitBtnUploadClick BitBtnDeleteClick
 BitBtnDownloadAllClick Action_CheckStatusExecute SkypeControl1APIAvailable SkypeControl1UserInfo
-SendToServer
 '''.split()
+
+# The session's routines under their fixed names.
+SESSION_HANDLERS = '''
+Timer1Timer Timer2Timer LoadConfigAndConnect ConnectServers ResetSessionView ShowLastSender
+MarkSenderOnline SendToServer
+'''.split()
+
+# What the window must not hold itself: the session's links, readers, class and password.
+SESSION_STATE = ['TcpClient', 'TLinkReader', 'TStudentList', 'LoginPassword', 'TCommDispatch']
 
 # What the window must not hold itself: the features' own state.
 FEATURE_STATE = ['IsDrawing', 'PendingActions', 'SentActions', 'BoardCanvas',
@@ -122,6 +135,9 @@ def main():
     for state in FEATURE_STATE:
         if re.search(r'\b' + re.escape(state), window):
             faults.append(f'ui/TForm_Main.h holds feature state {state}')
+    for state in SESSION_STATE:
+        if re.search(r'\b' + re.escape(state) + r'\b', window):
+            faults.append(f'ui/TForm_Main.h holds the session\'s {state}')
     for path, text in files.items():
         if path.endswith('Controller.cpp') and text.count('\n') > CONTROLLER_MAX_LINES:
             faults.append(f'{path} has {text.count(chr(10))} lines (about 400 at most)')
@@ -150,6 +166,15 @@ def main():
     for name in HANDLERS:
         if not re.search(r'\b' + name + r'\s*\(', window):
             faults.append(f'the window declares no handler {name}')
+
+    # 7. The session keeps its links, fields and routines under their fixed names.
+    session = files['session/ClassSession.h']
+    for name in SESSION_FIELDS:
+        if not re.search(r'[\s*&]' + name + r'\s*(=|;|\{)', session):
+            faults.append(f'the session declares no field {name}')
+    for name in SESSION_HANDLERS:
+        if not re.search(r'\b' + name + r'\s*\(', session):
+            faults.append(f'the session declares no routine {name}')
 
     for fault in faults:
         print(fault)

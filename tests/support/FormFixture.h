@@ -7,6 +7,7 @@
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
 #include "common/LinkReader.h"
+#include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
 
 #include <QDir>
@@ -40,14 +41,14 @@ protected:
         services.speech = speech;
         services.appPath = folder.path();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
+        form->Session->Timer1->stop();
     }
 
     // A new window in place of one whose program has ended, for the next case of a table.
     void NewWindow() {
         form.reset();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
+        form->Session->Timer1->stop();
     }
 
     // The window is never shown (showing it starts the login); a page gets its real geometry
@@ -59,16 +60,16 @@ protected:
 
     // Connects the name-server link straight to a scripted server.
     void ConnectNameServer(ScriptedServer& server) {
-        form->TCPClient_NameServer.Host = "127.0.0.1";
-        form->TCPClient_NameServer.Port = server.Port();
-        form->TCPClient_NameServer.Connect();
+        form->Session->TCPClient_NameServer.Host = "127.0.0.1";
+        form->Session->TCPClient_NameServer.Port = server.Port();
+        form->Session->TCPClient_NameServer.Connect();
         ASSERT_TRUE(server.WaitForClient());
     }
 
     void ConnectCommServer(ScriptedServer& server) {
-        form->TCPClient_VCServer.Host = "127.0.0.1";
-        form->TCPClient_VCServer.Port = server.Port();
-        form->TCPClient_VCServer.Connect();
+        form->Session->TCPClient_VCServer.Host = "127.0.0.1";
+        form->Session->TCPClient_VCServer.Port = server.Port();
+        form->Session->TCPClient_VCServer.Connect();
         ASSERT_TRUE(server.WaitForClient());
     }
 
@@ -76,17 +77,17 @@ protected:
     // may take longer than the poll's 5 ms to hand loopback bytes over, so the poll first waits
     // (up to a second) for the connection to have something to read.
     void Poll1() {
-        form->TCPClient_NameServer.WaitForData(PollSettleMs);
-        form->Guarded([this] { form->Timer1Timer(); });
+        form->Session->TCPClient_NameServer.WaitForData(PollSettleMs);
+        form->Guarded([this] { form->Session->Timer1Timer(); });
     }
     void Poll2() {
-        form->TCPClient_VCServer.WaitForData(PollSettleMs);
-        form->Guarded([this] { form->Timer2Timer(); });
+        form->Session->TCPClient_VCServer.WaitForData(PollSettleMs);
+        form->Guarded([this] { form->Session->Timer2Timer(); });
     }
     static constexpr int PollSettleMs = 1000;
     // A poll where nothing is waiting to be read, so it does not pause to let bytes settle.
     void IdlePoll1() {
-        form->Guarded([this] { form->Timer1Timer(); });
+        form->Guarded([this] { form->Session->Timer1Timer(); });
     }
 
     // Shows without a pause that the client wrote nothing to `server` beyond its first `seen`

@@ -40,9 +40,9 @@ class AccessibilityTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->LoginFirst = form->OwnRecord.FirstName = "Ann";
-        form->OwnRecord.LastName = "Lee";
-        form->CourseName = "Biology";
+        form->Session->LoginFirst = form->Session->OwnRecord.FirstName = "Ann";
+        form->Session->OwnRecord.LastName = "Lee";
+        form->Session->CourseName = "Biology";
         QApplication::setActiveWindow(form.get());
     }
     void TearDown() override { QApplication::setActiveWindow(nullptr); }
@@ -162,7 +162,7 @@ TEST_F(AccessibilityTest, CtrlDigitShowsThePages) {
 
 TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
     for (int i = 1; i <= 12; ++i) {
-        TStudent& s = form->Roster.Add();
+        TStudent& s = form->Session->Roster.Add();
         s.FirstName = QByteArray("S") + QByteArray::number(i);
         s.LastName = "Reed";
         s.Status = i % 3 == 0 ? 0 : 2; // every third offline, the rest sad
@@ -232,7 +232,7 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
 
 TEST_F(AccessibilityTest, TheFocusedSeatOfALargeClassIsScrolledIntoView) {
     for (int i = 1; i <= 300; ++i) {
-        TStudent& s = form->Roster.Add();
+        TStudent& s = form->Session->Roster.Add();
         s.FirstName = QByteArray("S") + QByteArray::number(i);
         s.LastName = "Reed";
     }
@@ -287,7 +287,7 @@ protected:
         services.now = [this] { return clock; };
         CommLinkTest::SetUp();
         for (const char* name : {"Tom", "Mia", "Liam", "Ava", "Noah", "Emma"}) {
-            TStudent& s = form->Roster.Add();
+            TStudent& s = form->Session->Roster.Add();
             s.FirstName = name;
             s.LastName = "Reed";
         }
@@ -347,7 +347,7 @@ TEST_F(TallyAnnouncementTest, ABusyClassIsToldEveryFewSecondsAndWhenTheStripHasT
 
 // The lesson report in the window's browser, as a screen reader reads it once it is running.
 TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
-    TStudent& tom = form->Roster.Add();
+    TStudent& tom = form->Session->Roster.Add();
     tom.FirstName = "Tom";
     tom.LastName = "Reed";
     form->LessonReport->LessonStarted();

@@ -122,7 +122,7 @@ protected:
             QCoreApplication::installTranslator(translator.get());
         form.reset();
         form = std::make_unique<TForm_Main>(services);
-        form->Timer1->stop();
+        form->Session->Timer1->stop();
         ConnectCommServer(server);
     }
     std::vector<std::unique_ptr<QTranslator>> installed;

@@ -137,7 +137,7 @@ TEST_F(MainLayout, StartingState) {
     ASSERT_NE(form->PenSize, nullptr);
     EXPECT_EQ(form->PenSize->parent(), form->PenWidth);
     EXPECT_EQ(form->PenSize->text(), QStringLiteral("1"));
-    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_FALSE(form->Session->Timer2->isActive());
     EXPECT_EQ(form->ImageList->Width(), 32);
     EXPECT_EQ(form->ImageList_Large->Width(), 64);
 

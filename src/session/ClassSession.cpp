@@ -3,9 +3,8 @@
 // of the run, each checked, shown in the status bar and handed to the feature that owns its
 // code. Every line is answered as it arrives.
 
-#include "chat/ChatController.h"
-#include "chat/ChatMessages.h"
-#include "classroom/SeatMapController.h"
+#include "session/ClassSession.h"
+
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
@@ -13,21 +12,100 @@
 #include "common/MessageCodes.h"
 #include "common/NameServerMessages.h"
 #include "common/Trace.h"
-#include "course/CourseController.h"
-#include "faceimages/FaceImagesController.h"
-#include "report/LessonReportController.h"
-#include "report/TallyController.h"
-#include "session/CommDispatch.h"
-#include "skype/MessengerController.h"
-#include "ui/TForm_Main.h"
-#include "whiteboard/WhiteboardController.h"
+#include "session/Config.h"
 #include "widgets/BusyWait.h"
-#include "widgets/StatusBar.h"
+#include "widgets/FormPort.h"
 
-#include <optional>
 #include <utility>
 
-void TForm_Main::Timer2Timer() {
+namespace {
+// The longest the end of the program waits for queued output to go out.
+constexpr int EndSendingLimitMs = 2000;
+} // namespace
+
+ClassSession::ClassSession(FormPort& form, QObject* parent) : QObject(parent), form_(form) {
+    TCPClient_NameServer.Trace = &TraceNameServer();
+    TCPClient_VCServer.Trace = &TraceCommServer();
+    TCPClient_imgServer.Trace = &TraceImageServer();
+    // The links measure their write stalls by the same clock as every other wait.
+    const TickSource& ticks = form_.services().ticks;
+    for (TcpClient* link : {&TCPClient_NameServer, &TCPClient_VCServer, &TCPClient_imgServer})
+        link->Ticks = ticks;
+    Timer1 = std::make_unique<TLinkReader>(TCPClient_NameServer, ticks);
+    Timer2 = std::make_unique<TLinkReader>(TCPClient_VCServer, ticks);
+    // Also called inside a box that an earlier line opened: lines go on being handled there.
+    Timer1->OnReady = [this] { form_.Guarded([this] { Timer1Timer(); }); };
+    Timer2->OnReady = [this] { form_.Guarded([this] { Timer2Timer(); }); };
+
+    dispatch_.Route({CommCode::IdentificationRequest}, [this](const CommLine&) {
+        SendToServer(IdentificationBody(LoginFirst, LoginLast, CourseName));
+    });
+    dispatch_.Route(
+        {CommCode::Notice, CommCode::AuthenticationResult},
+        [this](const CommLine& message) { HandleServerNotice(message); },
+        [](const CommLine&) { return true; });
+}
+
+ClassSession::~ClassSession() = default;
+
+void ClassSession::Route(const QList<int>& codes, const TCommDispatch::Handler& handler,
+                         const TCommDispatch::BoxCheck& mayOpenBox, bool marksSenderOnline) {
+    dispatch_.Route(codes, handler, mayOpenBox, marksSenderOnline);
+}
+
+void ClassSession::LoadConfigAndConnect() {
+    const NameServerConfig config = ReadNameServerConfig(ConfigPath);
+    TCPClient_NameServer.Host = config.Host;
+    TCPClient_NameServer.Port = config.Port;
+    try {
+        ConnectWithProgress(TCPClient_NameServer, tr("Connecting to the name server..."));
+    } catch (const ConnectionError& error) {
+        if (EndedTheWait(error))
+            return;
+        form_.ShowMessage(tr(
+            "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
+        EndProgram();
+    }
+}
+
+void ClassSession::DecideEnd() {
+    ending_ = true;
+    Timer1->stop();
+    Timer2->stop();
+    emit EndDecided();
+}
+
+void ClassSession::EndProgram() {
+    DecideEnd();
+    form_.services().ender->EndProgram();
+}
+
+void ClassSession::WindowClosed() {
+    closed_ = true;
+    Timer1->stop();
+    Timer2->stop();
+}
+
+void ClassSession::Close() {
+    Timer1->stop();
+    Timer2->stop();
+    Roster.Clear();
+    CourseList.clear();
+    TCPClient_NameServer.Disconnect();
+    // What the teacher sent last (a message, a drawing) may still be queued for a slow server.
+    TCPClient_VCServer.DisconnectAfterSending(EndSendingLimitMs);
+    TCPClient_imgServer.Disconnect();
+}
+
+void ClassSession::SendToServer(const QByteArray& body) {
+    TCPClient_VCServer.WriteLine(FrameMessage(body));
+}
+
+void ClassSession::SendRawToServer(const QByteArray& bytes) {
+    TCPClient_VCServer.WriteRaw(bytes);
+}
+
+void ClassSession::Timer2Timer() {
     if (commLinkLost_ || Leaving())
         return;
     try {
@@ -38,14 +116,14 @@ void TForm_Main::Timer2Timer() {
             [this](const QByteArray& line) {
                 return MayHandleInboundLine([&] {
                     const std::optional<CommLine> message = ParseCommLine(line);
-                    return message && dispatch_->MayOpenBox(*message);
+                    return message && dispatch_.MayOpenBox(*message);
                 });
             });
     } catch (const ConnectionError&) {
         // Stop reading first: the box below keeps the event loop running.
         commLinkLost_ = true;
         Timer2->stop();
-        services_.dialogs->MessageBox(
+        form_.services().dialogs->MessageBox(
             tr("System Error"),
             tr("Lost Network Connection! Please check your network and restart the tool."),
             BoxIcon::None);
@@ -53,7 +131,7 @@ void TForm_Main::Timer2Timer() {
     }
 }
 
-void TForm_Main::HandleCommLine(const QByteArray& line) {
+void ClassSession::HandleCommLine(const QByteArray& line) {
     if (line.isEmpty())
         return;
     const std::optional<CommLine> message = ParseCommLine(line);
@@ -64,25 +142,25 @@ void TForm_Main::HandleCommLine(const QByteArray& line) {
     ShowLastSender(first, last);
     if (!message->code)
         return; // a code that is no number is dropped without a word
-    if (CommCodeMarksSenderOnline(*message->code))
+    if (dispatch_.MarksSenderOnline(*message))
         MarkSenderOnline(first, last);
-    dispatch_->Dispatch(*message);
+    dispatch_.Dispatch(*message);
 }
 
-void TForm_Main::HandleServerNotice(const CommLine& message) {
+void ClassSession::HandleServerNotice(const CommLine& message) {
     if (*message.code == CommCode::Notice) {
-        ShowMessage(WireToText(ParseNotice(message.rest)));
+        form_.ShowMessage(WireToText(ParseNotice(message.rest)));
         return;
     }
     const AuthenticationResult result = ParseAuthenticationResult(message.rest);
     if (result.failed)
         DecideEnd();
-    ShowMessage(WireToText(result.text));
+    form_.ShowMessage(WireToText(result.text));
     if (result.failed)
         EndProgram();
 }
 
-bool TForm_Main::MayHandleInboundLine(const std::function<bool()>& opensBox) const {
+bool ClassSession::MayHandleInboundLine(const std::function<bool()>& opensBox) const {
     // A box over the busy dialog of a connect or a synchronisation would hold that operation
     // up until the teacher answers it: such a line waits until the operation is over. Each line
     // still being handled below this one waits in a box (or a dialog) of its own.
@@ -96,56 +174,45 @@ bool TForm_Main::MayHandleInboundLine(const std::function<bool()>& opensBox) con
     return !opensBox();
 }
 
-void TForm_Main::HandleInboundLine(TcpClient& link, const std::function<void()>& handle) {
+void ClassSession::HandleInboundLine(TcpClient& link, const std::function<void()>& handle) {
     if (Leaving())
         return;
     if (link.TakeOverlongNotice())
-        SetStatusText(EventPanel, tr("Dropped an over-long message from the server."));
+        form_.SetStatusText(EventPanel, tr("Dropped an over-long message from the server."));
     ++InboundDepth;
     struct Unnest {
-        TForm_Main& form;
+        ClassSession& session;
         ~Unnest() {
-            --form.InboundDepth;
+            --session.InboundDepth;
             // A line held back while boxes were open may go now.
-            form.Timer1->Resume();
-            form.Timer2->Resume();
+            session.Timer1->Resume();
+            session.Timer2->Resume();
         }
     } unnest{*this};
     if (InboundDepth <= MaxInboundBoxes) {
-        Guarded(handle);
+        form_.Guarded(handle);
         return;
     }
     // Every box this line could open is open already: its error goes to the status bar.
     try {
         handle();
     } catch (const std::exception& error) {
-        SetStatusText(EventPanel, WithFullStop(ErrorText(error)));
+        form_.SetStatusText(EventPanel, WithFullStop(ErrorText(error)));
     }
 }
 
-void TForm_Main::ShowLastSender(const QByteArray& first, const QByteArray& last) {
-    SetStatusText(EventPanel, tr("Last msg by: %1 %2").arg(ShownName(first), ShownName(last)));
+void ClassSession::ShowLastSender(const QByteArray& first, const QByteArray& last) {
+    form_.SetStatusText(EventPanel,
+                        tr("Last msg by: %1 %2").arg(ShownName(first), ShownName(last)));
 }
 
-void TForm_Main::MarkSenderOnline(const QByteArray& first, const QByteArray& last) {
+void ClassSession::MarkSenderOnline(const QByteArray& first, const QByteArray& last) {
     TStudent* sender = Roster.FindByName(first, last);
     if (sender && sender->Status == 0)
-        SeatMap->MarkOnline(*sender);
+        emit SenderCameOnline(*sender);
 }
 
-void TForm_Main::ClearUrlMessage() {
-    Course->ClearUrlMessage();
-}
-
-void TForm_Main::SendToServer(const QByteArray& body) {
-    TCPClient_VCServer.WriteLine(FrameMessage(body));
-}
-
-void TForm_Main::SendRawToServer(const QByteArray& bytes) {
-    TCPClient_VCServer.WriteRaw(bytes);
-}
-
-void TForm_Main::Timer1Timer() {
+void ClassSession::Timer1Timer() {
     TcpClient& link = TCPClient_NameServer;
     // Lines that came before the server closed are still handled.
     if ((!link.Connected() && !link.HasBufferedLine()) || Leaving())
@@ -168,8 +235,8 @@ void TForm_Main::Timer1Timer() {
     }
 }
 
-void TForm_Main::ReplyToNameServer(const QByteArray& line,
-                                   const std::optional<QByteArray>& tracedAs) {
+void ClassSession::ReplyToNameServer(const QByteArray& line,
+                                     const std::optional<QByteArray>& tracedAs) {
     try {
         TCPClient_NameServer.WriteLine(line, tracedAs);
     } catch (const ConnectionError& error) {
@@ -179,7 +246,7 @@ void TForm_Main::ReplyToNameServer(const QByteArray& line,
     }
 }
 
-void TForm_Main::HandleNameServerLine(const QByteArray& line) {
+void ClassSession::HandleNameServerLine(const QByteArray& line) {
     if (line.isEmpty())
         return;
     const std::optional<NameServerLine> message = ParseNameServerLine(line);
@@ -196,12 +263,8 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
         CourseList.append(ParseCourseList(message->rest));
         // A list that comes while the chooser is open adds to its choices; the chooser that is
         // open gives the one answer, once the teacher has chosen.
-        if (CourseChooserOpen) {
-            FillCourseChooser();
-            break;
-        }
-        RunCourseDialog();
-        ReplyToNameServer(CourseChoiceLine(CourseName));
+        if (ChooseCourse && ChooseCourse())
+            ReplyToNameServer(CourseChoiceLine(CourseName));
         break;
     case NameServerCode::ServerAssignment:
         ReadServerAssignment(message->rest, ServerHost, CommPort, ImagePort);
@@ -219,9 +282,7 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
             student.CanPush = true;
             student.CanManageImages = true;
         }
-        SeatMap->DrawClassroom();
-        LessonReport->LessonStarted();
-        Tally->Update();
+        emit ClassListArrived();
         nameServerReplyError_.clear();
         TCPClient_NameServer.Disconnect();
         Timer1->stop();
@@ -229,11 +290,11 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
         break;
     case NameServerCode::SkypeAccount:
         SkypeName = ParseSkypeAccount(message->rest);
-        Messenger->ShowAccount(SkypeName);
+        emit MessengerAccountKnown(SkypeName);
         break;
     case NameServerCode::FatalNotice:
         DecideEnd();
-        ShowMessage(WireToText(ParseFatalNotice(message->rest)));
+        form_.ShowMessage(WireToText(ParseFatalNotice(message->rest)));
         EndProgram();
         break;
     default:
@@ -241,16 +302,14 @@ void TForm_Main::HandleNameServerLine(const QByteArray& line) {
     }
 }
 
-void TForm_Main::ResetSessionView() {
-    SeatMap->DrawClassroom();
-    Whiteboard->NewBoardBitmap();
-    Course->StartSession(ConfigPath);
+void ClassSession::ResetSessionView() {
     OwnRecord.FirstName = LoginFirst;
     OwnRecord.LastName = LoginLast;
     OwnRecord.FaceImageMode = 0;
+    emit SessionReset();
 }
 
-void TForm_Main::ConnectServers() {
+void ClassSession::ConnectServers() {
     TCPClient_VCServer.Host = ServerHost;
     TCPClient_VCServer.Port = CommPort;
     try {
@@ -258,7 +317,7 @@ void TForm_Main::ConnectServers() {
     } catch (const ConnectionError& error) {
         if (EndedTheWait(error))
             return;
-        ShowMessage(tr("No Communication Server found. Please contact Administrator."));
+        form_.ShowMessage(tr("No Communication Server found. Please contact Administrator."));
         EndProgram();
         return;
     }
@@ -269,19 +328,20 @@ void TForm_Main::ConnectServers() {
     } catch (const ConnectionError& error) {
         if (EndedTheWait(error))
             return;
-        ShowMessage(tr("No Image Server found. Please contact Administrator."));
+        form_.ShowMessage(tr("No Image Server found. Please contact Administrator."));
         EndProgram();
         return;
     }
     Timer2->start();
-    FaceImages->SyncFaceImages();
+    emit ServersConnected();
 }
 
-bool TForm_Main::EndedTheWait(const ConnectionError& error) const {
+bool ClassSession::EndedTheWait(const ConnectionError& error) const {
     return Leaving() && dynamic_cast<const ConnectionCancelled*>(&error) != nullptr;
 }
 
-void TForm_Main::ConnectWithProgress(TcpClient& client, const QString& text) {
-    TBusyWait busy(this, client, text, services_.ticks, [this] { return Leaving(); });
+void ClassSession::ConnectWithProgress(TcpClient& client, const QString& text) {
+    TBusyWait busy(form_.Window(), client, text, form_.services().ticks,
+                   [this] { return Leaving(); });
     client.Connect();
 }
