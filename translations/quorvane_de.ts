@@ -339,6 +339,49 @@
     </message>
 </context>
 <context>
+    <name>ClassSession</name>
+    <message>
+        <source>Connecting to the name server...</source>
+        <translation>Verbindung zum Namensserver wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
+        <translation>Fehler: Kein Namensserver gefunden. Bitte legen Sie mit dem Konfigurationsprogramm einen Namensserver fest.</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Systemfehler</translation>
+    </message>
+    <message>
+        <source>Lost Network Connection! Please check your network and restart the tool.</source>
+        <translation>Die Netzwerkverbindung ist unterbrochen. Bitte prüfen Sie Ihr Netzwerk und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Dropped an over-long message from the server.</source>
+        <translation>Eine zu lange Nachricht vom Server wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>Last msg by: %1 %2</source>
+        <translation>Zuletzt von: %1 %2</translation>
+    </message>
+    <message>
+        <source>Connecting to the communication server...</source>
+        <translation>Verbindung zum Kommunikationsserver wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>No Communication Server found. Please contact Administrator.</source>
+        <translation>Kein Kommunikationsserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>Connecting to the image server...</source>
+        <translation>Verbindung zum Bildserver wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>No Image Server found. Please contact Administrator.</source>
+        <translation>Kein Bildserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+</context>
+<context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
@@ -1347,48 +1390,8 @@
         <translation>Vorschau des Videos</translation>
     </message>
     <message>
-        <source>System Error</source>
-        <translation>Systemfehler</translation>
-    </message>
-    <message>
-        <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>Die Netzwerkverbindung ist unterbrochen. Bitte prüfen Sie Ihr Netzwerk und starten Sie das Programm neu.</translation>
-    </message>
-    <message>
-        <source>Dropped an over-long message from the server.</source>
-        <translation>Eine zu lange Nachricht vom Server wurde verworfen.</translation>
-    </message>
-    <message>
-        <source>Last msg by: %1 %2</source>
-        <translation>Zuletzt von: %1 %2</translation>
-    </message>
-    <message>
-        <source>Connecting to the communication server...</source>
-        <translation>Verbindung zum Kommunikationsserver wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>No Communication Server found. Please contact Administrator.</source>
-        <translation>Kein Kommunikationsserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
-    </message>
-    <message>
-        <source>Connecting to the image server...</source>
-        <translation>Verbindung zum Bildserver wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>No Image Server found. Please contact Administrator.</source>
-        <translation>Kein Bildserver gefunden. Bitte wenden Sie sich an Ihren Administrator.</translation>
-    </message>
-    <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
         <translation>Der Ordner für Gesichtsbilder (%1) kann nicht angelegt werden. Der Unterricht wird ohne Gesichtsbilder fortgesetzt.</translation>
-    </message>
-    <message>
-        <source>Connecting to the name server...</source>
-        <translation>Verbindung zum Namensserver wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>Fehler: Kein Namensserver gefunden. Bitte legen Sie mit dem Konfigurationsprogramm einen Namensserver fest.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1566,6 +1569,15 @@
     <message>
         <source>Stop poll</source>
         <translation>Umfrage beenden</translation>
+    </message>
+    <message>
+        <source>%1% answered</source>
+        <translation>%1 % geantwortet</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>the share of the class that answered, when there is no room for words</comment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

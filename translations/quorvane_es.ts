@@ -339,6 +339,49 @@
     </message>
 </context>
 <context>
+    <name>ClassSession</name>
+    <message>
+        <source>Connecting to the name server...</source>
+        <translation>Conectando con el servidor de nombres...</translation>
+    </message>
+    <message>
+        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
+        <translation>Error: no se encontró ningún servidor de nombres. Indique uno con la herramienta de configuración.</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Error del sistema</translation>
+    </message>
+    <message>
+        <source>Lost Network Connection! Please check your network and restart the tool.</source>
+        <translation>Se perdió la conexión de red. Compruebe la red y reinicie el programa.</translation>
+    </message>
+    <message>
+        <source>Dropped an over-long message from the server.</source>
+        <translation>Se descartó un mensaje demasiado largo recibido del servidor.</translation>
+    </message>
+    <message>
+        <source>Last msg by: %1 %2</source>
+        <translation>Último mensaje de: %1 %2</translation>
+    </message>
+    <message>
+        <source>Connecting to the communication server...</source>
+        <translation>Conectando con el servidor de comunicaciones...</translation>
+    </message>
+    <message>
+        <source>No Communication Server found. Please contact Administrator.</source>
+        <translation>No se encontró el servidor de comunicaciones. Póngase en contacto con el administrador.</translation>
+    </message>
+    <message>
+        <source>Connecting to the image server...</source>
+        <translation>Conectando con el servidor de imágenes...</translation>
+    </message>
+    <message>
+        <source>No Image Server found. Please contact Administrator.</source>
+        <translation>No se encontró el servidor de imágenes. Póngase en contacto con el administrador.</translation>
+    </message>
+</context>
+<context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
@@ -1347,48 +1390,8 @@
         <translation>Vista previa del video</translation>
     </message>
     <message>
-        <source>System Error</source>
-        <translation>Error del sistema</translation>
-    </message>
-    <message>
-        <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>Se perdió la conexión de red. Compruebe la red y reinicie el programa.</translation>
-    </message>
-    <message>
-        <source>Dropped an over-long message from the server.</source>
-        <translation>Se descartó un mensaje demasiado largo recibido del servidor.</translation>
-    </message>
-    <message>
-        <source>Last msg by: %1 %2</source>
-        <translation>Último mensaje de: %1 %2</translation>
-    </message>
-    <message>
-        <source>Connecting to the communication server...</source>
-        <translation>Conectando con el servidor de comunicaciones...</translation>
-    </message>
-    <message>
-        <source>No Communication Server found. Please contact Administrator.</source>
-        <translation>No se encontró el servidor de comunicaciones. Póngase en contacto con el administrador.</translation>
-    </message>
-    <message>
-        <source>Connecting to the image server...</source>
-        <translation>Conectando con el servidor de imágenes...</translation>
-    </message>
-    <message>
-        <source>No Image Server found. Please contact Administrator.</source>
-        <translation>No se encontró el servidor de imágenes. Póngase en contacto con el administrador.</translation>
-    </message>
-    <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
         <translation>No se puede crear la carpeta de imágenes de caras, %1. La clase continúa sin imágenes de caras.</translation>
-    </message>
-    <message>
-        <source>Connecting to the name server...</source>
-        <translation>Conectando con el servidor de nombres...</translation>
-    </message>
-    <message>
-        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>Error: no se encontró ningún servidor de nombres. Indique uno con la herramienta de configuración.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1566,6 +1569,15 @@
     <message>
         <source>Stop poll</source>
         <translation>Detener sondeo</translation>
+    </message>
+    <message>
+        <source>%1% answered</source>
+        <translation>%1% respondió</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>the share of the class that answered, when there is no room for words</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

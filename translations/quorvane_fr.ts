@@ -339,6 +339,49 @@
     </message>
 </context>
 <context>
+    <name>ClassSession</name>
+    <message>
+        <source>Connecting to the name server...</source>
+        <translation>Connexion au serveur de noms...</translation>
+    </message>
+    <message>
+        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
+        <translation>Erreur&#xa0;: aucun serveur de noms trouvé. Veuillez indiquer un serveur de noms à l’aide de l’outil de configuration.</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Erreur système</translation>
+    </message>
+    <message>
+        <source>Lost Network Connection! Please check your network and restart the tool.</source>
+        <translation>Connexion réseau perdue&#xa0;! Veuillez vérifier votre réseau et redémarrer le programme.</translation>
+    </message>
+    <message>
+        <source>Dropped an over-long message from the server.</source>
+        <translation>Un message trop long reçu du serveur a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Last msg by: %1 %2</source>
+        <translation>Dernier message de %1 %2</translation>
+    </message>
+    <message>
+        <source>Connecting to the communication server...</source>
+        <translation>Connexion au serveur de communication...</translation>
+    </message>
+    <message>
+        <source>No Communication Server found. Please contact Administrator.</source>
+        <translation>Aucun serveur de communication trouvé. Veuillez contacter l’administrateur.</translation>
+    </message>
+    <message>
+        <source>Connecting to the image server...</source>
+        <translation>Connexion au serveur d’images...</translation>
+    </message>
+    <message>
+        <source>No Image Server found. Please contact Administrator.</source>
+        <translation>Aucun serveur d’images trouvé. Veuillez contacter l’administrateur.</translation>
+    </message>
+</context>
+<context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
@@ -1129,7 +1172,7 @@
     </message>
     <message>
         <source>Only Push to Teacher</source>
-        <translation>Diffusion vers l’enseignant seulement</translation>
+        <translation>Ne diffuser qu’à l’enseignant</translation>
     </message>
     <message>
         <source>Disable Private Talking</source>
@@ -1347,48 +1390,8 @@
         <translation>Aperçu de la vidéo</translation>
     </message>
     <message>
-        <source>System Error</source>
-        <translation>Erreur système</translation>
-    </message>
-    <message>
-        <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>Connexion réseau perdue&#xa0;! Veuillez vérifier votre réseau et redémarrer le programme.</translation>
-    </message>
-    <message>
-        <source>Dropped an over-long message from the server.</source>
-        <translation>Un message trop long reçu du serveur a été ignoré.</translation>
-    </message>
-    <message>
-        <source>Last msg by: %1 %2</source>
-        <translation>Dernier message de %1 %2</translation>
-    </message>
-    <message>
-        <source>Connecting to the communication server...</source>
-        <translation>Connexion au serveur de communication...</translation>
-    </message>
-    <message>
-        <source>No Communication Server found. Please contact Administrator.</source>
-        <translation>Aucun serveur de communication trouvé. Veuillez contacter l’administrateur.</translation>
-    </message>
-    <message>
-        <source>Connecting to the image server...</source>
-        <translation>Connexion au serveur d’images...</translation>
-    </message>
-    <message>
-        <source>No Image Server found. Please contact Administrator.</source>
-        <translation>Aucun serveur d’images trouvé. Veuillez contacter l’administrateur.</translation>
-    </message>
-    <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
         <translation>Impossible de créer le dossier des images de visage (%1). La séance continue sans images de visage.</translation>
-    </message>
-    <message>
-        <source>Connecting to the name server...</source>
-        <translation>Connexion au serveur de noms...</translation>
-    </message>
-    <message>
-        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>Erreur&#xa0;: aucun serveur de noms trouvé. Veuillez indiquer un serveur de noms à l’aide de l’outil de configuration.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1567,6 +1570,15 @@
         <source>Stop poll</source>
         <translation>Arrêter le sondage</translation>
     </message>
+    <message>
+        <source>%1% answered</source>
+        <translation>%1&#xa0;% de réponses</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>the share of the class that answered, when there is no room for words</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>TTranscriptFindBar</name>
@@ -1682,7 +1694,7 @@
     <name>WhiteboardPage</name>
     <message>
         <source>DrawTools</source>
-        <translation>Outils de dessin</translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Line</source>

@@ -339,6 +339,49 @@
     </message>
 </context>
 <context>
+    <name>ClassSession</name>
+    <message>
+        <source>Connecting to the name server...</source>
+        <translation>Łączenie z serwerem nazw...</translation>
+    </message>
+    <message>
+        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
+        <translation>Błąd: nie znaleziono serwera nazw. Proszę wskazać serwer nazw za pomocą narzędzia konfiguracyjnego.</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>Błąd systemu</translation>
+    </message>
+    <message>
+        <source>Lost Network Connection! Please check your network and restart the tool.</source>
+        <translation>Utracono połączenie sieciowe! Proszę sprawdzić sieć i ponownie uruchomić program.</translation>
+    </message>
+    <message>
+        <source>Dropped an over-long message from the server.</source>
+        <translation>Odrzucono zbyt długą wiadomość z serwera.</translation>
+    </message>
+    <message>
+        <source>Last msg by: %1 %2</source>
+        <translation>Ostatnia wiadomość od: %1 %2</translation>
+    </message>
+    <message>
+        <source>Connecting to the communication server...</source>
+        <translation>Łączenie z serwerem komunikacyjnym...</translation>
+    </message>
+    <message>
+        <source>No Communication Server found. Please contact Administrator.</source>
+        <translation>Nie znaleziono serwera komunikacyjnego. Proszę skontaktować się z administratorem.</translation>
+    </message>
+    <message>
+        <source>Connecting to the image server...</source>
+        <translation>Łączenie z serwerem obrazów...</translation>
+    </message>
+    <message>
+        <source>No Image Server found. Please contact Administrator.</source>
+        <translation>Nie znaleziono serwera obrazów. Proszę skontaktować się z administratorem.</translation>
+    </message>
+</context>
+<context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
@@ -1359,48 +1402,8 @@
         <translation>Podgląd wideo</translation>
     </message>
     <message>
-        <source>System Error</source>
-        <translation>Błąd systemu</translation>
-    </message>
-    <message>
-        <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>Utracono połączenie sieciowe! Proszę sprawdzić sieć i ponownie uruchomić program.</translation>
-    </message>
-    <message>
-        <source>Dropped an over-long message from the server.</source>
-        <translation>Odrzucono zbyt długą wiadomość z serwera.</translation>
-    </message>
-    <message>
-        <source>Last msg by: %1 %2</source>
-        <translation>Ostatnia wiadomość od: %1 %2</translation>
-    </message>
-    <message>
-        <source>Connecting to the communication server...</source>
-        <translation>Łączenie z serwerem komunikacyjnym...</translation>
-    </message>
-    <message>
-        <source>No Communication Server found. Please contact Administrator.</source>
-        <translation>Nie znaleziono serwera komunikacyjnego. Proszę skontaktować się z administratorem.</translation>
-    </message>
-    <message>
-        <source>Connecting to the image server...</source>
-        <translation>Łączenie z serwerem obrazów...</translation>
-    </message>
-    <message>
-        <source>No Image Server found. Please contact Administrator.</source>
-        <translation>Nie znaleziono serwera obrazów. Proszę skontaktować się z administratorem.</translation>
-    </message>
-    <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
         <translation>Nie można utworzyć folderu na obrazki twarzy (%1). Lekcja będzie kontynuowana bez obrazków twarzy.</translation>
-    </message>
-    <message>
-        <source>Connecting to the name server...</source>
-        <translation>Łączenie z serwerem nazw...</translation>
-    </message>
-    <message>
-        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>Błąd: nie znaleziono serwera nazw. Proszę wskazać serwer nazw za pomocą narzędzia konfiguracyjnego.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1578,6 +1581,15 @@
     <message>
         <source>Stop poll</source>
         <translation>Zakończ ankietę</translation>
+    </message>
+    <message>
+        <source>%1% answered</source>
+        <translation>%1% odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>the share of the class that answered, when there is no room for words</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,49 @@
     </message>
 </context>
 <context>
+    <name>ClassSession</name>
+    <message>
+        <source>Connecting to the name server...</source>
+        <translation>正在连接名称服务器……</translation>
+    </message>
+    <message>
+        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
+        <translation>错误：找不到名称服务器。请使用配置工具指定名称服务器！</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>Lost Network Connection! Please check your network and restart the tool.</source>
+        <translation>网络连接已断开！请检查网络，然后重新启动本程序。</translation>
+    </message>
+    <message>
+        <source>Dropped an over-long message from the server.</source>
+        <translation>已丢弃服务器发来的一条过长消息。</translation>
+    </message>
+    <message>
+        <source>Last msg by: %1 %2</source>
+        <translation>最后发言：%1 %2</translation>
+    </message>
+    <message>
+        <source>Connecting to the communication server...</source>
+        <translation>正在连接通信服务器……</translation>
+    </message>
+    <message>
+        <source>No Communication Server found. Please contact Administrator.</source>
+        <translation>找不到通信服务器，请联系管理员。</translation>
+    </message>
+    <message>
+        <source>Connecting to the image server...</source>
+        <translation>正在连接图片服务器……</translation>
+    </message>
+    <message>
+        <source>No Image Server found. Please contact Administrator.</source>
+        <translation>找不到图片服务器，请联系管理员。</translation>
+    </message>
+</context>
+<context>
     <name>ClassTally</name>
     <message>
         <source>; %1 of %2 online</source>
@@ -1335,48 +1378,8 @@
         <translation>预览视频</translation>
     </message>
     <message>
-        <source>System Error</source>
-        <translation>系统错误</translation>
-    </message>
-    <message>
-        <source>Lost Network Connection! Please check your network and restart the tool.</source>
-        <translation>网络连接已断开！请检查网络，然后重新启动本程序。</translation>
-    </message>
-    <message>
-        <source>Dropped an over-long message from the server.</source>
-        <translation>已丢弃服务器发来的一条过长消息。</translation>
-    </message>
-    <message>
-        <source>Last msg by: %1 %2</source>
-        <translation>最后发言：%1 %2</translation>
-    </message>
-    <message>
-        <source>Connecting to the communication server...</source>
-        <translation>正在连接通信服务器……</translation>
-    </message>
-    <message>
-        <source>No Communication Server found. Please contact Administrator.</source>
-        <translation>找不到通信服务器，请联系管理员。</translation>
-    </message>
-    <message>
-        <source>Connecting to the image server...</source>
-        <translation>正在连接图片服务器……</translation>
-    </message>
-    <message>
-        <source>No Image Server found. Please contact Administrator.</source>
-        <translation>找不到图片服务器，请联系管理员。</translation>
-    </message>
-    <message>
         <source>The folder for face pictures, %1, cannot be created. The lesson goes on without face pictures.</source>
         <translation>无法创建表情图片文件夹 %1。课堂将继续进行，但不显示表情图片。</translation>
-    </message>
-    <message>
-        <source>Connecting to the name server...</source>
-        <translation>正在连接名称服务器……</translation>
-    </message>
-    <message>
-        <source>Error:No Name Server found. Please use Configuration Tool to specify a Name Server!</source>
-        <translation>错误：找不到名称服务器。请使用配置工具指定名称服务器！</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1554,6 +1557,15 @@
     <message>
         <source>Stop poll</source>
         <translation>结束投票</translation>
+    </message>
+    <message>
+        <source>%1% answered</source>
+        <translation>已回答 %1%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>the share of the class that answered, when there is no room for words</comment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
