@@ -58,10 +58,14 @@ std::unique_ptr<SpeechEngine> FliteSpeechFactory::Create() {
     if (!QTextToSpeech::availableEngines().contains(flite))
         return nullptr;
     auto engine = std::make_unique<QTextToSpeech>(flite);
-    // An engine without a sound device to speak on starts all the same, with its error set:
-    // it would read nothing, and the teacher is better told so.
-    if (engine->state() == QTextToSpeech::Error ||
-        engine->errorReason() != QTextToSpeech::ErrorReason::NoError)
+    // An engine without a sound device to speak on starts all the same, with its error set
+    // ("No audio device available"): it would read nothing, and the teacher is better told so.
+    // The flite engine of Qt 6.4 also reports an initialisation error without any text right
+    // after it is made where it speaks fine; only an error it can name means it cannot speak.
+    const QTextToSpeech::ErrorReason reason = engine->errorReason();
+    const bool unnamedInitialisation =
+        reason == QTextToSpeech::ErrorReason::Initialization && engine->errorString().isEmpty();
+    if (reason != QTextToSpeech::ErrorReason::NoError && !unnamedInitialisation)
         return nullptr;
     return std::make_unique<QtSpeechEngine>(std::move(engine));
 }
