@@ -2,6 +2,10 @@
 
 // The instant messages: sending, the transcript of inbound messages, reading them aloud,
 // desktop notices while the teacher is away, finding and saving the transcript.
+//
+// Takes CommCode::PublicChat (2), PrivateToTeacher (12) and PrivateChat (13); their senders count
+// as online, and a line may open a box (a colour or flag that is no number, the speech hint).
+// Sends PublicChatOut (2), or PrivateChatOut (13) to the one student chosen in the TO: list.
 
 #include "chat/ChatControls.h"
 

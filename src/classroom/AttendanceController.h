@@ -2,6 +2,8 @@
 
 // The attendance record of the lesson: who came online and went offline when, saved as a report
 // on request from the seat map's menu, and without a question when the teacher closes the window.
+//
+// Takes no code and sends none: it follows the seat map's StatusesChanged.
 
 #include "classroom/Attendance.h"
 #include "classroom/SeatMapControls.h"

@@ -2,6 +2,9 @@
 
 // The teacher's six expression buttons on the "Classroom" page. The press itself sends the
 // expression; the teacher's own seat changes only when the server reports it back.
+//
+// Takes no code (the echo, OwnStatus 7, is the seat map's). Sends CommCode::Expression (7) with
+// the face set and the expression.
 
 #include "classroom/SeatMapControls.h"
 

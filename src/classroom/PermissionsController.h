@@ -3,6 +3,9 @@
 // The two per-student privileges, push permission and image management, which work alike: a
 // left list of online students, a right list of those holding the privilege, and Grant, Revoke
 // and Refresh. The roster keeps the client's copy of each flag.
+//
+// Takes no code. Sends CommCode::PushPermission (5) and ImagePermission (19) from Grant and
+// Revoke, OnlyTeacher (14) and PrivateTalk (15) from the two check boxes.
 
 #include "classroom/PermissionsControls.h"
 

@@ -2,6 +2,10 @@
 
 // The seat map of the "Classroom" page: the class's seats with their faces, following the
 // status reports and flashing a seat whose face changed, and the map's keyboard focus.
+//
+// Takes CommCode::StudentStatus (4), OwnStatus (7) and ClassStatus (9); a line opens the error box
+// only at a field that is no number. Sends nothing: attendance, the tally and the lesson report
+// follow its signals.
 
 #include "classroom/SeatMapControls.h"
 

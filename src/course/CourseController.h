@@ -2,6 +2,9 @@
 
 // Course material: pushing the three addresses to the class, previewing them, opening what
 // another participant pushes, the embedded browser, and the meeting sheet.
+//
+// Takes CommCode::CoursePush (1), whose sender counts as online; it opens no box. Sends
+// CoursePushOut (1) from Push and MeetingInformation (11) from the meeting sheet.
 
 #include "course/CourseControls.h"
 #include "course/ShellTargets.h"

@@ -3,6 +3,10 @@
 // The page "Manage Face Image": the teacher's own pictures, converted and stored locally, sent
 // to the communication server, deleted, and the whole store brought in line with the image
 // server.
+//
+// Takes no code of the communication server. Sends it CommCode::FaceImageUpload (16) followed by
+// the binary upload records, and FaceImageDelete (17). Asks the image server for its pictures
+// with ImageServerCode::ListRequest (18) and reads the stream that answers it.
 
 #include "faceimages/FaceImagesControls.h"
 

@@ -3,6 +3,9 @@
 // The lesson at a glance afterwards: what happened in this run is recorded as it happens, and
 // the lesson report made from it is shown in the embedded browser, kept as a web page or a PDF,
 // and saved without asking when the teacher closes the window.
+//
+// Takes no code and sends none: it records what the seat map, the chat, the course, the
+// whiteboard and the tally report through their signals.
 
 #include "report/LessonRecord.h"
 #include "report/LessonReportControls.h"

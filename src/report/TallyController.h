@@ -3,6 +3,8 @@
 // The live tally of the class's faces on the "Classroom" page, and the quick poll: while it is
 // on, the strip counts the Yes and No answers given since; switched off, its result stays in
 // the status bar and on the strip until the next poll. Nothing of it is sent to anyone.
+//
+// Takes no code and sends none: it follows the seat map's StatusesChanged and StudentReported.
 
 #include "report/ClassTally.h"
 #include "report/TallyControls.h"

@@ -2,6 +2,9 @@
 
 // The whiteboard: drawing with the mouse through the board's canvas, and sending, replaying,
 // undoing and clearing the records the class gets.
+//
+// Takes no code. Send sends CommCode::Drawing (3) with every record since the last Clear, the
+// whole board as the class should see it; Back and Clear send nothing.
 
 #include "whiteboard/DrawAction.h"
 #include "whiteboard/WhiteboardControls.h"
