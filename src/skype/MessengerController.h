@@ -3,16 +3,16 @@
 // The "Skype" page: tells the teacher which messenger account to sign in with and checks
 // whether it is online, through the messenger component.
 //
-X
-// SkypeAccount line (NameServerCode::SkypeAccount, 5) through ClassSession::MessengerAccountKnown,
-// and the check talks to the messenger over the session bus.
+// Takes no code and sends none to the classroom: the account comes from the name server
+// (NameServerCode::SkypeAccount, 5) through ClassSession::MessengerAccountKnown, and the check
+// talks to the messenger over the session bus.
 
 #include "skype/MessengerControls.h"
 
 #include <QByteArray>
 #include <QObject>
 
-    class ClassLink;
+class ClassLink;
 class FormPort;
 class QTimer;
 // Only named in a handler's signature: editing the messenger's word tables recompiles the
