@@ -1,5 +1,6 @@
-// The main window's pages, controls and actions. Handlers are connected in WireEvents(); this
-// file only builds and names things, so every control can be found by its name.
+// The main window's pages, controls and actions. Each feature's controller connects its own
+// controls to its handlers (TForm_Main::CreateFeatures makes the controllers); this file only
+// builds and names things, so every control can be found by its name.
 
 #include "ui/TForm_Main.h"
 

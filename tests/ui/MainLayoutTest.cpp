@@ -32,8 +32,9 @@ namespace {
 
 class MainLayout : public FormTest {
 protected:
-    // Handlers are connected by the window itself; the tests only watch the actions, so the
-    // real handlers (which open files, talk to servers) are taken off first.
+    // The feature controllers connect their handlers to the actions as the window is made; the
+    // tests only watch the actions, so the real handlers (which open files, talk to servers) are
+    // taken off first.
     static void Detach(QAction* action) {
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
     }
