@@ -1,10 +1,13 @@
 // The instant-message group of the "Chatting Room" page.
 
+#include "chat/ChatColors.h"
 #include "chat/ChatControls.h"
 #include "chat/TranscriptFindBar.h"
+#include "common/WireColor.h"
 #include "widgets/DropDownComboBox.h"
 #include "widgets/LayoutKit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,14 +15,43 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 using namespace LayoutKit;
 
 namespace {
 constexpr int ComposeHeight = 145;
+
+// The closed colour box is as wide as the longest name of the named colours (the ones teachers
+// choose, the default among them) in the teacher's language; the list that opens is as wide as
+// its longest name, the system colours' included.
+void FitNamedColours(QComboBox* box) {
+    int named = 0;
+    int all = 0;
+    for (const NamedWireColor& colour : ChatColors()) {
+        const int width = box->fontMetrics().horizontalAdvance(
+            QCoreApplication::translate("ChatColors", colour.name));
+        all = std::max(all, width);
+        if (!IsSystemColor(colour.wire))
+            named = std::max(named, width);
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int swatch = box->iconSize().width() + 4;
+    box->setMinimumWidth(box->style()
+                             ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                QSize(named + swatch, box->fontMetrics().height()),
+                                                box)
+                             .width());
+    box->view()->setMinimumWidth(all + swatch +
+                                 2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
+} // namespace
 
 QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     f.GroupBox5 = Named(new QGroupBox(QCoreApplication::translate("ChatPage", "Instant Message")),
@@ -48,7 +80,7 @@ QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     f.ComboBox_Online->setCurrentIndex(0);
     f.ComboBox_Online->setMinimumWidth(120);
     f.ColorBox = Named(new QComboBox, "ColorBox");
-    f.ColorBox->setMinimumWidth(100);
+    FitNamedColours(f.ColorBox);
     f.Color = Named(new QLabel(QCoreApplication::translate("ChatPage", "Color:")), "Color");
     f.Color->setBuddy(f.ColorBox);
     f.chb_Audio =

@@ -642,7 +642,9 @@ table { border-collapse: collapse; width: 100%; font-size: .92rem;
   font-variant-numeric: tabular-nums; }
 th, td { text-align: left; padding: .3rem .6rem; border-bottom: 1px solid var(--rule); }
 th { color: var(--muted); font-weight: 600; }
-#attendance-table td, #polls td { white-space: nowrap; }
+#polls td { white-space: nowrap; }
+#attendance-table th, #attendance-table td { padding: .3rem .4rem; }
+#attendance-table td:nth-child(n+4) { white-space: nowrap; }
 tbody tr:nth-child(odd) { background: var(--stripe); }
 figure { margin: 1rem 0; }
 figcaption { color: var(--muted); font-size: .88rem; }

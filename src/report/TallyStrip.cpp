@@ -5,6 +5,7 @@
 #include "widgets/LayoutKit.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QToolButton>
 
@@ -21,15 +22,11 @@ constexpr int FaceOrder[] = {1, 2, 3, 4, 5, 6, 7};
 constexpr int IconSize = 16;
 constexpr int FaceWidth = 38; // an icon and a two-digit count
 constexpr int FacesWidth = FaceWidth * static_cast<int>(std::size(FaceOrder));
-constexpr int OnlineWidth = 100;
 constexpr int Margin = 6;
 constexpr int RowHeight = 22;
 constexpr int BarHeight = 6;
-constexpr int PollButtonWidth = 78;
-constexpr int PollLeft = Margin + FacesWidth + 4 + OnlineWidth + 4;
 constexpr int PollMinWidth = 250;
 constexpr int StripHeight = 2 * Margin + RowHeight + BarHeight + 2;
-constexpr int StripMinWidth = PollLeft + PollMinWidth + 6 + PollButtonWidth + Margin;
 // The strip is drawn light whatever the desktop's colours, like the expression buttons above
 // it, so its text is dark.
 const QColor Fill(0xF3, 0xF5, 0xF8);
@@ -80,7 +77,24 @@ QSize TTallyStrip::sizeHint() const {
 }
 
 QSize TTallyStrip::minimumSizeHint() const {
-    return {StripMinWidth, StripHeight};
+    return {PollLeft() + PollMinWidth + 6 + pollButtonWidth_ + Margin, StripHeight};
+}
+
+void TTallyStrip::ReservePollButton(int width) {
+    pollButtonWidth_ = width;
+    updateGeometry();
+    update();
+}
+
+int TTallyStrip::OnlineWidth() const {
+    // Room for the widest count the class can reach in the teacher's language, so the poll
+    // beside it neither covers the words nor moves while students come and go.
+    const QString widest(QString::number(std::max(tally_.roster, 10)).size(), QLatin1Char('8'));
+    return fontMetrics().horizontalAdvance(tr("%1 of %2 online").arg(widest, widest));
+}
+
+int TTallyStrip::PollLeft() const {
+    return Margin + FacesWidth + 4 + OnlineWidth() + 4;
 }
 
 void TTallyStrip::focusInEvent(QFocusEvent* event) {
@@ -89,8 +103,9 @@ void TTallyStrip::focusInEvent(QFocusEvent* event) {
 }
 
 QRect TTallyStrip::PollArea() const {
-    const int right = width() - Margin - PollButtonWidth - 6;
-    return {PollLeft, 3, std::max(0, right - PollLeft), height() - 6};
+    const int left = PollLeft();
+    const int right = width() - Margin - pollButtonWidth_ - 6;
+    return {left, 3, std::max(0, right - left), height() - 6};
 }
 
 void TTallyStrip::paintEvent(QPaintEvent* event) {
@@ -100,7 +115,7 @@ void TTallyStrip::paintEvent(QPaintEvent* event) {
     painter.setPen(Border);
     painter.setBrush(Fill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    PaintFaces(painter, QRect(Margin, Margin, FacesWidth + 4 + OnlineWidth, RowHeight));
+    PaintFaces(painter, QRect(Margin, Margin, FacesWidth + 4 + OnlineWidth(), RowHeight));
     if (poll_)
         PaintPoll(painter, PollArea());
 }
@@ -124,7 +139,7 @@ void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
         left += FaceWidth;
     }
     painter.setPen(text);
-    const QRect online(area.left() + FacesWidth + 4, area.top(), OnlineWidth, area.height());
+    const QRect online(area.left() + FacesWidth + 4, area.top(), OnlineWidth(), area.height());
     painter.drawText(online, Qt::AlignLeft | Qt::AlignVCenter,
                      tr("%1 of %2 online").arg(tally_.online).arg(tally_.roster));
 }
@@ -171,10 +186,20 @@ void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
     const int asked = answered + poll_->unanswered;
     const int share = asked > 0 ? 100 * answered / asked : 0;
     const QRect shareBox(left, row.top(), std::max(0, row.right() - left), row.height());
-    painter.drawText(shareBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(
-                         tr("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked),
-                         Qt::ElideRight, shareBox.width()));
+    // The longest of the share's forms that fits whole: a word cut off would say less than
+    // the bare number, and the bar below shows the share as well.
+    const QString forms[] = {
+        tr("%1% answered (%2 of %3)").arg(share).arg(answered).arg(asked),
+        tr("%1% answered").arg(share),
+        tr("%1%", "the share of the class that answered, when there is no room for words")
+            .arg(share),
+    };
+    const auto fits = [&](const QString& text) {
+        return painter.fontMetrics().horizontalAdvance(text) <= shareBox.width();
+    };
+    const auto* chosen = std::find_if(std::begin(forms), std::end(forms), fits);
+    if (chosen != std::end(forms))
+        painter.drawText(shareBox, Qt::AlignLeft | Qt::AlignVCenter, *chosen);
 
     // The bar: Yes from the left in green, No after it in red, the rest still open.
     const QRect bar(inner.left(), inner.bottom() - BarHeight + 1, inner.width(), BarHeight);
@@ -208,7 +233,6 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
     f.Button_QuickPoll->setToolTip(
         TTallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
     f.Button_QuickPoll->setCheckable(true);
-    f.Button_QuickPoll->setFixedSize(PollButtonWidth, RowHeight);
     // While a poll counts, its button says how to end it, in the poll's colours: the style's
     // own pressed look is too close to the released one to tell at a glance.
     f.Button_QuickPoll->setStyleSheet(
@@ -219,7 +243,18 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
     const auto caption = [button](bool running) {
         button->setText(running ? TTallyStrip::tr("Stop poll") : TTallyStrip::tr("Quick poll"));
     };
+    // As wide as the longer of its two captions in the teacher's language, the running one
+    // in bold, so neither is cut and the button does not jump when a poll starts.
+    caption(true);
+    QFont bold = button->font();
+    bold.setBold(true);
+    const int boldExtra = QFontMetrics(bold).horizontalAdvance(button->text()) -
+                          button->fontMetrics().horizontalAdvance(button->text());
+    const int stopWidth = button->sizeHint().width() + boldExtra;
     caption(false);
+    const int width = std::max(button->sizeHint().width(), stopWidth);
+    button->setFixedSize(width, RowHeight);
+    f.Panel_Tally->ReservePollButton(width);
     QObject::connect(button, &QToolButton::toggled, button, caption);
     auto* row = new QHBoxLayout(f.Panel_Tally);
     row->setContentsMargins(Margin, Margin, Margin, StripHeight - Margin - RowHeight);

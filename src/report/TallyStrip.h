@@ -31,6 +31,9 @@ public:
     void SetSummary(const QString& summary);
     QString Summary() const { return summary_; }
 
+    // The width the poll button at the strip's right end takes; the poll is drawn left of it.
+    void ReservePollButton(int width);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -46,10 +49,13 @@ private:
     void PaintFaces(QPainter& painter, const QRect& area) const;
     void PaintPoll(QPainter& painter, const QRect& area) const;
     QRect PollArea() const;
+    int OnlineWidth() const;
+    int PollLeft() const;
 
     std::array<QIcon, StatusCount> icons_;
     TClassTally tally_;
     std::optional<TPollResult> poll_;
     bool pollRunning_ = false;
     QString summary_;
+    int pollButtonWidth_ = 78;
 };

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -65,6 +66,26 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
         panels_[static_cast<size_t>(i)] = panel;
     }
     panels_[0]->setText(tr("Status:"));
+    Fit(0);
+}
+
+void TStatusBar::Fit(int index) {
+    // The empty panel 1 gives way to its neighbours when their text needs more room than the
+    // width they start with (a long caption in the teacher's language, a sender's name after
+    // "Last msg by:"), so the panel after them keeps its place. A panel never narrows again:
+    // a line that jumped with every sender would be hard to read.
+    constexpr int Spare = 1;
+    constexpr int KeptOfSpare = 20;
+    if (index == Spare || index == PanelCount - 1)
+        return;
+    QLabel* panel = Panel(index);
+    QLabel* spare = Panel(Spare);
+    const int grow =
+        std::min(panel->sizeHint().width() - panel->width(), spare->width() - KeptOfSpare);
+    if (grow <= 0)
+        return;
+    panel->setFixedWidth(panel->width() + grow);
+    spare->setFixedWidth(spare->width() - grow);
 }
 
 QLabel* TStatusBar::Panel(int index) const {
@@ -75,6 +96,7 @@ QLabel* TStatusBar::Panel(int index) const {
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
     Panel(index)->setText(text);
+    Fit(index);
 }
 
 void TStatusBar::SetPanelName(int index, const QString& name) {

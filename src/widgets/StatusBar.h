@@ -28,6 +28,7 @@ public:
 
 private:
     QLabel* Panel(int index) const;
+    void Fit(int index);
 
     std::array<QLabel*, PanelCount> panels_{};
 };

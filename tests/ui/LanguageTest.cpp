@@ -1,17 +1,37 @@
 #include "ui/Language.h"
 #include "FormFixture.h"
 #include "QtPrinters.h"
+#include "course/LazyBrowser.h"
+#include "report/LessonRecord.h"
+#include "report/LessonReport.h"
+#include "widgets/StatusBar.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +186,146 @@ TEST_F(WindowLanguageTest, EveryLanguageTranslatesThePagesAndBoxesButNotTheWire)
         EXPECT_EQ(sent, englishBytes);
         EXPECT_EQ(sent, Framed("2$$$128$$$0$$$Caf\xE9"
                                "5\x80"));
+        for (const auto& translator : installed)
+            QCoreApplication::removeTranslator(translator.get());
+        installed.clear();
+    }
+}
+
+namespace {
+
+// Why a control's text does not show whole, or nothing when it does: a control is at least as
+// wide as its own size hint asks for its text (a combo box for its longest item), and a group
+// is as wide as its title.
+QString CutText(QWidget* widget) {
+    const auto tooNarrow = [widget](int wanted, const QString& text) {
+        return widget->width() >= wanted ? QString()
+                                         : QString("%1 \"%2\": %3 wide, needs %4")
+                                               .arg(widget->objectName(), text)
+                                               .arg(widget->width())
+                                               .arg(wanted);
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const auto* tool = qobject_cast<QToolButton*>(button);
+        // A tool button that has a glyph shows only the glyph unless told otherwise.
+        const bool glyphOnly =
+            tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        if (button->text().isEmpty() || glyphOnly)
+            return {};
+        return tooNarrow(button->sizeHint().width(), button->text());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The item shown, with its swatch, as the box's own size hint counts it.
+        if (combo->isEditable() || combo->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int swatch =
+            combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+        const QSize text(combo->fontMetrics().horizontalAdvance(combo->currentText()) + swatch,
+                         combo->fontMetrics().height());
+        return tooNarrow(
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width(),
+            combo->currentText());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->wordWrap() || label->text().isEmpty()
+                   ? QString()
+                   : tooNarrow(label->sizeHint().width(), label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        if (group->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        return tooNarrow(title.right() + 1, group->title());
+    }
+    return {};
+}
+
+} // namespace
+
+// In every language every caption shows whole on every page: buttons and check boxes, the
+// colour box with its longest colour, group titles, the page tabs, the quick poll's button in
+// both its states and the status line with a sender's name in it.
+TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
+    for (const QString& language : QStringList{QString()} + AvailableTranslations()) {
+        SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
+        StartIn(language);
+        QStringList cut;
+        const auto check = [&](QWidget* area) {
+            for (QWidget* widget : area->findChildren<QWidget*>())
+                if (widget->isVisibleTo(form.get()))
+                    if (const QString why = CutText(widget); !why.isEmpty())
+                        cut << why;
+        };
+        for (int page = 0; page < form->PageControl_Main->count(); ++page) {
+            LayOutPage(form->PageControl_Main->widget(page));
+            check(form->PageControl_Main->widget(page));
+            if (form->PageControl_Main->widget(page) == form->ts_Classroom) {
+                form->Button_QuickPoll->click(); // the caption that ends the poll
+                form->grab();
+                check(form->ts_Classroom);
+                form->Button_QuickPoll->click();
+            }
+        }
+        // The poll's result stays in the status line, until the next message names its sender.
+        check(form->StatusBar);
+        Say("Alexandra$$$Kowalczyk$$$2$$$255$$$0$$$Good morning");
+        check(form->StatusBar);
+        const QTabBar* tabs = form->PageControl_Main->tabBar();
+        EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+        for (const auto& translator : installed)
+            QCoreApplication::removeTranslator(translator.get());
+        installed.clear();
+    }
+}
+
+// The lesson report's attendance table fits the window's browser page in every language: no
+// column (the German "Minuten online" first) lies beyond the page's right edge.
+TEST_F(WindowLanguageTest, TheReportsAttendanceTableFitsTheBrowserPageInEveryLanguage) {
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const QDateTime start(QDate(2026, 12, 14), QTime(9, 0));
+    TStudentList roster;
+    for (const char* last : {"Kowalczyk", "Brandt"}) {
+        TStudent& student = roster.Add();
+        student.FirstName = "Alexandra";
+        student.LastName = last;
+    }
+    for (const QString& language : QStringList{QString()} + AvailableTranslations()) {
+        SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
+        StartIn(language);
+        // A lesson in which both came and stayed: every time column holds a time.
+        TLessonRecord record;
+        for (int i = 0; i < roster.Count(); ++i)
+            roster.Item(i).Status = 0;
+        record.LessonStarted("Biology", "Ann Lee", roster, start);
+        for (int i = 0; i < roster.Count(); ++i)
+            roster.Item(i).Status = 1;
+        record.ClassChanged(roster, start.addSecs(60));
+
+        LayOutPage(form->ts_WebBrowser);
+        QWebEngineView view;
+        view.resize(form->WebBrowser1->size());
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.setHtml(QString::fromUtf8(LessonReportHtml(record, start.addSecs(3600))));
+        ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";
+        QVariantList edges;
+        view.page()->runJavaScript(
+            QStringLiteral("[document.getElementById('attendance-table').getBoundingClientRect()"
+                           ".right, document.documentElement.clientWidth]"),
+            QWebEngineScript::ApplicationWorld,
+            [&edges](const QVariant& value) { edges = value.toList(); });
+        for (int waited = 0; edges.isEmpty() && waited < 600; ++waited)
+            QTest::qWait(50);
+        ASSERT_EQ(edges.size(), 2);
+        EXPECT_GT(edges[1].toDouble(), 600); // laid out as wide as the window's browser
+        EXPECT_LE(edges[0].toDouble(), edges[1].toDouble());
         for (const auto& translator : installed)
             QCoreApplication::removeTranslator(translator.get());
         installed.clear();
