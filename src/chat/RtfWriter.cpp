@@ -24,9 +24,7 @@ constexpr char FileCodePage[] = "windows-1252";
 // converters as the wire text.
 const QHash<char16_t, uchar>& CodePageBytes() {
     static const QHash<char16_t, uchar> bytes = [] {
-        QString table = WireCharacterSetTable(FileCodePage, CharsetLibrary::Qt);
-        if (table.isEmpty())
-            table = WireCharacterSetTable(FileCodePage, CharsetLibrary::Iconv);
+        const QString table = CharacterSetTable(FileCodePage);
         QHash<char16_t, uchar> byCharacter;
         for (qsizetype value = 0x80; value < table.size(); ++value) {
             // A byte the page leaves undefined reads as a control or private-use character;

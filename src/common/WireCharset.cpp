@@ -140,6 +140,22 @@ std::optional<ByteTable> ReadTable(const QByteArray& name, CharsetLibrary librar
     return table ? WithStandIns(*table) : std::nullopt;
 }
 
+// Qt first, then iconv: the one order in which a set is looked for.
+std::optional<ByteTable> ReadFirstTable(const QByteArray& name) {
+    if (std::optional<ByteTable> table = ReadTable(name, CharsetLibrary::Qt))
+        return table;
+    return ReadTable(name, CharsetLibrary::Iconv);
+}
+
+QString TableText(const std::optional<ByteTable>& table) {
+    if (!table)
+        return {};
+    QString characters;
+    for (const char16_t character : *table)
+        characters += QChar(character);
+    return characters;
+}
+
 // A name the libraries could misread: iconv takes "//" for options, and a NUL ends the name early.
 bool PlainName(const QByteArray& name) {
     return !name.isEmpty() && !name.contains('/') && !name.contains('\0');
@@ -203,9 +219,7 @@ const CharacterSet* BuiltSet(const QByteArray& canonical) {
     static std::map<QByteArray, std::unique_ptr<const CharacterSet>> built;
     if (const auto found = built.find(canonical); found != built.end())
         return found->second.get();
-    std::optional<ByteTable> table = ReadTable(canonical, CharsetLibrary::Qt);
-    if (!table)
-        table = ReadTable(canonical, CharsetLibrary::Iconv);
+    const std::optional<ByteTable> table = ReadFirstTable(canonical);
     if (!table)
         return nullptr;
     return built.emplace(canonical, std::make_unique<const CharacterSet>(canonical, *table))
@@ -309,14 +323,12 @@ QString UnsendableCharactersMessage(const QString& text) {
         .arg(characters.join(u' '), QString::fromLatin1(set.Name()));
 }
 
+QString CharacterSetTable(const QByteArray& name) {
+    return TableText(ReadFirstTable(name));
+}
+
 QString WireCharacterSetTable(const QByteArray& name, CharsetLibrary library) {
-    const std::optional<ByteTable> table = ReadTable(name, library);
-    if (!table)
-        return {};
-    QString characters;
-    for (const char16_t character : *table)
-        characters += QChar(character);
-    return characters;
+    return TableText(ReadTable(name, library));
 }
 
 QString WireToText(const QByteArray& bytes) {

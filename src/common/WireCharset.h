@@ -42,10 +42,13 @@ QStringList UnsendableCharacters(const QString& text);
 QString UnsendableCharactersMessage(const QString& text);
 
 // Where the characters of a set come from: Qt's converters where Qt reaches the set (through
-// ICU), else the C library's iconv. Selecting a set takes the first that knows it; both can be
-// asked here so that the tests can hold one against the other.
+// ICU), else the C library's iconv.
 enum class CharsetLibrary { Qt, Iconv };
-// The character each byte value stands for under the canonical set `name` as `library` reads
-// it, undefined bytes already given their stand-ins: 256 characters, or empty when the library
-// does not know the set.
+// The character each byte value stands for under the canonical set `name`, undefined bytes
+// already given their stand-ins: 256 characters, or empty when no library knows the set. Qt is
+// asked first and iconv only when Qt cannot read the set; the wire and every file written in a
+// code page read their sets here, so they all agree on what a byte means.
+QString CharacterSetTable(const QByteArray& name);
+// The same table as `library` alone reads it, so that the tests can hold one library against
+// the other.
 QString WireCharacterSetTable(const QByteArray& name, CharsetLibrary library);
