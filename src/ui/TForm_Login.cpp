@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,7 +20,8 @@ QLabel* CaptionLabel(const QString& text, const QString& name, int top, QWidget*
     font.setPixelSize(16);
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(44, top, 120, 28);
+    // Reaches from the frame's left edge to the field, room for the longest translation.
+    label->setGeometry(22, top, 142, 28);
     return label;
 }
 
@@ -65,13 +67,19 @@ TForm_Login::TForm_Login(QWidget* parent) : QDialog(parent) {
 
     BitBtn_OK = new QPushButton(ArtworkIcon(QStringLiteral("ok")), tr("OK"), this);
     BitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));
-    BitBtn_OK->setGeometry(304, 156, 90, 30);
+    // Both buttons at least 90 wide and as wide as their captions ask, right-aligned.
+    const auto buttonWidth = [](QPushButton* button) {
+        return std::max(90, button->sizeHint().width());
+    };
     BitBtn_OK->setDefault(true);
     connect(BitBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
 
     BitBtn2 = new QPushButton(ArtworkIcon(QStringLiteral("cancel")), tr("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(402, 156, 90, 30);
+    const int cancelWidth = buttonWidth(BitBtn2);
+    BitBtn2->setGeometry(492 - cancelWidth, 156, cancelWidth, 30);
+    BitBtn_OK->setGeometry(BitBtn2->x() - 8 - buttonWidth(BitBtn_OK), 156, buttonWidth(BitBtn_OK),
+                           30);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     setTabOrder(Edit_First, Edit_Last);

@@ -4,6 +4,8 @@
 #include "course/LazyBrowser.h"
 #include "report/LessonRecord.h"
 #include "report/LessonReport.h"
+#include "ui/TForm_Login.h"
+#include "ui/TForm_Select.h"
 #include "widgets/StatusBar.h"
 
 #include <QAbstractButton>
@@ -258,7 +260,7 @@ TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
         QStringList cut;
         const auto check = [&](QWidget* area) {
             for (QWidget* widget : area->findChildren<QWidget*>())
-                if (widget->isVisibleTo(form.get()))
+                if (widget->isVisibleTo(area->window()))
                     if (const QString why = CutText(widget); !why.isEmpty())
                         cut << why;
         };
@@ -276,6 +278,13 @@ TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
         check(form->StatusBar);
         Say("Alexandra$$$Kowalczyk$$$2$$$255$$$0$$$Good morning");
         check(form->StatusBar);
+        // The login and the course dialogs, laid out as they open.
+        TForm_Login login;
+        TForm_Select select;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&login, &select}) {
+            dialog->grab();
+            check(dialog);
+        }
         const QTabBar* tabs = form->PageControl_Main->tabBar();
         EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
