@@ -7,6 +7,16 @@
 
 #include <climits>
 
+namespace {
+
+// Letters, digits and marks of any script make up words: "Émile" is no word of its own in
+// "Émilie", nor "Анна" in "Аннабель".
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+} // namespace
+
 qsizetype CutLongChatMessage(QByteArray& rest) {
     const qsizetype leftOff = rest.size() - MaxChatMessageBytes;
     if (leftOff <= 0)
@@ -24,6 +34,21 @@ QString CutMessageNote(qsizetype leftOff) {
 
 bool FromTeacher(const QByteArray& senderFirst) {
     return TrimBlanks(senderFirst) == TeacherFirstName;
+}
+
+bool MentionsName(const QString& text, const QString& name) {
+    const QString wanted = name.trimmed().toCaseFolded();
+    if (wanted.isEmpty())
+        return false;
+    const QString folded = text.toCaseFolded();
+    for (qsizetype at = folded.indexOf(wanted); at >= 0; at = folded.indexOf(wanted, at + 1)) {
+        const qsizetype end = at + wanted.size();
+        const bool startsWord = at == 0 || !IsWordCharacter(folded[at - 1]);
+        const bool endsWord = end == folded.size() || !IsWordCharacter(folded[end]);
+        if (startsWord && endsWord)
+            return true;
+    }
+    return false;
 }
 
 QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last) {

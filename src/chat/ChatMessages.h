@@ -38,6 +38,11 @@ QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArr
 QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
                           const QByteArray& recipient);
 
+// True when `text` holds `name` as a word of its own, compared as text without letter case in
+// any script: a message that speaks to "ann" or "ÉMILE" calls for Ann or Émile, one about the
+// "annual" exam does not. A public message that names the teacher so is worth a notice.
+bool MentionsName(const QString& text, const QString& name);
+
 // What the speech engine reads: public messages and those to the teacher give each piece after
 // one space (" good morning"), private chat messages the pieces run together ("goodmorning").
 QByteArray ChatSpeechText(const QByteArrayList& pieces);

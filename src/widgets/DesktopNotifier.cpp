@@ -18,28 +18,7 @@ namespace {
 
 constexpr std::size_t KeptSenders = 64;
 
-// Letters, digits and marks of any script make up words: "Émile" is no word of its own in
-// "Émilie", nor "Анна" in "Аннабель".
-bool IsWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c.isMark();
-}
-
 } // namespace
-
-bool MentionsName(const QString& text, const QString& name) {
-    const QString wanted = name.trimmed().toCaseFolded();
-    if (wanted.isEmpty())
-        return false;
-    const QString folded = text.toCaseFolded();
-    for (qsizetype at = folded.indexOf(wanted); at >= 0; at = folded.indexOf(wanted, at + 1)) {
-        const qsizetype end = at + wanted.size();
-        const bool startsWord = at == 0 || !IsWordCharacter(folded[at - 1]);
-        const bool endsWord = end == folded.size() || !IsWordCharacter(folded[end]);
-        if (startsWord && endsWord)
-            return true;
-    }
-    return false;
-}
 
 QString NoticeBody(const QByteArrayList& pieces) {
     // Notification services read the body as simple markup; what a student typed is text.

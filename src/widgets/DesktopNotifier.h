@@ -18,11 +18,6 @@ inline constexpr int NoticeBodyLimit = 200; // characters of the message text in
 // However busy the class, one sender gets at most one notice in this many milliseconds.
 inline constexpr std::uint32_t NoticeIntervalMs = 5000;
 
-// True when `text` holds `name` as a word of its own, compared as text without letter case in
-// any script: a message that speaks to "ann" or "ÉMILE" calls for Ann or Émile, one about the
-// "annual" exam does not.
-bool MentionsName(const QString& text, const QString& name);
-
 // The body of a notice: the message's lines, cut to NoticeBodyLimit characters, with the
 // characters that notification markup would take for tags escaped.
 QString NoticeBody(const QByteArrayList& pieces);

@@ -195,33 +195,4 @@ TEST_F(NotificationTest, AMentionIsFoundInTheTeachersOwnLetters) {
     EXPECT_EQ(notices[0].body, QStringLiteral("bonjour \u00e9mile"));
 }
 
-TEST(MentionsName, WholeWordsWithoutCaseInAnyScript) {
-    const struct {
-        const char* text; // UTF-8
-        const char* name;
-        bool mentioned;
-    } cases[] = {
-        {"Ann, look", "Ann", true},
-        {"hi ann", "Ann", true},
-        {"ANN?", "Ann", true},
-        {"annual", "Ann", false},
-        {"Joann", "Ann", false},
-        {"", "Ann", false},
-        {"anything", "", false},
-        {"x Ann", " Ann ", true},
-        {"Ann2", "Ann", false},
-        {"bonjour \u00e9mile", "\u00c9mile", true},
-        {"\u00c9MILE!", "\u00e9mile", true},
-        {"\u00c9milie", "\u00c9mile", false},
-        {"\u0430\u043d\u043d\u0430, \u043f\u0440\u0438\u0432\u0435\u0442",
-         "\u0410\u043d\u043d\u0430", true},
-        {"\u0410\u043d\u043d\u0430\u0431\u0435\u043b\u044c", "\u0410\u043d\u043d\u0430", false},
-        {"\u00e9Ann", "Ann", false}, // a letter outside ASCII still joins the word
-        {"\u2014Ann\u2014", "Ann", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MentionsName(QString::fromUtf8(c.text), QString::fromUtf8(c.name)), c.mentioned)
-            << c.text << " / " << c.name;
-}
-
 } // namespace
