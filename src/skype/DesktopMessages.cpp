@@ -1,6 +1,6 @@
 #include "skype/DesktopMessages.h"
 
-#include "widgets/DesktopBus.h"
+#include "common/DesktopBus.h"
 
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>

@@ -1,8 +1,8 @@
 #include "widgets/DesktopNotifier.h"
 
 #include "common/Codec.h"
+#include "common/DesktopBus.h"
 #include "common/DesktopEntry.h"
-#include "widgets/DesktopBus.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "widgets/DesktopBus.h"
+#include "common/DesktopBus.h"
 
 namespace {
 
