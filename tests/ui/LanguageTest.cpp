@@ -1,6 +1,7 @@
 #include "ui/Language.h"
 #include "FormFixture.h"
 #include "QtPrinters.h"
+#include "chat/TranscriptFindBar.h"
 #include "course/LazyBrowser.h"
 #include "report/LessonRecord.h"
 #include "report/LessonReport.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -267,6 +269,19 @@ TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
         for (int page = 0; page < form->PageControl_Main->count(); ++page) {
             LayOutPage(form->PageControl_Main->widget(page));
             check(form->PageControl_Main->widget(page));
+            if (form->PageControl_Main->widget(page) == form->ts_ChatingRoom) {
+                // The find bar saying that nothing matches.
+                form->FindBar_Transcript->Open();
+                form->FindBar_Transcript->findChild<QLineEdit*>()->setText("zzzq");
+                form->grab();
+                QStringList shown;
+                for (const QLabel* label : form->FindBar_Transcript->findChildren<QLabel*>())
+                    shown << label->text();
+                EXPECT_TRUE(shown.contains(
+                    QCoreApplication::translate("TTranscriptFindBar", "No matches")));
+                check(form->ts_ChatingRoom);
+                form->FindBar_Transcript->Close();
+            }
             if (form->PageControl_Main->widget(page) == form->ts_Classroom) {
                 form->Button_QuickPoll->click(); // the caption that ends the poll
                 form->grab();
