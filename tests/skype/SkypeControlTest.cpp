@@ -8,7 +8,6 @@
 #include "skype/SkypeControl.h"
 
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,8 +105,11 @@ TEST_F(SkypeControlTest, AttachStatusesFireTheirEvents) {
         EXPECT_EQ(m.wparam, control->ApplicationWindow());
         EXPECT_EQ(m.lparam, 0);
     }
-    // Without AutoReAttach the announcement asked for nothing.
-    QTest::qWait(100);
+    // Without AutoReAttach the announcement asked for nothing. A command sent now reaches the
+    // messenger after anything the control broadcast before it.
+    ASSERT_TRUE(control->SendCommand("PING"));
+    ASSERT_EQ(messenger.CopyData().size(), 3);
+    EXPECT_EQ(messenger.CopyData().back(), QByteArray("PING\0", 5));
     EXPECT_EQ(messenger.broadcasts.size(), 1u);
 }
 

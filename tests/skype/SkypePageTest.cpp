@@ -9,7 +9,6 @@
 #include <QDBusMessage>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -99,7 +98,15 @@ TEST_F(SkypePageTest, SignInLineThenTwoChecksGetTwoAnswers) {
     form->spdbtnCheck->click();
     form->spdbtnCheck->click();
     ASSERT_TRUE(WaitUntil([&] { return BoardCount(Online) == 2; }));
-    QTest::qWait(200); // nothing more comes
+    // Nothing more comes: another user's status, asked for now, is answered after anything the
+    // two checks still had on its way, and shows no line of its own.
+    QByteArrayList replies;
+    form->SkypeControl1->OnCopyData = [&](const QByteArray& text) { replies << text; };
+    form->SkypeControl1->GetUserProperty("sentinel", TSkypeUserProperty::ONLINESTATUS);
+    ASSERT_TRUE(WaitUntil([&] { return replies.contains("USER sentinel ONLINESTATUS ONLINE"); }));
+    ASSERT_TRUE(WaitUntil([&] { return MessengerLog().contains("GET USER sentinel"); }));
+    form->SkypeControl1->OnCopyData = nullptr;
+    EXPECT_EQ(replies, QByteArrayList({"USER sentinel ONLINESTATUS ONLINE"}));
     const QStringList board = Board();
     EXPECT_EQ(board.mid(0, 3),
               QStringList({"Please sign in Skype using name : ann.lee", ApiAvailable, Retrieving}));
