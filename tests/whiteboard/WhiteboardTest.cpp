@@ -343,6 +343,7 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     form->RectangleButton->click();
     Drag({10, 10}, {60, 50});
     SendDrawing();
+    const qsizetype sent = server.Received().size();
     Drag({20, 20}, {80, 70});
     Drag({30, 5}, {90, 40});
     const std::vector<TDrawAction> firstTwo = All();
@@ -366,9 +367,8 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
     EXPECT_EQ(Board(), Replayed(All()));
-    const QByteArray before = server.Received();
-    QTest::qWait(50);
-    EXPECT_EQ(server.Received(), before); // nothing went out
+    // No undo sent anything.
+    ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, sent);
     // The text boxes keep Ctrl+Z for themselves.
     form->Memo_SendMsg->setFocus();
     QTest::keyClick(form->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
