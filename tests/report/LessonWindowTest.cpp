@@ -11,14 +11,17 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -78,6 +81,17 @@ protected:
         return spy.wait(60000);
     }
 
+    // Waits with the event loop running until `file` is there; false when it did not come in
+    // time. Saved files are renamed into place whole, which their folder's watcher reports.
+    static bool AwaitFile(const QString& file) {
+        QFileSystemWatcher watcher({QFileInfo(file).absolutePath()});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+        while (!QFile::exists(file))
+            if (!changed.wait(60000))
+                return QFile::exists(file);
+        return true;
+    }
+
     QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
 };
 
@@ -134,6 +148,7 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
 
     QVariantMap dom;
     bool read = false;
+    QEventLoop reading;
     view->page()->runJavaScript(uR"((() => ({
         rows: [...document.querySelectorAll('#attendance-table tr')].map(tr => tr.cells[0].textContent + ' ' + tr.cells[2].textContent),
         spans: document.querySelectorAll('#timeline rect.span').length,
@@ -147,10 +162,12 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
                                 QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
                                     dom = value.toMap();
                                     read = true;
+                                    reading.quit();
                                 });
-    for (int waited = 0; !read && waited < 600; ++waited)
-        QTest::qWait(50);
-    ASSERT_TRUE(read);
+    QTimer::singleShot(60000, &reading, &QEventLoop::quit);
+    if (!read)
+        reading.exec();
+    ASSERT_TRUE(read) << "the page was not read";
     EXPECT_EQ(dom["rows"].toStringList(),
               QStringList({"First name Present", "Tom yes", "<b>Bo</b> yes", "Amy no"}));
     EXPECT_EQ(dom["spans"].toInt(), 2); // Tom once, Bo once, Amy never
@@ -171,8 +188,7 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
         dialogs->saveFileNames.push_back(pdf);
         form->Action_SaveReportPdf->trigger();
         // The file appears whole, renamed into place once written.
-        for (int waited = 0; !QFile::exists(pdf) && waited < 1200; ++waited)
-            QTest::qWait(50);
+        ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
         QProcess convert;
         convert.start(pdftotext, {pdf, "-"});
         ASSERT_TRUE(convert.waitForFinished(60000));
@@ -251,8 +267,7 @@ TEST_F(LessonWindowTest, SavedReportsFollowTheUmask) {
     form->Action_SaveReportPdf->trigger();
     form->Action_SaveReportPage->trigger();
     // The PDF is printed in the background and appears whole once written.
-    for (int waited = 0; !QFile::exists(pdf) && waited < 1200; ++waited)
-        QTest::qWait(50);
+    ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 45));
     dialogs->yesNoCancelAnswers.push_back(BoxAnswer::No);
     ASSERT_TRUE(form->close());
