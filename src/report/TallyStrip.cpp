@@ -20,7 +20,7 @@ namespace {
 // button at the right.
 constexpr int FaceOrder[] = {1, 2, 3, 4, 5, 6, 7};
 constexpr int IconSize = 16;
-constexpr int FaceWidth = 38; // an icon and a two-digit count
+constexpr int FaceWidth = 36; // an icon and a two-digit count
 constexpr int FacesWidth = FaceWidth * static_cast<int>(std::size(FaceOrder));
 constexpr int Margin = 6;
 constexpr int RowHeight = 22;
