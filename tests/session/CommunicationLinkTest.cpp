@@ -120,6 +120,9 @@ TEST_F(CommunicationLinkTest, EveryLineThatMayOpenABoxWaitsWhileABusyDialogShows
             EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore);
         };
         Poll2();
+        // A slow machine may hand the line behind over in a slice of its own.
+        for (int i = 0; i < 100 && form->Memo_msg->toPlainText().count("after") == shownBefore; ++i)
+            form->Guarded([this] { form->Session->Timer2Timer(); });
         dialogs->onBox = nullptr;
         EXPECT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore + 1);

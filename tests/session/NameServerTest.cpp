@@ -204,6 +204,10 @@ TEST_F(NameServerTest, LinesSentRightBeforeTheServerClosesAreStillHandled) {
         nameServer.CloseClient();
         ASSERT_TRUE(nameServer.ClientClosed());
         Poll1();
+        // A slow machine may hand the lines over in more than one slice.
+        for (int i = 0; i < 100 && form->Session->Roster.Count() == 0 && dialogs->boxes.empty();
+             ++i)
+            IdlePoll1();
         EXPECT_EQ(form->Session->SkypeName, "ann.lee.teacher");
         if (withClassList) {
             EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();

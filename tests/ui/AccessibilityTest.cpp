@@ -346,6 +346,19 @@ TEST_F(TallyAnnouncementTest, ABusyClassIsToldEveryFewSecondsAndWhenTheStripHasT
 }
 
 // The lesson report in the window's browser, as a screen reader reads it once it is running.
+// Every word a screen reader can reach under an accessible object. The browser engine's own
+// accessible objects are of classes whose type information is not visible outside its library,
+// which the undefined-behaviour checker would take for broken objects: these calls go unchecked.
+__attribute__((no_sanitize("vptr"))) QString ReachableWords(QAccessibleInterface* face,
+                                                            int depth = 0) {
+    if (!face || depth > 40)
+        return {};
+    QString all = face->text(QAccessible::Name) + ' ' + face->text(QAccessible::Value);
+    for (int i = 0; i < face->childCount(); ++i)
+        all += ' ' + ReachableWords(face->child(i), depth + 1);
+    return all;
+}
+
 TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
     TStudent& tom = form->Session->Roster.Add();
     tom.FirstName = "Tom";
@@ -362,20 +375,10 @@ TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
     // What the desktop's accessibility bus does when a screen reader starts.
     QAccessible::setActive(true);
     const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
-    // Every word the reader can reach under the browser view.
-    const std::function<QString(QAccessibleInterface*, int)> words = [&](QAccessibleInterface* face,
-                                                                         int depth) {
-        if (!face || depth > 40)
-            return QString();
-        QString all = face->text(QAccessible::Name) + ' ' + face->text(QAccessible::Value);
-        for (int i = 0; i < face->childCount(); ++i)
-            all += ' ' + words(face->child(i), depth + 1);
-        return all;
-    };
     QString read;
     const bool found = QTest::qWaitFor(
         [&] {
-            read = words(QAccessible::queryAccessibleInterface(view), 0);
+            read = ReachableWords(QAccessible::queryAccessibleInterface(view));
             return read.contains("Biology") && read.contains("Tom");
         },
         60000);
