@@ -2,8 +2,8 @@
 
 // What a feature may know of the session and do with it: send to the communication server,
 // read and update the class, know who is teaching which course, reach the face-picture store
-// and the image server, and learn that the program is ending. The window is the one
-// implementation; a feature sees no more of it than this.
+// and the image server, and learn that the program is ending. The session (ClassSession) is the
+// one implementation; a feature sees no more of it than this.
 
 #include <QByteArray>
 #include <QString>

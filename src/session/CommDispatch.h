@@ -1,8 +1,9 @@
 #pragma once
 
-// Which feature handles which message of the communication server, and whether handling it may
-// open a box. Each feature declares the codes it takes; the window routes every line from this
-// one table, and the box gate asks it before a line is handed over.
+// Which feature handles which message of the communication server, whether handling it may open
+// a box and whether it marks its sender online. Each feature declares the codes it takes; the
+// session routes every line from this one table, and its box gate asks it before a line is
+// handed over.
 
 #include <QList>
 
