@@ -2,8 +2,10 @@
 
 #include "common/Codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
 void TAttendance::Observe(const TStudentList& roster, const QDateTime& now) {
     bool sameRoster = static_cast<int>(people_.size()) == roster.Count();
     for (int i = 0; sameRoster && i < roster.Count(); ++i)
@@ -58,33 +60,51 @@ QString LocalTime(const QDateTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
 
+// One of the table's own words, marked for translation in the context "Attendance".
+QString Word(const char* english, AttendanceLanguage language) {
+    return language == AttendanceLanguage::English
+               ? QString::fromLatin1(english)
+               : QCoreApplication::translate("Attendance", english);
+}
+
 } // namespace
 
-// The file's words stay English for the programs that read it; the lesson report shows them in
-// the teacher's language under these names. The column names first, then yes and no.
-constexpr const char* AttendanceWords[] = {QT_TRANSLATE_NOOP("Attendance", "First name"),
-                                           QT_TRANSLATE_NOOP("Attendance", "Last name"),
-                                           QT_TRANSLATE_NOOP("Attendance", "Present"),
-                                           QT_TRANSLATE_NOOP("Attendance", "First online"),
-                                           QT_TRANSLATE_NOOP("Attendance", "Last online"),
-                                           QT_TRANSLATE_NOOP("Attendance", "Minutes online"),
-                                           QT_TRANSLATE_NOOP("Attendance", "yes"),
-                                           QT_TRANSLATE_NOOP("Attendance", "no")};
-constexpr int ColumnCount = 6;
-constexpr int YesWord = 6;
-constexpr int NoWord = 7;
+QString AttendanceHeading(AttendanceColumn column, AttendanceLanguage language) {
+    switch (column) {
+    case AttendanceColumn::FirstName:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "First name"), language);
+    case AttendanceColumn::LastName:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Last name"), language);
+    case AttendanceColumn::Present:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Present"), language);
+    case AttendanceColumn::FirstOnline:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "First online"), language);
+    case AttendanceColumn::LastOnline:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Last online"), language);
+    case AttendanceColumn::MinutesOnline:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Minutes online"), language);
+    }
+    return {};
+}
 
-std::vector<QStringList> AttendanceTable(const std::vector<AttendanceRow>& rows) {
-    QStringList header;
-    for (int column = 0; column < ColumnCount; ++column)
-        header << QString::fromLatin1(AttendanceWords[column]);
-    std::vector<QStringList> table = {header};
-    for (const AttendanceRow& row : rows)
-        table.push_back({row.firstName, row.lastName,
-                         QString::fromLatin1(AttendanceWords[row.present ? YesWord : NoWord]),
-                         LocalTime(row.firstOnline), LocalTime(row.lastOnline),
-                         QString::number(double(row.secondsOnline) / 60.0, 'f', 1)});
-    return table;
+QString AttendanceCell(const AttendanceRow& row, AttendanceColumn column,
+                       AttendanceLanguage language) {
+    switch (column) {
+    case AttendanceColumn::FirstName:
+        return row.firstName;
+    case AttendanceColumn::LastName:
+        return row.lastName;
+    case AttendanceColumn::Present:
+        return row.present ? Word(QT_TRANSLATE_NOOP("Attendance", "yes"), language)
+                           : Word(QT_TRANSLATE_NOOP("Attendance", "no"), language);
+    case AttendanceColumn::FirstOnline:
+        return LocalTime(row.firstOnline);
+    case AttendanceColumn::LastOnline:
+        return LocalTime(row.lastOnline);
+    case AttendanceColumn::MinutesOnline:
+        return QString::number(double(row.secondsOnline) / 60.0, 'f', 1);
+    }
+    return {};
 }
 
 QByteArray CsvRecord(const QStringList& fields) {
@@ -107,8 +127,16 @@ QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows) {
     // The byte-order mark tells spreadsheet programs the file is UTF-8; without it they read
     // "Zoë" in the system's 8-bit code page.
     QByteArray csv = "\xEF\xBB\xBF";
-    for (const QStringList& line : AttendanceTable(rows))
-        csv += CsvRecord(line);
+    QStringList headings;
+    for (const AttendanceColumn column : AttendanceColumns)
+        headings << AttendanceHeading(column, AttendanceLanguage::English);
+    csv += CsvRecord(headings);
+    for (const AttendanceRow& row : rows) {
+        QStringList cells;
+        for (const AttendanceColumn column : AttendanceColumns)
+            cells << AttendanceCell(row, column, AttendanceLanguage::English);
+        csv += CsvRecord(cells);
+    }
     return csv;
 }
 

@@ -51,10 +51,31 @@ struct AttendanceRow {
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
                                           const QDateTime& now);
 
-// The report as a table of text: the column names first, then one line per row. The saved file
-// and the lesson report's page both show this table, so they never disagree on a column or a
-// number; the file's words (column names, yes and no) are English.
-std::vector<QStringList> AttendanceTable(const std::vector<AttendanceRow>& rows);
+// The columns of the report, in the order of the saved file and of the lesson report's table:
+// both are built from this one table, so they never disagree on a column or a number.
+enum class AttendanceColumn {
+    FirstName,
+    LastName,
+    Present,
+    FirstOnline,
+    LastOnline,
+    MinutesOnline
+};
+inline constexpr AttendanceColumn AttendanceColumns[] = {
+    AttendanceColumn::FirstName,   AttendanceColumn::LastName,   AttendanceColumn::Present,
+    AttendanceColumn::FirstOnline, AttendanceColumn::LastOnline, AttendanceColumn::MinutesOnline};
+
+// The table's own words (its column names, yes and no): English in the saved file, for the
+// programs that read it; in the teacher's language on the lesson report's page.
+enum class AttendanceLanguage { English, Translated };
+
+// The name of `column`.
+QString AttendanceHeading(AttendanceColumn column, AttendanceLanguage language);
+
+// What `row` holds in `column`: names as they are, times as yyyy-MM-ddTHH:mm:ss (empty when
+// never online), minutes to a tenth, and yes or no in `language`.
+QString AttendanceCell(const AttendanceRow& row, AttendanceColumn column,
+                       AttendanceLanguage language);
 
 // One record of a CSV file the program writes, CR LF included: comma separated, a field quoted
 // when it holds a comma, a quote or a line break (a quote inside doubled). A field a spreadsheet
@@ -62,7 +83,8 @@ std::vector<QStringList> AttendanceTable(const std::vector<AttendanceRow>& rows)
 // with an apostrophe in front, which those programs show as text and do not evaluate.
 QByteArray CsvRecord(const QStringList& fields);
 
-// The report as CSV: UTF-8 with a byte-order mark, the table's lines as CSV records.
+// The report as CSV: UTF-8 with a byte-order mark, the column names, then one record per row,
+// its words in English.
 QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows);
 
 // The name of the report saved at the end, "<yyyy-MM-dd_HH-mm> <course>.csv", with characters
