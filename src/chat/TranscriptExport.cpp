@@ -1,6 +1,7 @@
 #include "chat/TranscriptExport.h"
 
 #include "chat/RtfWriter.h"
+#include "common/HtmlText.h"
 
 #include <QFileInfo>
 #include <QTextBlock>
@@ -18,7 +19,7 @@ TranscriptFormat TranscriptFormatOf(const QString& path) {
 namespace {
 
 QString HtmlRun(const QString& text, const QTextCharFormat& format) {
-    QString run = text.toHtmlEscaped();
+    QString run = HtmlEscaped(text);
     if (format.fontItalic())
         run = QStringLiteral("<i>") + run + QStringLiteral("</i>");
     if (format.fontWeight() > QFont::Medium)

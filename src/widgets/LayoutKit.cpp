@@ -1,5 +1,6 @@
 #include "widgets/LayoutKit.h"
 
+#include "common/HtmlText.h"
 #include "widgets/ImageList.h"
 
 #include <QAction>
@@ -95,7 +96,8 @@ QToolButton* ColourButton(const char* name, const char* glyph, const QString& hi
 QString PlainToolTip(const QString& text) {
     if (text.isEmpty())
         return text;
-    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+    return QStringLiteral("<p style='white-space:pre'>%1</p>")
+        .arg(HtmlEscaped(text, HtmlLineBreaks::Keep));
 }
 
 } // namespace LayoutKit

@@ -106,6 +106,20 @@ TEST_F(TranscriptToolsTest, WebPageKeepsTextStylesAndColours) {
             << " " << lines[i].colour.name().toStdString();
 }
 
+// What a student typed may hold control characters (an escape sequence, a bell): the saved page
+// holds none of them, as a strict reader would reject it, and quotes stay text.
+TEST(TranscriptWebPage, HoldsNoControlCharactersAndNoBareQuotes) {
+    QTextDocument document;
+    document.setPlainText(QString::fromUtf8("it's \"red\" \x1B[31m\x07"
+                                            "done"));
+    const QByteArray html = DocumentToHtml(document);
+    EXPECT_TRUE(html.contains("it&#39;s &quot;red&quot; \xEF\xBF\xBD[31m\xEF\xBF\xBD"
+                              "done"))
+        << html.constData();
+    for (const char c : html)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+}
+
 TEST_F(TranscriptToolsTest, RichTextStaysTheDefaultAndForAnyOtherName) {
     EXPECT_TRUE(SaveAs("lesson.rtf").startsWith("{\\rtf1"));
     EXPECT_TRUE(SaveAs("lesson.doc").startsWith("{\\rtf1"));
