@@ -3,6 +3,7 @@
 #include "common/Codec.h"
 #include "common/DesktopBus.h"
 #include "common/DesktopEntry.h"
+#include "common/HtmlText.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -22,7 +23,7 @@ constexpr std::size_t KeptSenders = 64;
 
 QString NoticeBody(const QByteArrayList& pieces) {
     // Notification services read the body as simple markup; what a student typed is text.
-    return WireToText(pieces.join('\n')).left(NoticeBodyLimit).toHtmlEscaped();
+    return HtmlEscaped(WireToText(pieces.join('\n')).left(NoticeBodyLimit), HtmlLineBreaks::Keep);
 }
 
 DesktopNotifier::DesktopNotifier(const QString& busAddress, TickSource ticks)
