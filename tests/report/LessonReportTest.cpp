@@ -2,6 +2,7 @@
 // once into a real browser page and read back through its document.
 
 #include "report/LessonReport.h"
+#include "classroom/Attendance.h"
 
 #include "QtPrinters.h"
 
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
@@ -291,6 +293,58 @@ TEST(LessonReportText, ShowsNamesAsTheyAreAndTheTeacherAsTheTeacher) {
     EXPECT_TRUE(html.contains(u">tess TEACH (teacher)<"_s));
     EXPECT_FALSE(html.contains(u"TEACH (not on the class list)"_s));
     EXPECT_TRUE(html.contains(u">Zed Nobody (not on the class list)<"_s));
+}
+
+// A made-up language for the attendance table's own words, in markup characters, so a test sees
+// which words are translated and that they are escaped like any other text.
+class AttendanceWordsTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "Attendance") != 0)
+            return {};
+        return u"<"_s + QString::fromLatin1(source).toUpper() + u">"_s;
+    }
+};
+
+// Students named like the table's own words keep their names; the file stays English for the
+// programs that read it while the page speaks the teacher's language, column for column.
+TEST(LessonReportAttendance, FileKeepsEnglishWhileThePageIsTranslated) {
+    TStudentList roster;
+    for (const auto& [first, last] :
+         {std::pair<QByteArray, QByteArray>{"yes", "no"}, {"Present", "First name"}}) {
+        TStudent& student = roster.Add();
+        student.FirstName = first;
+        student.LastName = last;
+    }
+    TLessonRecord record;
+    record.LessonStarted("Biology", "Tess Teach", roster, Start);
+    roster.Item(1).SetStatusCode(1);
+    record.ClassChanged(roster, At(0));
+    record.LessonEnded(roster, QImage(), At(30));
+
+    AttendanceWordsTranslator words;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&words));
+    const QString html = QString::fromUtf8(LessonReportHtml(record, At(40)));
+    const QByteArray csv =
+        AttendanceCsv(AttendanceRows(record.Roster(), record.Attendance(), At(30)));
+    QCoreApplication::removeTranslator(&words);
+
+    EXPECT_TRUE(html.contains(
+        u"<thead><tr><th scope=\"col\">&lt;FIRST NAME&gt;</th><th scope=\"col\">&lt;LAST "
+        u"NAME&gt;</th><th scope=\"col\">&lt;PRESENT&gt;</th><th scope=\"col\">&lt;FIRST "
+        u"ONLINE&gt;</th><th scope=\"col\">&lt;LAST ONLINE&gt;</th><th scope=\"col\">&lt;MINUTES "
+        u"ONLINE&gt;</th></tr></thead>"_s))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<tr><td>yes</td><td>no</td><td>&lt;NO&gt;</td><td></td><td></td>"
+                              u"<td>0.0</td></tr>"_s));
+    EXPECT_TRUE(html.contains(u"<tr><td>Present</td><td>First name</td><td>&lt;YES&gt;</td>"
+                              u"<td>2024-03-05T10:00:00</td><td>2024-03-05T10:30:00</td>"
+                              u"<td>30.0</td></tr>"_s));
+    EXPECT_EQ(csv, "\xEF\xBB\xBF"
+                   "First name,Last name,Present,First online,Last online,Minutes online\r\n"
+                   "yes,no,no,,,0.0\r\n"
+                   "Present,First name,yes,2024-03-05T10:00:00,2024-03-05T10:30:00,30.0\r\n");
 }
 
 TEST(LessonReportPaper, IsLetterInTheUnitedStatesAndCanadaOnly) {
