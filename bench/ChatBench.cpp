@@ -4,7 +4,9 @@
 
 #include "chat/ChatController.h"
 #include "chat/RtfWriter.h"
+#include "common/CommMessages.h"
 #include "common/LinkReader.h"
+#include "common/MessageCodes.h"
 #include "common/SafeFile.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
@@ -37,10 +39,10 @@ std::unique_ptr<TForm_Main> FormWithTranscript(const QString& folder, int lines)
     form->grab();
     static const QByteArray colours[] = {"255", "32768", "16711680"};
     for (int i = 0; i < lines / 2; ++i)
-        form->Chat->HandleChatMessage(2, "Student", QByteArray::number(i % 40),
+        form->Chat->HandlePublicChat({"Student", QByteArray::number(i % 40), CommCode::PublicChat,
                                       colours[i % 3] + "$$$0$$$Message number " +
                                           QByteArray::number(i) +
-                                          " with caf\xE9 {braces} and a \\ backslash");
+                                          " with caf\xE9 {braces} and a \\ backslash"});
     QCoreApplication::processEvents();
     return form;
 }
@@ -49,7 +51,8 @@ void AppendToLongTranscript(benchmark::State& state) {
     QTemporaryDir folder;
     auto form = FormWithTranscript(folder.path(), TranscriptLines);
     for (auto _ : state) {
-        form->Chat->HandleChatMessage(2, "Tom", "Reed", "255$$$0$$$Hello there, how is it going?");
+        form->Chat->HandlePublicChat(
+            {"Tom", "Reed", CommCode::PublicChat, "255$$$0$$$Hello there, how is it going?"});
         QCoreApplication::processEvents();
     }
     state.counters["lines"] = form->Memo_msg->document()->blockCount();

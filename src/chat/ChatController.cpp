@@ -10,12 +10,14 @@
 #include "chat/TranscriptFindBar.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
+#include "common/Errors.h"
 #include "common/MessageCodes.h"
 #include "common/PackLines.h"
 #include "common/SafeFile.h"
 #include "common/WireColor.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
+#include "session/ClassSession.h"
 #include "widgets/DesktopNotifier.h"
 #include "widgets/DisplayedLines.h"
 #include "widgets/DropDownComboBox.h"
@@ -45,10 +47,16 @@ QIcon Swatch(const QColor& colour) {
     return QIcon(swatch);
 }
 
-} // namespace
+// Reads a chat line as the chat shows it: only the part of a long line that it keeps. Returns
+// how much was left off.
+InboundChat ReadChat(const CommLine& message, qsizetype& leftOff) {
+    CommLine kept = message;
+    leftOff = CutLongChatMessage(kept.rest);
+    return *message.code == CommCode::PrivateChat ? ParsePrivateChatMessage(kept)
+                                                  : ParseChatMessage(kept);
+}
 
-const QList<int> ChatController::InboundCodes = {CommCode::PublicChat, CommCode::PrivateToTeacher,
-                                                 CommCode::PrivateChat};
+} // namespace
 
 ChatController::ChatController(ChatControls& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
@@ -75,11 +83,29 @@ void ChatController::ConnectControls() {
                    &TDropDownComboBox::DropDown, this, &ChatController::ComboBox_OnlineDropDown);
 }
 
-void ChatController::HandleInbound(const CommLine& message) {
-    if (*message.code == CommCode::PrivateChat)
-        HandlePrivateChatMessage(message.senderFirst, message.senderLast, message.rest);
-    else
-        HandleChatMessage(*message.code, message.senderFirst, message.senderLast, message.rest);
+void ChatController::Register(ClassSession& session) {
+    const auto mayOpenBox = [this](const CommLine& message) { return ChatLineMayOpenBox(message); };
+    const bool marksSenderOnline = true;
+    session.Route(
+        {CommCode::PublicChat}, [this](const CommLine& message) { HandlePublicChat(message); },
+        mayOpenBox, marksSenderOnline);
+    session.Route(
+        {CommCode::PrivateToTeacher},
+        [this](const CommLine& message) { HandlePrivateToTeacher(message); }, mayOpenBox,
+        marksSenderOnline);
+    session.Route(
+        {CommCode::PrivateChat}, [this](const CommLine& message) { HandlePrivateChat(message); },
+        mayOpenBox, marksSenderOnline);
+}
+
+bool ChatController::ChatLineMayOpenBox(const CommLine& message) const {
+    // Asked only while boxes are held back, so the line may well be read twice then.
+    try {
+        qsizetype leftOff = 0;
+        return ReadChat(message, leftOff).audio && !SpeechTried;
+    } catch (const ConversionError&) {
+        return true;
+    }
 }
 
 void ChatController::WindowActivated() {
@@ -180,30 +206,37 @@ void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colo
     emit TranscriptLineAdded(text, colour, bold, italic);
 }
 
-void ChatController::HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
-                                       QByteArray rest) {
-    const qsizetype leftOff = CutLongChatMessage(rest);
-    const InboundChat chat = ParseChatMessage(std::move(rest));
-    emit MessageArrived(first, last, code == CommCode::PrivateToTeacher);
-    const QString header = ChatHeader(code, chat.audio, first, last);
+void ChatController::HandlePublicChat(const CommLine& message) {
+    ShowChatMessage(message, false);
+}
+
+void ChatController::HandlePrivateToTeacher(const CommLine& message) {
+    ShowChatMessage(message, true);
+}
+
+void ChatController::ShowChatMessage(const CommLine& message, bool toTeacher) {
+    qsizetype leftOff = 0;
+    const InboundChat chat = ReadChat(message, leftOff);
+    // The lesson record matches the sender against the class list as the server named them.
+    emit MessageArrived(message.senderFirst, message.senderLast, toTeacher);
+    const QString header = ChatHeader(toTeacher, chat);
     AppendMessage(header, chat, leftOff);
-    if (code == CommCode::PrivateToTeacher ||
-        MentionsName(WireToText(chat.pieces.join('\n')), WireToText(session.TeacherFirst())))
-        NoticeIfAway(header, first + ' ' + last, chat.pieces);
+    if (toTeacher ||
+        MentionsName(chat.pieces.join(QLatin1Char('\n')), WireToText(session.TeacherFirst())))
+        NoticeIfAway(header, chat);
     if (chat.audio)
         SpeakMessage(ChatSpeechText(chat.pieces));
 }
 
-void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last,
-                                              QByteArray rest) {
+void ChatController::HandlePrivateChat(const CommLine& message) {
     // Students' private talk reaches the teacher too, but only the teacher's side is shown.
-    if (!FromTeacher(first))
+    if (!FromTeacher(message.senderFirst))
         return;
-    const qsizetype leftOff = CutLongChatMessage(rest);
-    const InboundChat chat = ParsePrivateChatMessage(std::move(rest));
-    const QString header = PrivateChatHeader(chat.audio, first, last, chat.recipient);
+    qsizetype leftOff = 0;
+    const InboundChat chat = ReadChat(message, leftOff);
+    const QString header = PrivateChatHeader(chat);
     AppendMessage(header, chat, leftOff);
-    NoticeIfAway(header, first + ' ' + last, chat.pieces);
+    NoticeIfAway(header, chat);
     if (chat.audio)
         SpeakMessage(PrivateChatSpeechText(chat.pieces));
 }
@@ -211,28 +244,28 @@ void ChatController::HandlePrivateChatMessage(const QByteArray& first, const QBy
 void ChatController::AppendMessage(const QString& header, const InboundChat& chat,
                                    qsizetype leftOff) {
     AppendTranscriptLine(header, chat.colour, true, chat.audio);
-    for (const QByteArray& piece : chat.pieces)
-        AppendTranscriptLine(WireToText(piece), chat.colour, false, false);
+    for (const QString& piece : chat.pieces)
+        AppendTranscriptLine(piece, chat.colour, false, false);
     if (leftOff > 0)
         AppendTranscriptLine(CutMessageNote(leftOff), chat.colour, false, true);
 }
 
-void ChatController::SpeakMessage(const QByteArray& speech) {
+void ChatController::SpeakMessage(const QString& speech) {
     // The hint that there is no voice is a box: it opens only once the message it is about is
     // in the transcript, so the lines handled while it is open come after that message.
     if (!SpeechTried)
         InitSpeech();
     if (SpeechAvailable)
-        SpeakText(WireToText(speech));
+        SpeakText(speech);
 }
 
-void ChatController::NoticeIfAway(const QString& header, const QByteArray& sender,
-                                  const QByteArrayList& pieces) {
+void ChatController::NoticeIfAway(const QString& header, const InboundChat& chat) {
     // Any window of the program in front (a box, the Save dialog, the welcome at login) means
     // the teacher is here.
     if (QApplication::activeWindow())
         return;
-    Notifier->Notify(WireToText(sender), header, NoticeBody(pieces));
+    Notifier->Notify(chat.senderFirst + QLatin1Char(' ') + chat.senderLast, header,
+                     NoticeBody(chat.pieces));
     QApplication::alert(form.Window());
 }
 

@@ -3,19 +3,19 @@
 // The instant messages: sending, the transcript of inbound messages, reading them aloud,
 // desktop notices while the teacher is away, finding and saving the transcript.
 //
-// Takes CommCode::PublicChat (2), PrivateToTeacher (12) and PrivateChat (13); their senders count
-// as online, and a line may open a box (a colour or flag that is no number, the speech hint).
+// Takes CommCode::PublicChat (2), PrivateToTeacher (12) and PrivateChat (13) (see Register).
 // Sends PublicChatOut (2), or PrivateChatOut (13) to the one student chosen in the TO: list.
 
 #include "chat/ChatControls.h"
 
-#include <QByteArrayList>
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
 
 class ClassLink;
+class ClassSession;
 class DesktopNotifier;
 class FormPort;
 class SpeechEngine;
@@ -29,9 +29,17 @@ public:
     ChatController(ChatControls& controls, ClassLink& session, FormPort& form);
     ~ChatController() override;
 
-    // The communication-server codes this feature handles, and their handler.
-    static const QList<int> InboundCodes;
-    void HandleInbound(const CommLine& message);
+    // Routes the codes this feature takes to their handlers on the session's route table, each
+    // with the rule of whether its line may open a box; their senders count as online.
+    void Register(ClassSession& session);
+    // Codes 2 (to the class), 12 (to the teacher alone) and 13 (students' private talk).
+    void HandlePublicChat(const CommLine& message);
+    void HandlePrivateToTeacher(const CommLine& message);
+    void HandlePrivateChat(const CommLine& message);
+    // Whether handling a chat line may open a box: a colour or flag that is no value (the
+    // general error box), or a line to be read aloud while the voice has not been tried yet
+    // (the speech hint).
+    bool ChatLineMayOpenBox(const CommLine& message) const;
 
     void Action_SendMsgExecute();
     void Action_ClearMsgExecute();
@@ -39,9 +47,6 @@ public:
     void ColorBoxChange();
     void ComboBox_OnlineDropDown();
     void FormCloseQuery(bool& CanClose);
-    void HandleChatMessage(int code, const QByteArray& first, const QByteArray& last,
-                           QByteArray rest);
-    void HandlePrivateChatMessage(const QByteArray& first, const QByteArray& last, QByteArray rest);
     void InitSpeech();
     void SpeakText(const QString& text);
     // The wire value of the colour selected in ColorBox.
@@ -67,14 +72,15 @@ private:
     void SetUpChat();
     void CreateFindBar();
     void ConnectControls();
+    // Codes 2 and 12: a message to the class, or with `toTeacher` to the teacher alone.
+    void ShowChatMessage(const CommLine& message, bool toTeacher);
     // Appends a message to the transcript: its header, its lines, and a note when it was cut.
     void AppendMessage(const QString& header, const InboundChat& chat, qsizetype leftOff);
     // Reads an audio message aloud, trying the engine first on the first of them.
-    void SpeakMessage(const QByteArray& speech);
+    void SpeakMessage(const QString& speech);
     // While no window of the program is active, a private message or one that names the teacher
     // shows a desktop notice and asks the task bar for attention.
-    void NoticeIfAway(const QString& header, const QByteArray& sender,
-                      const QByteArrayList& pieces);
+    void NoticeIfAway(const QString& header, const InboundChat& chat);
 
     ChatControls& ui;
     ClassLink& session;

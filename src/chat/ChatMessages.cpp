@@ -1,7 +1,6 @@
 #include "chat/ChatMessages.h"
 
 #include "common/Codec.h"
-#include "common/MessageCodes.h"
 
 #include <QCoreApplication>
 
@@ -51,31 +50,31 @@ bool MentionsName(const QString& text, const QString& name) {
     return false;
 }
 
-QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last) {
-    const bool toTeacher = code == CommCode::PrivateToTeacher;
+QString ChatHeader(bool toTeacher, const InboundChat& chat) {
     const char* form =
-        audio ? (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2 in private]")
-                           : QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2]"))
-              : (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 in private]")
-                           : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2]"));
-    return QCoreApplication::translate("ChatMessages", form).arg(ShownName(first), ShownName(last));
-}
-
-QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
-                          const QByteArray& recipient) {
-    const char* form = audio ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio %1 %2 to %3 in private]")
-                             : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 to %3 in private]");
+        chat.audio ? (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2 in private]")
+                                : QT_TRANSLATE_NOOP("ChatMessages", "[Audio from %1 %2]"))
+                   : (toTeacher ? QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 in private]")
+                                : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2]"));
     return QCoreApplication::translate("ChatMessages", form)
-        .arg(ShownName(first), ShownName(last), ShownName(recipient));
+        .arg(ShownName(chat.senderFirst), ShownName(chat.senderLast));
 }
 
-QByteArray ChatSpeechText(const QByteArrayList& pieces) {
-    QByteArray speech;
-    for (const QByteArray& piece : pieces)
-        speech += ' ' + piece;
+QString PrivateChatHeader(const InboundChat& chat) {
+    const char* form = chat.audio
+                           ? QT_TRANSLATE_NOOP("ChatMessages", "[Audio %1 %2 to %3 in private]")
+                           : QT_TRANSLATE_NOOP("ChatMessages", "[%1 %2 to %3 in private]");
+    return QCoreApplication::translate("ChatMessages", form)
+        .arg(ShownName(chat.senderFirst), ShownName(chat.senderLast), ShownName(chat.recipient));
+}
+
+QString ChatSpeechText(const QStringList& pieces) {
+    QString speech;
+    for (const QString& piece : pieces)
+        speech += QLatin1Char(' ') + piece;
     return speech;
 }
 
-QByteArray PrivateChatSpeechText(const QByteArrayList& pieces) {
-    return pieces.join();
+QString PrivateChatSpeechText(const QStringList& pieces) {
+    return pieces.join(QString());
 }

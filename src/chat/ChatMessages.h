@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -31,12 +32,11 @@ inline const QByteArray TeacherFirstName = QByteArrayLiteral("Teacher");
 bool FromTeacher(const QByteArray& senderFirst);
 
 // The headers the transcript shows, in the teacher's language (here as in English):
-// "[F L]", "[Audio from F L]"; for a private message to the teacher (code 12) the last name is
-// followed by " in private".
-QString ChatHeader(int code, bool audio, const QByteArray& first, const QByteArray& last);
+// "[F L]", "[Audio from F L]"; for a private message to the teacher the last name is followed
+// by " in private".
+QString ChatHeader(bool toTeacher, const InboundChat& chat);
 // "[F L to R in private]", "[Audio F L to R in private]".
-QString PrivateChatHeader(bool audio, const QByteArray& first, const QByteArray& last,
-                          const QByteArray& recipient);
+QString PrivateChatHeader(const InboundChat& chat);
 
 // True when `text` holds `name` as a word of its own, compared as text without letter case in
 // any script: a message that speaks to "ann" or "ÉMILE" calls for Ann or Émile, one about the
@@ -45,5 +45,5 @@ bool MentionsName(const QString& text, const QString& name);
 
 // What the speech engine reads: public messages and those to the teacher give each piece after
 // one space (" good morning"), private chat messages the pieces run together ("goodmorning").
-QByteArray ChatSpeechText(const QByteArrayList& pieces);
-QByteArray PrivateChatSpeechText(const QByteArrayList& pieces);
+QString ChatSpeechText(const QStringList& pieces);
+QString PrivateChatSpeechText(const QStringList& pieces);

@@ -17,6 +17,7 @@
 #include "faceimages/JpegCodec.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
+#include "session/ClassSession.h"
 #include "widgets/FormPort.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
@@ -61,9 +62,6 @@ void DrawName(QPainter& painter, int left, int top, const QString& text, const Q
 }
 
 } // namespace
-
-const QList<int> SeatMapController::InboundCodes = {CommCode::StudentStatus, CommCode::OwnStatus,
-                                                    CommCode::ClassStatus};
 
 SeatMapController::SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
@@ -124,18 +122,24 @@ bool SeatMapController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void SeatMapController::HandleInbound(const CommLine& message) {
-    switch (*message.code) {
-    case CommCode::StudentStatus:
-        HandleStudentStatus(message.senderFirst, message.senderLast, message.rest);
-        break;
-    case CommCode::OwnStatus:
-        HandleOwnStatus(message.rest);
-        break;
-    default:
-        HandleClassStatus(message.rest);
-        break;
-    }
+void SeatMapController::Register(ClassSession& session) {
+    session.Route(
+        {CommCode::StudentStatus},
+        [this](const CommLine& message) { HandleStudentStatus(message); }, StatusReportMayOpenBox);
+    session.Route(
+        {CommCode::OwnStatus}, [this](const CommLine& message) { HandleOwnStatus(message); },
+        StatusReportMayOpenBox);
+    session.Route(
+        {CommCode::ClassStatus}, [this](const CommLine& message) { HandleClassStatus(message); },
+        ClassStatusMayOpenBox);
+}
+
+bool SeatMapController::StatusReportMayOpenBox(const CommLine& message) {
+    return ParseStatusReport(message.rest).error.has_value();
+}
+
+bool SeatMapController::ClassStatusMayOpenBox(const CommLine& message) {
+    return ParseClassStatus(message.rest).error.has_value();
 }
 
 QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArray& last,
@@ -288,21 +292,20 @@ void SeatMapController::Panel_ClassResize() {
     DrawClassroom();
 }
 
-void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByteArray& last,
-                                            QByteArray rest) {
-    TStudent* student = session.ClassRoster().FindByName(first, last);
+void SeatMapController::HandleStudentStatus(const CommLine& message) {
+    TStudent* student = session.ClassRoster().FindByName(message.senderFirst, message.senderLast);
     if (!student)
         return;
     // Field by field: a bad status still leaves the face set stored, but nothing flashes and the
     // map waits for the next report.
-    const StatusReport report = ParseStatusReport(std::move(rest));
+    const StatusReport report = ParseStatusReport(message.rest);
     if (report.faceSet)
         student->FaceImageMode = *report.faceSet;
     if (!report.status)
         throw *report.error;
     student->SetStatusCode(*report.status);
     // The value as sent, not as kept: one the map ignores is no answer to a poll.
-    emit StudentReported(first, last, *report.status);
+    emit StudentReported(message.senderFirst, message.senderLast, *report.status);
     if (!student->Online())
         emit StudentWentOffline(*student);
     FlashSeat(session.ClassRoster().IndexOf(student) + 1);
@@ -310,8 +313,8 @@ void SeatMapController::HandleStudentStatus(const QByteArray& first, const QByte
     emit StatusesChanged();
 }
 
-void SeatMapController::HandleOwnStatus(QByteArray rest) {
-    const StatusReport report = ParseStatusReport(std::move(rest));
+void SeatMapController::HandleOwnStatus(const CommLine& message) {
+    const StatusReport report = ParseStatusReport(message.rest);
     if (report.faceSet)
         session.TeacherRecord().FaceImageMode = *report.faceSet;
     if (!report.status)
@@ -322,8 +325,8 @@ void SeatMapController::HandleOwnStatus(QByteArray rest) {
     emit StatusesChanged();
 }
 
-void SeatMapController::HandleClassStatus(QByteArray rest) {
-    const ClassStatus report = ParseClassStatus(std::move(rest));
+void SeatMapController::HandleClassStatus(const CommLine& message) {
+    const ClassStatus report = ParseClassStatus(message.rest);
     if (report.ownStatus)
         SetOwnStatus(*report.ownStatus);
     for (const StudentStatus& entry : report.students)

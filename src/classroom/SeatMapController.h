@@ -3,9 +3,8 @@
 // The seat map of the "Classroom" page: the class's seats with their faces, following the
 // status reports and flashing a seat whose face changed, and the map's keyboard focus.
 //
-// Takes CommCode::StudentStatus (4), OwnStatus (7) and ClassStatus (9); a line opens the error box
-// only at a field that is no number. Sends nothing: attendance, the tally and the lesson report
-// follow its signals.
+// Takes CommCode::StudentStatus (4), OwnStatus (7) and ClassStatus (9) (see Register). Sends
+// nothing: attendance, the tally and the lesson report follow its signals.
 
 #include "classroom/SeatMapControls.h"
 
@@ -16,6 +15,7 @@
 #include <memory>
 
 class ClassLink;
+class ClassSession;
 class FormPort;
 class QKeyEvent;
 class QPainter;
@@ -31,8 +31,8 @@ public:
     SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form);
     ~SeatMapController() override;
 
-    static const QList<int> InboundCodes;
-    void HandleInbound(const CommLine& message);
+    // Routes the status codes to their handlers on the session's route table.
+    void Register(ClassSession& session);
 
     void DrawClassroom();
     // The person's picture for a status value: the own face picture for face set 1 where the
@@ -49,9 +49,13 @@ public:
     void Panel_ClassResize();
     // The description of the seat under a point of the map, for its tooltip; empty between seats.
     QString SeatToolTip(QPoint position) const;
-    void HandleStudentStatus(const QByteArray& first, const QByteArray& last, QByteArray rest);
-    void HandleOwnStatus(QByteArray rest);
-    void HandleClassStatus(QByteArray rest);
+    // Codes 4 (a student's face set and status), 7 (the teacher's) and 9 (the whole class's).
+    void HandleStudentStatus(const CommLine& message);
+    void HandleOwnStatus(const CommLine& message);
+    void HandleClassStatus(const CommLine& message);
+    // A status line opens the general error box only at a field that is no number.
+    static bool StatusReportMayOpenBox(const CommLine& message);
+    static bool ClassStatusMayOpenBox(const CommLine& message);
     void SetOwnStatus(int status);
     // A student's line came while the map showed them offline.
     void MarkOnline(TStudent& student);

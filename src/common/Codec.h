@@ -43,3 +43,5 @@ QByteArray TextToWire(const QString& text);
 // ellipsis.
 inline constexpr qsizetype MaxShownNameBytes = 256;
 QString ShownName(const QByteArray& name);
+// The same for a name decoded already.
+QString ShownName(const QString& name);

@@ -21,7 +21,15 @@ QByteArray Code(int code) {
 void ReadColourAudioText(QByteArray& rest, InboundChat& chat) {
     chat.colour = WireToInt(NextToken(rest));
     chat.audio = WireToBool(NextToken(rest));
-    chat.pieces = ChatPieces(rest);
+    for (const QByteArray& piece : ChatPieces(rest))
+        chat.pieces << WireToText(piece);
+}
+
+InboundChat ChatFrom(const CommLine& line) {
+    InboundChat chat;
+    chat.senderFirst = WireToText(line.senderFirst);
+    chat.senderLast = WireToText(line.senderLast);
+    return chat;
 }
 
 } // namespace
@@ -48,15 +56,17 @@ PushedCourse ParseCoursePush(QByteArray rest) {
     return push;
 }
 
-InboundChat ParseChatMessage(QByteArray rest) {
-    InboundChat chat;
+InboundChat ParseChatMessage(const CommLine& line) {
+    QByteArray rest = line.rest;
+    InboundChat chat = ChatFrom(line);
     ReadColourAudioText(rest, chat);
     return chat;
 }
 
-InboundChat ParsePrivateChatMessage(QByteArray rest) {
-    InboundChat chat;
-    chat.recipient = NextToken(rest);
+InboundChat ParsePrivateChatMessage(const CommLine& line) {
+    QByteArray rest = line.rest;
+    InboundChat chat = ChatFrom(line);
+    chat.recipient = WireToText(NextToken(rest));
     ReadColourAudioText(rest, chat);
     return chat;
 }

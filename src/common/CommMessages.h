@@ -1,7 +1,8 @@
 #pragma once
 
-// Every message of the link to the communication server, as bytes and without widgets: the
-// parse of each inbound line and the body of each outbound one. Bodies are framed by the
+// Every message of the link to the communication server, without widgets: the parse of each
+// inbound line and the body of each outbound one. What goes to the wire stays bytes; the text of
+// an inbound chat message is decoded once, where it leaves this layer. Bodies are framed by the
 // sender (FrameMessage); the transport adds CR LF.
 //
 // Fields are cut at the separator one by one: a missing field reads as empty, fields beyond
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QList>
 #include <QLocale>
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -42,19 +45,23 @@ struct PushedCourse {
 };
 PushedCourse ParseCoursePush(QByteArray rest);
 
-// Codes 2, 12 and 13: what follows the code of an inbound chat message, taken apart.
+// Codes 2, 12 and 13: an inbound chat message taken apart. Its text is decoded here, once, from
+// the classroom's character set: the transcript, the notices, the voice and the mention check all
+// read these fields.
 struct InboundChat {
-    QByteArray recipient; // private chat messages only
+    QString senderFirst;
+    QString senderLast;
+    QString recipient; // private chat messages only
     std::int32_t colour = 0;
     bool audio = false;
-    QByteArrayList pieces; // the transcript lines of the text
+    QStringList pieces; // the transcript lines of the text
 };
 
-// Codes 2 and 12: colour, audio flag, text. A colour that is no integer or a flag that is no
-// boolean raises the conversion error.
-InboundChat ParseChatMessage(QByteArray rest);
+// Codes 2 and 12: colour, audio flag, text after the code of `line`. A colour that is no integer
+// or a flag that is no boolean raises the conversion error.
+InboundChat ParseChatMessage(const CommLine& line);
 // Code 13: recipient, colour, audio flag, text.
-InboundChat ParsePrivateChatMessage(QByteArray rest);
+InboundChat ParsePrivateChatMessage(const CommLine& line);
 
 // The text runs to the end of the line ("$$$" inside it is text) and is cut at every 0xC0. An
 // empty piece still counts while something other than blanks follows it; once only blanks and

@@ -343,9 +343,14 @@ QString WireToText(const QByteArray& bytes) {
 }
 
 QString ShownName(const QByteArray& name) {
+    // Each byte is one character: only the part that can show is decoded.
+    return ShownName(WireToText(name.left(MaxShownNameBytes + 1)));
+}
+
+QString ShownName(const QString& name) {
     if (name.size() <= MaxShownNameBytes)
-        return WireToText(name);
-    return WireToText(name.left(MaxShownNameBytes)) + QChar(0x2026);
+        return name;
+    return name.left(MaxShownNameBytes) + QChar(0x2026);
 }
 
 QByteArray TextToWire(const QString& text) {

@@ -11,6 +11,7 @@
 #include "course/ShellTargets.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
+#include "session/ClassSession.h"
 #include "session/Config.h"
 #include "widgets/DisplayedLines.h"
 #include "widgets/FormPort.h"
@@ -30,8 +31,6 @@ constexpr int ShowNormal = 5;
 constexpr int ShowMinimised = 6;
 } // namespace
 
-const QList<int> CourseController::InboundCodes = {CommCode::CoursePush};
-
 CourseController::CourseController(CourseControls& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
     ConnectControls();
@@ -49,10 +48,12 @@ void CourseController::ConnectControls() {
         ConnectGuarded(form, action, &QAction::triggered, this, handler);
 }
 
-void CourseController::HandleInbound(const CommLine& message) {
-    HandleCoursePush(message.rest);
-    emit CoursePushed(false, message.senderFirst + ' ' + message.senderLast, PushedMainPage,
-                      PushedAudio, PushedVideo);
+void CourseController::Register(ClassSession& session) {
+    // A push opens no box; its sender is online, whatever the map showed.
+    const bool marksSenderOnline = true;
+    session.Route(
+        {CommCode::CoursePush}, [this](const CommLine& message) { HandleCoursePush(message); }, {},
+        marksSenderOnline);
 }
 
 void CourseController::StartSession(const QString& configPath) {
@@ -125,8 +126,8 @@ void CourseController::OpenPushedTarget(const QByteArray& target,
     }
 }
 
-void CourseController::HandleCoursePush(QByteArray rest) {
-    const PushedCourse push = ParseCoursePush(std::move(rest));
+void CourseController::HandleCoursePush(const CommLine& message) {
+    const PushedCourse push = ParseCoursePush(message.rest);
     PushedMainPage = push.mainPage;
     PushedAudio = push.audio;
     PushedVideo = push.video;
@@ -135,6 +136,8 @@ void CourseController::HandleCoursePush(QByteArray rest) {
     ui.URLs->setEditText(WireToText(PushedMainPage));
     // The main page goes through the same check as every address for the browser.
     NavigateToUrlBox();
+    emit CoursePushed(false, message.senderFirst + ' ' + message.senderLast, PushedMainPage,
+                      PushedAudio, PushedVideo);
 }
 
 void CourseController::NavigateToUrlBox() {

@@ -3,7 +3,7 @@
 // Course material: pushing the three addresses to the class, previewing them, opening what
 // another participant pushes, the embedded browser, and the meeting sheet.
 //
-// Takes CommCode::CoursePush (1), whose sender counts as online; it opens no box. Sends
+// Takes CommCode::CoursePush (1) (see Register). Sends
 // CoursePushOut (1) from Push and MeetingInformation (11) from the meeting sheet.
 
 #include "course/CourseControls.h"
@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class ClassLink;
+class ClassSession;
 class FormPort;
 class QUrl;
 struct CommLine;
@@ -25,15 +26,16 @@ class CourseController : public QObject {
 public:
     CourseController(CourseControls& controls, ClassLink& session, FormPort& form);
 
-    static const QList<int> InboundCodes;
-    void HandleInbound(const CommLine& message);
+    // Routes code 1 to HandleCoursePush on the session's route table.
+    void Register(ClassSession& session);
 
     void Action_PushExecute();
     void Action_PreviewExecute();
     void Action_ClearExecute();
     void Action_MeetingInfoSendExecute();
     void Action_MeetingInfoClearExecute();
-    void HandleCoursePush(QByteArray rest);
+    // Code 1: another participant pushed course material.
+    void HandleCoursePush(const CommLine& message);
     // Opens an audio or video target of an inbound push, unless it could start a program, lies
     // outside the school's folders or would start one player too many.
     void OpenPushedTarget(const QByteArray& target, PushedPlayerLimit::Medium medium);

@@ -1,14 +1,11 @@
 #include "ui/TForm_Main.h"
 
 #include "chat/ChatController.h"
-#include "chat/ChatMessages.h"
 #include "classroom/AttendanceController.h"
 #include "classroom/ExpressionsController.h"
 #include "classroom/PermissionsController.h"
 #include "classroom/SeatMapController.h"
-#include "common/CommMessages.h"
 #include "common/Errors.h"
-#include "common/MessageCodes.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
 #include "report/LessonReportController.h"
@@ -29,33 +26,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
-
-namespace {
-
-// A chat line may open a box when its colour or flag is no value (the general error box), or
-// when it is to be read aloud and the voice has not been tried yet (the speech hint).
-bool ChatLineMayOpenBox(const CommLine& message, bool speechTried) {
-    // Read as the chat reads it: only the part of a long line that it keeps.
-    QByteArray rest = message.rest;
-    CutLongChatMessage(rest);
-    try {
-        const InboundChat chat = *message.code == CommCode::PrivateChat
-                                     ? ParsePrivateChatMessage(rest)
-                                     : ParseChatMessage(rest);
-        return chat.audio && !speechTried;
-    } catch (const ConversionError&) {
-        return true;
-    }
-}
-
-// A status line opens the general error box at a field that is no number.
-bool StatusLineMayOpenBox(const CommLine& message) {
-    if (*message.code == CommCode::ClassStatus)
-        return ParseClassStatus(message.rest).error.has_value();
-    return ParseStatusReport(message.rest).error.has_value();
-}
-
-} // namespace
 
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
@@ -89,23 +59,11 @@ void TForm_Main::CreateFeatures() {
     Tally = std::make_unique<TallyController>(*this, session, *this);
     LessonReport = std::make_unique<LessonReportController>(*this, session, *this);
 
-    // Which feature handles which message of the communication server, and which of its lines
-    // may open a box: a line whose numbers do not convert (the general error box); the first
-    // chat line to be read aloud (the speech hint, when no voice can be had). A student whose
-    // course push or chat message arrives is online. The session routes its own codes, the
-    // server's notices among them.
-    const bool marksSenderOnline = true;
-    Session->Route(
-        ChatController::InboundCodes,
-        [this](const CommLine& message) { Chat->HandleInbound(message); },
-        [this](const CommLine& message) { return ChatLineMayOpenBox(message, Chat->SpeechTried); },
-        marksSenderOnline);
-    Session->Route(
-        CourseController::InboundCodes,
-        [this](const CommLine& message) { Course->HandleInbound(message); }, {}, marksSenderOnline);
-    Session->Route(
-        SeatMapController::InboundCodes,
-        [this](const CommLine& message) { SeatMap->HandleInbound(message); }, StatusLineMayOpenBox);
+    // Each feature routes the communication server's codes it takes to its own handlers; the
+    // session routes its own codes, the server's notices among them.
+    Chat->Register(session);
+    Course->Register(session);
+    SeatMap->Register(session);
     ConnectSession();
 
     // What one feature does that another shows.

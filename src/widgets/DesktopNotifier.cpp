@@ -21,9 +21,9 @@ constexpr std::size_t KeptSenders = 64;
 
 } // namespace
 
-QString NoticeBody(const QByteArrayList& pieces) {
+QString NoticeBody(const QStringList& pieces) {
     // Notification services read the body as simple markup; what a student typed is text.
-    return HtmlEscaped(WireToText(pieces.join('\n')).left(NoticeBodyLimit), HtmlLineBreaks::Keep);
+    return HtmlEscaped(pieces.join(QLatin1Char('\n')).left(NoticeBodyLimit), HtmlLineBreaks::Keep);
 }
 
 DesktopNotifier::DesktopNotifier(const QString& busAddress, TickSource ticks)

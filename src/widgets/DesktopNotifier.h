@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 #include <QDBusConnection>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdint>
@@ -20,7 +21,7 @@ inline constexpr std::uint32_t NoticeIntervalMs = 5000;
 
 // The body of a notice: the message's lines, cut to NoticeBodyLimit characters, with the
 // characters that notification markup would take for tags escaped.
-QString NoticeBody(const QByteArrayList& pieces);
+QString NoticeBody(const QStringList& pieces);
 
 class DesktopNotifier {
 public:

@@ -4,6 +4,7 @@
 #include "ControllerFixture.h"
 #include "chat/ChatControls.h"
 #include "common/CommMessages.h"
+#include "session/ClassSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,13 +107,73 @@ TEST_F(ChatControllerTest, AnInboundPublicLineShowsAsPlainText) {
     for (const auto& c : cases) {
         const std::optional<CommLine> line = ParseCommLine(Framed(c.body).chopped(2));
         ASSERT_TRUE(line && line->code) << c.body.constData();
-        chat->HandleInbound(*line);
+        chat->HandlePublicChat(*line);
         expected += c.lines;
         EXPECT_EQ(Transcript(), expected) << c.body.constData();
     }
     EXPECT_EQ(ui.Memo_msg->toPlainText(), expected.join(QLatin1Char('\n')));
     EXPECT_TRUE(form.dialogs->boxes.empty());
     ExpectSent({}); // a line read is not answered
+}
+
+TEST_F(ChatControllerTest, TheSessionHandsEachChatCodeToItsOwnHandler) {
+    ClassSession session(form);
+    chat->Register(session);
+    struct Arrival {
+        QByteArray first, last;
+        bool isPrivate;
+        bool operator==(const Arrival&) const = default;
+    };
+    std::vector<Arrival> arrivals;
+    QObject::connect(chat.get(), &ChatController::MessageArrived,
+                     [&](const QByteArray& first, const QByteArray& last, bool isPrivate) {
+                         arrivals.push_back({first, last, isPrivate});
+                     });
+    const struct {
+        QByteArray body;
+        QStringList lines;
+    } cases[] = {
+        {"Tom$$$Reed$$$2$$$255$$$0$$$hi", {QStringLiteral("[Tom Reed]"), QStringLiteral("hi")}},
+        {"Tom$$$Reed$$$12$$$255$$$0$$$psst",
+         {QStringLiteral("[Tom Reed in private]"), QStringLiteral("psst")}},
+        {"Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$0$$$ok",
+         {QStringLiteral("[Teacher Lee to Tom Reed in private]"), QStringLiteral("ok")}},
+        {"Tom$$$Reed$$$13$$$Mia Stone$$$255$$$0$$$secret", {}}, // students' own talk is not shown
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        session.HandleCommLine(Framed(c.body).chopped(2));
+        expected += c.lines;
+        EXPECT_EQ(Transcript(), expected) << c.body.constData();
+    }
+    // Only messages to the class or to the teacher go to the lesson record.
+    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"Tom", "Reed", false}, {"Tom", "Reed", true}}));
+    EXPECT_TRUE(form.dialogs->boxes.empty());
+}
+
+TEST_F(ChatControllerTest, AChatLineMayOpenABoxAtABadFieldOrTheFirstSpeech) {
+    const struct {
+        QByteArray body;
+        bool beforeSpeech; // the voice not tried yet
+        bool afterSpeech;
+    } cases[] = {
+        {"Tom$$$Reed$$$2$$$255$$$0$$$hi", false, false},
+        {"Tom$$$Reed$$$2$$$255$$$-1$$$hi", true, false},
+        {"Tom$$$Reed$$$12$$$255$$$True$$$hi", true, false},
+        {"Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$-1$$$hi", true, false},
+        {"Teacher$$$Lee$$$13$$$Tom Reed$$$255$$$0$$$hi", false, false},
+        {"Tom$$$Reed$$$2$$$red$$$0$$$hi", true, true},
+        {"Tom$$$Reed$$$12$$$255$$$yes$$$hi", true, true},
+        {"Teacher$$$Lee$$$13$$$Tom Reed$$$x$$$0$$$hi", true, true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<CommLine> line = ParseCommLine(Framed(c.body).chopped(2));
+        ASSERT_TRUE(line && line->code) << c.body.left(60).constData();
+        chat->SpeechTried = false;
+        EXPECT_EQ(chat->ChatLineMayOpenBox(*line), c.beforeSpeech) << c.body.left(60).constData();
+        chat->SpeechTried = true;
+        EXPECT_EQ(chat->ChatLineMayOpenBox(*line), c.afterSpeech) << c.body.left(60).constData();
+    }
 }
 
 } // namespace

@@ -73,28 +73,38 @@ TEST(ChatPieces, CutAtC0WhileSomethingNotBlankFollows) {
         EXPECT_EQ(ChatPieces(c.text), c.pieces) << c.text.toStdString();
 }
 
+// A chat line as it leaves the line parse: the sender and the fields after the code.
+CommLine ChatLine(const QByteArray& first, const QByteArray& last, const QByteArray& rest) {
+    return CommLine{first, last, 2, rest};
+}
+
 TEST(InboundChat, FieldsHeadersAndSpeechTexts) {
-    const InboundChat pub = ParseChatMessage("255$$$ -1 $$$good\xC0morning");
+    const InboundChat pub = ParseChatMessage(ChatLine("F", "L", "255$$$ -1 $$$good\xC0morning"));
+    EXPECT_EQ(pub.senderFirst, QStringLiteral("F"));
+    EXPECT_EQ(pub.senderLast, QStringLiteral("L"));
     EXPECT_EQ(pub.colour, 255);
     EXPECT_TRUE(pub.audio);
-    EXPECT_EQ(pub.pieces, QByteArrayList({"good", "morning"}));
-    EXPECT_EQ(ChatSpeechText(pub.pieces), " good morning");
-    EXPECT_EQ(PrivateChatSpeechText(pub.pieces), "goodmorning");
+    EXPECT_EQ(pub.pieces, QStringList({QStringLiteral("good"), QStringLiteral("morning")}));
+    EXPECT_EQ(ChatSpeechText(pub.pieces), QStringLiteral(" good morning"));
+    EXPECT_EQ(PrivateChatSpeechText(pub.pieces), QStringLiteral("goodmorning"));
+    EXPECT_EQ(ChatHeader(false, pub), QStringLiteral("[Audio from F L]"));
+    EXPECT_EQ(ChatHeader(true, pub), QStringLiteral("[Audio from F L in private]"));
+    InboundChat quiet = pub;
+    quiet.audio = false;
+    EXPECT_EQ(ChatHeader(false, quiet), QStringLiteral("[F L]"));
+    EXPECT_EQ(ChatHeader(true, quiet), QStringLiteral("[F L in private]"));
 
-    const InboundChat priv = ParsePrivateChatMessage("Tom Reed$$$-2147483640$$$False$$$hi$$$there");
-    EXPECT_EQ(priv.recipient, "Tom Reed");
+    const InboundChat priv = ParsePrivateChatMessage(
+        ChatLine("Teacher", "Lee", "Tom Reed$$$-2147483640$$$False$$$hi$$$there"));
+    EXPECT_EQ(priv.recipient, QStringLiteral("Tom Reed"));
     EXPECT_EQ(priv.colour, SystemColorToWire(8));
     EXPECT_FALSE(priv.audio);
-    EXPECT_EQ(priv.pieces, QByteArrayList({"hi$$$there"}));
-
-    EXPECT_EQ(ChatHeader(2, false, "F", "L"), "[F L]");
-    EXPECT_EQ(ChatHeader(2, true, "F", "L"), "[Audio from F L]");
-    EXPECT_EQ(ChatHeader(12, false, "F", "L"), "[F L in private]");
-    EXPECT_EQ(ChatHeader(12, true, "F", "L"), "[Audio from F L in private]");
-    EXPECT_EQ(PrivateChatHeader(false, "Teacher", "Lee", "Tom Reed"),
-              "[Teacher Lee to Tom Reed in private]");
-    EXPECT_EQ(PrivateChatHeader(true, "Teacher", "Lee", "Tom Reed"),
-              "[Audio Teacher Lee to Tom Reed in private]");
+    EXPECT_EQ(priv.pieces, QStringList({QStringLiteral("hi$$$there")}));
+    EXPECT_EQ(PrivateChatHeader(priv), QStringLiteral("[Teacher Lee to Tom Reed in private]"));
+    InboundChat spoken = priv;
+    spoken.audio = true;
+    EXPECT_EQ(PrivateChatHeader(spoken),
+              QStringLiteral("[Audio Teacher Lee to Tom Reed in private]"));
 
     for (const char* first : {"Teacher", " Teacher\t"})
         EXPECT_TRUE(FromTeacher(first)) << first;
@@ -114,7 +124,7 @@ TEST(InboundChat, BadColourOrFlagRaisesTheConversionError) {
     };
     for (const auto& c : cases) {
         try {
-            ParseChatMessage(c.rest);
+            ParseChatMessage(ChatLine("F", "L", c.rest));
             ADD_FAILURE() << c.rest.constData();
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.Text(), c.error);

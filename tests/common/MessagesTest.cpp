@@ -3,9 +3,11 @@
 // outbound body byte for byte.
 
 #include "QtPrinters.h"
+#include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
 #include "common/NameServerMessages.h"
+#include "common/WireCharset.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,38 @@ TEST(CommMessages, CoursePushAndSingleFields) {
     EXPECT_FALSE(other.failed);
     EXPECT_EQ(other.text, "Authentication Failed!$$$x");
     EXPECT_FALSE(ParseAuthenticationResult("authentication failed!").failed);
+}
+
+// The chat's text leaves the protocol layer decoded in the classroom's set: the sender, the
+// recipient and each piece, every byte one character that goes out as the same byte again.
+TEST(CommMessages, ChatTextIsDecodedInTheClassroomsSet) {
+    struct RestoreSet {
+        ~RestoreSet() { SetWireCharacterSet(DefaultWireCharacterSet); }
+    } restore;
+    const struct {
+        const char* set;
+        QByteArray first, recipient, text;
+        const char16_t *shownFirst, *shownRecipient, *shownPiece;
+    } cases[] = {
+        {"windows-1252", "Ren\xE9", "Zo\xEB", "caf\xE9 \x80", u"Ren\u00E9", u"Zo\u00EB",
+         u"caf\u00E9 \u20AC"},
+        {"windows-1251", "\xC8\xE2\xE0\xED", "\xC0\xED\xED\xE0", "\xEF\xF0\xE8\xE2\xE5\xF2",
+         u"\u0418\u0432\u0430\u043D", u"\u0410\u043D\u043D\u0430",
+         u"\u043F\u0440\u0438\u0432\u0435\u0442"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        ASSERT_TRUE(SetWireCharacterSet(c.set));
+        const InboundChat chat = ParsePrivateChatMessage(
+            CommLine{c.first, "Lee", 13, c.recipient + "$$$0$$$0$$$" + c.text + "\xC0x"});
+        EXPECT_EQ(chat.senderFirst, QString::fromUtf16(c.shownFirst));
+        EXPECT_EQ(chat.senderLast, QStringLiteral("Lee"));
+        EXPECT_EQ(chat.recipient, QString::fromUtf16(c.shownRecipient));
+        EXPECT_EQ(chat.pieces,
+                  QStringList({QString::fromUtf16(c.shownPiece), QStringLiteral("x")}));
+        // A name read from the line goes back as its bytes (a reply to the sender, say).
+        EXPECT_EQ(TextToWire(chat.recipient), c.recipient);
+    }
 }
 
 TEST(CommMessages, StatusReportsKeepTheFieldsBeforeABadOne) {
