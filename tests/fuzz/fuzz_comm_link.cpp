@@ -3,7 +3,7 @@
 // scripted). Every line is handled by one call, the shell is handed only targets the pushed-target
 // rule allows, and every reply is a well-formed protocol line.
 
-#include "FormHarness.h"
+#include "SessionHarness.h"
 #include "session/ClassSession.h"
 
 #include "common/Codec.h"
@@ -13,40 +13,41 @@
 
 namespace {
 
-FormHarness* harness;
+SessionHarness* harness;
 
 // The last line: a notice no input line ends with, so its box marks the end.
 const QByteArray EndNotice = "\x01end-of-input\x02";
 
 bool EndSeen() {
-    const auto& boxes = harness->dialogs->boxes;
+    const auto& boxes = harness->form().dialogs->boxes;
     return !boxes.empty() && boxes.back().text == WireToText(EndNotice);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    harness = new FormHarness;
-    harness->peer.Accept(harness->form->Session->TCPClient_VCServer);
+    harness = new SessionHarness(true);
+    harness->peer.Accept(harness->session().TCPClient_VCServer);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (harness->RenewIfEnded())
-        harness->peer.Accept(harness->form->Session->TCPClient_VCServer);
-    TForm_Main& form = *harness->form;
+        harness->peer.Accept(harness->session().TCPClient_VCServer);
+    ClassSession& session = harness->session();
+    TestFormPort& form = harness->form();
     // The same starting point for every input: a small class, an empty transcript.
-    form.Session->LoginFirst = "Ann";
-    form.Session->LoginLast = "Lee";
-    form.Session->CourseName = "Biology";
-    form.Session->Roster.Clear();
+    session.LoginFirst = "Ann";
+    session.LoginLast = "Lee";
+    session.CourseName = "Biology";
+    session.Roster.Clear();
     for (const char* name : {"Tom", "Mary"}) {
-        TStudent& student = form.Session->Roster.Add();
+        TStudent& student = session.Roster.Add();
         student.FirstName = name;
         student.LastName = "Reed";
     }
-    form.Memo_msg->clear();
-    harness->dialogs->boxes.clear();
+    harness->world->features->chatUi.Memo_msg->clear();
+    form.dialogs->boxes.clear();
     harness->shell->opened.clear();
 
     const QByteArray input = FuzzBytes(data, size);
@@ -54,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype lines = input.count('\n') + 2;
     qsizetype polls = 0;
     // A failed authentication ends the program, and nothing is read after it.
-    while (!EndSeen() && harness->ender->calls == 0) {
+    while (!EndSeen() && form.ender->calls == 0) {
         FUZZ_CHECK(++polls <= lines); // one line per poll: none may be skipped or stall
-        form.Session->TCPClient_VCServer.WaitForData(SettleMs);
-        form.Guarded([&] { form.Session->Timer2Timer(); });
+        session.TCPClient_VCServer.WaitForData(SettleMs);
+        form.Guarded([&] { session.Timer2Timer(); });
     }
-    FUZZ_CHECK(harness->ender->calls == 0 || input.contains("Authentication Failed!"));
+    FUZZ_CHECK(form.ender->calls == 0 || input.contains("Authentication Failed!"));
     for (const QString& target : harness->shell->opened)
         FUZZ_CHECK(IsSafePushedTarget(target));
     FUZZ_CHECK(AreWellFormedLines(harness->peer.Received()));
