@@ -195,8 +195,9 @@ fuzz)
     # New inputs go to a work folder; the corpus in the repository is only read.
     mkdir -p "$work/$t/corpus" "$work/$t/crashes"
     status=0
-    # Leaks are looked for once when the run ends rather than after every input: in the window
-    # targets a scan of the whole heap per input cost most of the time. A leak still fails the run.
+    # Leaks are looked for once when the run ends rather than after every input: in the targets
+    # of the message links a scan of the whole heap per input cost most of the time. A leak still
+    # fails the run.
     (cd "$work/$t" && "$sanitize_build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 \
       -detect_leaks=0 \
       -print_final_stats=1 -artifact_prefix="$work/$t/crashes/" \
