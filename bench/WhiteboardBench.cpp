@@ -77,7 +77,7 @@ std::vector<TDrawAction> Drawing(int count, QSize board) {
             records.push_back(TextAction({x(), y()}, "Note " + QByteArray::number(i)));
             continue;
         }
-        TBoardCanvas canvas;
+        DrawingCanvas canvas;
         canvas.Pen.Style = i % 3 ? psSolid : psDot;
         canvas.Pen.Width = 1 + i % 5;
         canvas.Brush.Style = TBrushStyle(std::array{bsSolid, bsClear, bsDiagCross}[i % 3]);
@@ -126,7 +126,7 @@ void DrawingBack(benchmark::State& state) {
 }
 BENCHMARK(DrawingBack)
     ->Arg(10000)
-    ->Arg(static_cast<int64_t>(40 * TBoardReplay::Interval - 1))
+    ->Arg(static_cast<int64_t>(40 * BoardReplayer::Interval - 1))
     ->Unit(benchmark::kMillisecond);
 
 // Back when no copy holds any more (the first record changed): the whole replay, taking the

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     AnswerInformationOptions(argc, argv, UseLanguage);
     UseTimeStampedMessages();
     PrepareBrowserEnvironment();
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     // Before anything is shown or printed, a complaint about the command line included.
     UseLanguage(LanguageOption(app.arguments()));
     const std::optional<CommandLineOptions> options = ReadCommandLine(app.arguments());

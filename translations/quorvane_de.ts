@@ -1257,6 +1257,17 @@
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
@@ -1530,18 +1541,7 @@
     </message>
 </context>
 <context>
-    <name>TStatusBar</name>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>TTallyStrip</name>
+    <name>TallyStrip</name>
     <message>
         <source>Class tally</source>
         <translation>Klassenübersicht</translation>
@@ -1578,37 +1578,6 @@
         <source>%1%</source>
         <comment>the share of the class that answered, when there is no room for words</comment>
         <translation>%1 %</translation>
-    </message>
-</context>
-<context>
-    <name>TTranscriptFindBar</name>
-    <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>Find in transcript</source>
-        <translation>Im Chatverlauf suchen</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+F3)</source>
-        <translation>Vorheriger Treffer (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Next match (F3)</source>
-        <translation>Nächster Treffer (F3)</translation>
-    </message>
-    <message>
-        <source>Close (Escape)</source>
-        <translation>Schließen (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1618,37 @@
     <message>
         <source>it is not a file of your own.</source>
         <translation>es ist keine Datei, die Ihnen gehört.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptFindBar</name>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Find in transcript</source>
+        <translation>Im Chatverlauf suchen</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Vorheriger Treffer (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Nächster Treffer (F3)</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Escape)</translation>
     </message>
 </context>
 <context>

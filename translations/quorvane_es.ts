@@ -1257,6 +1257,17 @@
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
@@ -1530,18 +1541,7 @@
     </message>
 </context>
 <context>
-    <name>TStatusBar</name>
-    <message>
-        <source>Status:</source>
-        <translation>Estado:</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-</context>
-<context>
-    <name>TTallyStrip</name>
+    <name>TallyStrip</name>
     <message>
         <source>Class tally</source>
         <translation>Recuento de la clase</translation>
@@ -1578,37 +1578,6 @@
         <source>%1%</source>
         <comment>the share of the class that answered, when there is no room for words</comment>
         <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>TTranscriptFindBar</name>
-    <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Find in transcript</source>
-        <translation>Buscar en el historial</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+F3)</source>
-        <translation>Coincidencia anterior (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Next match (F3)</source>
-        <translation>Coincidencia siguiente (F3)</translation>
-    </message>
-    <message>
-        <source>Close (Escape)</source>
-        <translation>Cerrar (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1618,37 @@
     <message>
         <source>it is not a file of your own.</source>
         <translation>no es un archivo de su propiedad.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptFindBar</name>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Find in transcript</source>
+        <translation>Buscar en el historial</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Coincidencia anterior (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Cerrar (Escape)</translation>
     </message>
 </context>
 <context>

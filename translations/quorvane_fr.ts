@@ -1257,6 +1257,17 @@
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
@@ -1530,18 +1541,7 @@
     </message>
 </context>
 <context>
-    <name>TStatusBar</name>
-    <message>
-        <source>Status:</source>
-        <translation>État&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-</context>
-<context>
-    <name>TTallyStrip</name>
+    <name>TallyStrip</name>
     <message>
         <source>Class tally</source>
         <translation>Décompte de la classe</translation>
@@ -1578,37 +1578,6 @@
         <source>%1%</source>
         <comment>the share of the class that answered, when there is no room for words</comment>
         <translation>%1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>TTranscriptFindBar</name>
-    <message>
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Rechercher&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Find in transcript</source>
-        <translation>Rechercher dans l’historique</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+F3)</source>
-        <translation>Résultat précédent (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Next match (F3)</source>
-        <translation>Résultat suivant (F3)</translation>
-    </message>
-    <message>
-        <source>Close (Escape)</source>
-        <translation>Fermer (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1618,37 @@
     <message>
         <source>it is not a file of your own.</source>
         <translation>ce n’est pas un fichier qui vous appartient.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptFindBar</name>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find in transcript</source>
+        <translation>Rechercher dans l’historique</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Résultat précédent (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Résultat suivant (F3)</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Escape)</translation>
     </message>
 </context>
 <context>

@@ -1269,6 +1269,17 @@
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
@@ -1542,18 +1553,7 @@
     </message>
 </context>
 <context>
-    <name>TStatusBar</name>
-    <message>
-        <source>Status:</source>
-        <translation>Stan:</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-</context>
-<context>
-    <name>TTallyStrip</name>
+    <name>TallyStrip</name>
     <message>
         <source>Class tally</source>
         <translation>Podsumowanie klasy</translation>
@@ -1590,37 +1590,6 @@
         <source>%1%</source>
         <comment>the share of the class that answered, when there is no room for words</comment>
         <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>TTranscriptFindBar</name>
-    <message>
-        <source>No matches</source>
-        <translation>Brak wyników</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 z %2</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Znajdź:</translation>
-    </message>
-    <message>
-        <source>Find in transcript</source>
-        <translation>Znajdź w zapisie rozmowy</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+F3)</source>
-        <translation>Poprzedni wynik (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Next match (F3)</source>
-        <translation>Następny wynik (F3)</translation>
-    </message>
-    <message>
-        <source>Close (Escape)</source>
-        <translation>Zamknij (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1630,37 @@
     <message>
         <source>it is not a file of your own.</source>
         <translation>nie jest to Twój własny plik.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptFindBar</name>
+    <message>
+        <source>No matches</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Znajdź:</translation>
+    </message>
+    <message>
+        <source>Find in transcript</source>
+        <translation>Znajdź w zapisie rozmowy</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Poprzedni wynik (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Następny wynik (F3)</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Zamknij (Escape)</translation>
     </message>
 </context>
 <context>

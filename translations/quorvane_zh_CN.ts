@@ -1245,6 +1245,17 @@
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Login</name>
     <message>
         <source>First Name:</source>
@@ -1518,18 +1529,7 @@
     </message>
 </context>
 <context>
-    <name>TStatusBar</name>
-    <message>
-        <source>Status:</source>
-        <translation>状态：</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-</context>
-<context>
-    <name>TTallyStrip</name>
+    <name>TallyStrip</name>
     <message>
         <source>Class tally</source>
         <translation>全班统计</translation>
@@ -1566,37 +1566,6 @@
         <source>%1%</source>
         <comment>the share of the class that answered, when there is no room for words</comment>
         <translation>%1%</translation>
-    </message>
-</context>
-<context>
-    <name>TTranscriptFindBar</name>
-    <message>
-        <source>No matches</source>
-        <translation>无匹配项</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>查找：</translation>
-    </message>
-    <message>
-        <source>Find in transcript</source>
-        <translation>在聊天记录中查找</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+F3)</source>
-        <translation>上一个匹配项 (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Next match (F3)</source>
-        <translation>下一个匹配项 (F3)</translation>
-    </message>
-    <message>
-        <source>Close (Escape)</source>
-        <translation>关闭 (Escape)</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1606,37 @@
     <message>
         <source>it is not a file of your own.</source>
         <translation>它不是您自己的文件。</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptFindBar</name>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Find in transcript</source>
+        <translation>在聊天记录中查找</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>上一个匹配项 (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>下一个匹配项 (F3)</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>关闭 (Escape)</translation>
     </message>
 </context>
 <context>

@@ -79,8 +79,8 @@ void ChatController::ConnectControls() {
         ConnectGuarded(form, action, &QAction::triggered, this, handler);
     ConnectGuarded(form, ui.ColorBox, &QComboBox::currentIndexChanged, this,
                    &ChatController::ColorBoxChange);
-    ConnectGuarded(form, qobject_cast<TDropDownComboBox*>(ui.ComboBox_Online),
-                   &TDropDownComboBox::DropDown, this, &ChatController::ComboBox_OnlineDropDown);
+    ConnectGuarded(form, qobject_cast<DropDownComboBox*>(ui.ComboBox_Online),
+                   &DropDownComboBox::DropDown, this, &ChatController::ComboBox_OnlineDropDown);
 }
 
 void ChatController::Register(ClassSession& session) {
@@ -316,20 +316,20 @@ void ChatController::FormCloseQuery(bool& CanClose) {
 
 void ChatController::CreateFindBar() {
     // The page builder makes the transcript a box with room for the bar.
-    ui.FindBar_Transcript = new TTranscriptFindBar(qobject_cast<TTranscriptEdit*>(ui.Memo_msg));
+    ui.FindBar_Transcript = new TranscriptFindBar(qobject_cast<TranscriptEdit*>(ui.Memo_msg));
     const struct {
         QAction*& action;
         const char* name;
         const char* text;
         QKeySequence keys;
-        void (TTranscriptFindBar::*step)();
+        void (TranscriptFindBar::*step)();
     } actions[] = {
         {ui.Action_Find, "Action_Find", QT_TR_NOOP("Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
-         &TTranscriptFindBar::Open},
+         &TranscriptFindBar::Open},
         {ui.Action_FindNext, "Action_FindNext", QT_TR_NOOP("Find Next"), QKeySequence(Qt::Key_F3),
-         &TTranscriptFindBar::Next},
+         &TranscriptFindBar::Next},
         {ui.Action_FindPrevious, "Action_FindPrevious", QT_TR_NOOP("Find Previous"),
-         QKeySequence(Qt::SHIFT | Qt::Key_F3), &TTranscriptFindBar::Previous},
+         QKeySequence(Qt::SHIFT | Qt::Key_F3), &TranscriptFindBar::Previous},
     };
     for (const auto& a : actions) {
         a.action = new QAction(tr(a.text), form.Window());

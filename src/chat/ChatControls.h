@@ -12,7 +12,7 @@ class QGroupBox;
 class QLabel;
 class QTextEdit;
 class QToolButton;
-class TTranscriptFindBar;
+class TranscriptFindBar;
 
 struct ChatControls {
     QGroupBox* GroupBox5 = nullptr;
@@ -30,7 +30,7 @@ struct ChatControls {
     QAction* Action_Record = nullptr;
     FileDialogSettings SaveDialog;
     // Finding in the transcript.
-    TTranscriptFindBar* FindBar_Transcript = nullptr;
+    TranscriptFindBar* FindBar_Transcript = nullptr;
     QAction* Action_Find = nullptr;         // Ctrl+F
     QAction* Action_FindNext = nullptr;     // F3
     QAction* Action_FindPrevious = nullptr; // Shift+F3

@@ -60,7 +60,7 @@ QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(4);
 
-    f.Memo_msg = Named(new TTranscriptEdit, "Memo_msg");
+    f.Memo_msg = Named(new TranscriptEdit, "Memo_msg");
     f.Memo_msg->setReadOnly(true);
     f.Memo_msg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     f.Memo_msg->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -73,7 +73,7 @@ QGroupBox* BuildInstantMessageGroup(ChatControls& f) {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
 
-    f.ComboBox_Online = Named(new TDropDownComboBox, "ComboBox_Online");
+    f.ComboBox_Online = Named(new DropDownComboBox, "ComboBox_Online");
     f.ComboBox_Online->setEditable(false);
     // The chosen target goes on the wire as it reads, so "ALL" stays as it is in every language.
     f.ComboBox_Online->addItem(QStringLiteral("ALL"));

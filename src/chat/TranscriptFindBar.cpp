@@ -27,8 +27,8 @@ QString FindPositionText(const QString& text, int index, int count) {
     if (text.isEmpty())
         return {};
     if (count == 0)
-        return QCoreApplication::translate("TTranscriptFindBar", "No matches");
-    return QCoreApplication::translate("TTranscriptFindBar", "%1 of %2").arg(index + 1).arg(count);
+        return QCoreApplication::translate("TranscriptFindBar", "No matches");
+    return QCoreApplication::translate("TranscriptFindBar", "%1 of %2").arg(index + 1).arg(count);
 }
 
 namespace {
@@ -46,7 +46,7 @@ QToolButton* BarButton(QWidget* parent, const QString& name, const QString& text
 
 } // namespace
 
-TTranscriptFindBar::TTranscriptFindBar(TTranscriptEdit* transcript)
+TranscriptFindBar::TranscriptFindBar(TranscriptEdit* transcript)
     : QFrame(transcript), transcript_(transcript) {
     setObjectName(QStringLiteral("FindBar_Transcript"));
     setFrameShape(QFrame::StyledPanel);
@@ -88,7 +88,7 @@ TTranscriptFindBar::TTranscriptFindBar(TTranscriptEdit* transcript)
     hide();
 }
 
-void TTranscriptFindBar::Open() {
+void TranscriptFindBar::Open() {
     transcript_->ReserveBottom(sizeHint().height());
     Place();
     show();
@@ -98,7 +98,7 @@ void TTranscriptFindBar::Open() {
     Search();
 }
 
-void TTranscriptFindBar::Close() {
+void TranscriptFindBar::Close() {
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     hide();
     transcript_->ReserveBottom(0);
@@ -109,15 +109,15 @@ void TTranscriptFindBar::Close() {
         transcript_->setFocus(Qt::OtherFocusReason);
 }
 
-void TTranscriptFindBar::Next() {
+void TranscriptFindBar::Next() {
     Step(1);
 }
 
-void TTranscriptFindBar::Previous() {
+void TranscriptFindBar::Previous() {
     Step(-1);
 }
 
-void TTranscriptFindBar::Search() {
+void TranscriptFindBar::Search() {
     // Stay at the match the teacher was at, or the first one after it.
     const int from =
         current_ >= 0 && current_ < matches_.size() ? matches_[current_].selectionStart() : 0;
@@ -131,7 +131,7 @@ void TTranscriptFindBar::Search() {
     ShowMatches();
 }
 
-void TTranscriptFindBar::Step(int delta) {
+void TranscriptFindBar::Step(int delta) {
     if (isHidden()) {
         Open();
         return;
@@ -143,7 +143,7 @@ void TTranscriptFindBar::Step(int delta) {
     ShowMatches();
 }
 
-void TTranscriptFindBar::ShowMatches() {
+void TranscriptFindBar::ShowMatches() {
     QList<QTextEdit::ExtraSelection> highlights;
     for (int i = 0; i < matches_.size(); ++i) {
         QTextEdit::ExtraSelection highlight;
@@ -164,19 +164,19 @@ void TTranscriptFindBar::ShowMatches() {
     }
 }
 
-void TTranscriptFindBar::Place() {
+void TranscriptFindBar::Place() {
     // In the strip the transcript keeps free below its text.
     const QRect area = transcript_->viewport()->geometry();
     setGeometry(area.left(), area.bottom() + 1, area.width(), sizeHint().height());
 }
 
-bool TTranscriptFindBar::eventFilter(QObject* watched, QEvent* event) {
+bool TranscriptFindBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == transcript_ && event->type() == QEvent::Resize && !isHidden())
         Place();
     return QFrame::eventFilter(watched, event);
 }
 
-void TTranscriptFindBar::keyPressEvent(QKeyEvent* event) {
+void TranscriptFindBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         Close();
         return;

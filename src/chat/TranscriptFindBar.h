@@ -23,7 +23,7 @@ QList<QTextCursor> FindAll(const QTextDocument& document, const QString& text);
 QString FindPositionText(const QString& text, int index, int count);
 
 // The transcript box: a text box that can keep a strip below its text free for the find bar.
-class TTranscriptEdit : public QTextEdit {
+class TranscriptEdit : public QTextEdit {
     Q_OBJECT
 
 public:
@@ -31,11 +31,11 @@ public:
     void ReserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
 };
 
-class TTranscriptFindBar : public QFrame {
+class TranscriptFindBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TTranscriptFindBar(TTranscriptEdit* transcript);
+    explicit TranscriptFindBar(TranscriptEdit* transcript);
 
     QLineEdit* Edit_Find = nullptr;
     QLabel* Label_FindPosition = nullptr;
@@ -58,7 +58,7 @@ private:
     void ShowMatches();
     void Place();
 
-    TTranscriptEdit* transcript_;
+    TranscriptEdit* transcript_;
     QList<QTextCursor> matches_;
     int current_ = -1;
 };

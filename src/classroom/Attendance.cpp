@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-void TAttendance::Observe(const TStudentList& roster, const QDateTime& now) {
+void AttendanceLog::Observe(const TStudentList& roster, const QDateTime& now) {
     bool sameRoster = static_cast<int>(people_.size()) == roster.Count();
     for (int i = 0; sameRoster && i < roster.Count(); ++i)
         sameRoster = people_[static_cast<size_t>(i)].first == roster.Item(i).FirstName &&
@@ -27,14 +27,14 @@ void TAttendance::Observe(const TStudentList& roster, const QDateTime& now) {
     }
 }
 
-const std::vector<OnlineInterval>& TAttendance::Intervals(int index) const {
+const std::vector<OnlineInterval>& AttendanceLog::Intervals(int index) const {
     static const std::vector<OnlineInterval> none;
     if (index < 0 || index >= static_cast<int>(people_.size()))
         return none;
     return people_[static_cast<size_t>(index)].intervals;
 }
 
-std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
+std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const AttendanceLog& record,
                                           const QDateTime& now) {
     std::vector<AttendanceRow> rows;
     for (int i = 0; i < roster.Count(); ++i) {

@@ -18,7 +18,7 @@ struct OnlineInterval {
     QDateTime to; // invalid while the student is still online
 };
 
-class TAttendance {
+class AttendanceLog {
 public:
     // Compares every student's online state with what was recorded and opens or closes the
     // student's interval at `now`. Harmless to call when nothing changed. A roster of other
@@ -48,7 +48,7 @@ struct AttendanceRow {
 };
 
 // The report of the whole roster at `now`, in roster order.
-std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const TAttendance& record,
+std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const AttendanceLog& record,
                                           const QDateTime& now);
 
 // The columns of the report, in the order of the saved file and of the lesson report's table:

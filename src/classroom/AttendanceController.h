@@ -27,7 +27,7 @@ public:
     // as the lesson report beside it is; a failure is shown in a box.
     void SaveAttendanceAtEnd(const QDateTime& lessonStart);
 
-    TAttendance Attendance;
+    AttendanceLog Attendance;
 
 private:
     SeatMapControls& ui;

@@ -45,7 +45,7 @@ void BuildClassroom(SeatMapControls& f, QWidget* page) {
     f.ScrollBox_Class->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     f.ScrollBox_Class->setBackgroundRole(QPalette::Base);
     panelLayout->addWidget(f.ScrollBox_Class);
-    f.imgClassroom = Named(new TPictureBox, "imgClassroom");
+    f.imgClassroom = Named(new PictureBox, "imgClassroom");
     f.imgClassroom->SetWhitePicture(QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
     f.ScrollBox_Class->setWidget(f.imgClassroom);
 

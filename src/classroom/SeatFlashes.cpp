@@ -1,13 +1,13 @@
 #include "classroom/SeatFlashes.h"
 
 #include <QTimer>
-TSeatFlashes::TSeatFlashes() = default;
+SeatFlasher::SeatFlasher() = default;
 
-TSeatFlashes::~TSeatFlashes() {
+SeatFlasher::~SeatFlasher() {
     StopAll();
 }
 
-void TSeatFlashes::Discard(Flash& flash) {
+void SeatFlasher::Discard(Flash& flash) {
     // The timer may be the one whose tick is running: the event loop deletes it.
     if (flash.timer) {
         flash.timer->stop();
@@ -15,7 +15,7 @@ void TSeatFlashes::Discard(Flash& flash) {
     }
 }
 
-void TSeatFlashes::Start(int seat, QImage bitmap) {
+void SeatFlasher::Start(int seat, QImage bitmap) {
     Flash& flash = flashes_[seat];
     flash.bitmap = std::move(bitmap);
     flash.step = 0;
@@ -29,7 +29,7 @@ void TSeatFlashes::Start(int seat, QImage bitmap) {
         Paint(seat, flash.bitmap, true);
 }
 
-void TSeatFlashes::Advance(int seat) {
+void SeatFlasher::Advance(int seat) {
     const auto found = flashes_.find(seat);
     if (found == flashes_.end())
         return;
@@ -45,14 +45,14 @@ void TSeatFlashes::Advance(int seat) {
         Done(seat);
 }
 
-void TSeatFlashes::PaintAll() const {
+void SeatFlasher::PaintAll() const {
     if (!Paint)
         return;
     for (const auto& [seat, flash] : flashes_)
         Paint(seat, flash.bitmap, flash.step % 2 == 0);
 }
 
-void TSeatFlashes::StopAll() {
+void SeatFlasher::StopAll() {
     for (auto& [seat, flash] : flashes_)
         Discard(flash);
     flashes_.clear();

@@ -13,12 +13,12 @@
 
 class QTimer;
 
-class TSeatFlashes {
+class SeatFlasher {
 public:
-    TSeatFlashes();
-    ~TSeatFlashes();
-    TSeatFlashes(const TSeatFlashes&) = delete;
-    TSeatFlashes& operator=(const TSeatFlashes&) = delete;
+    SeatFlasher();
+    ~SeatFlasher();
+    SeatFlasher(const SeatFlasher&) = delete;
+    SeatFlasher& operator=(const SeatFlasher&) = delete;
 
     // Paints one step of a seat's flash on the map as it is now: the picture, or white.
     std::function<void(int seat, const QImage& bitmap, bool shown)> Paint;

@@ -159,8 +159,7 @@ QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArr
             }
         }
     }
-    const TImageList& icons =
-        (letter == 's' || letter == 'S') ? *ui.ImageList : *ui.ImageList_Large;
+    const IconList& icons = (letter == 's' || letter == 'S') ? *ui.ImageList : *ui.ImageList_Large;
     return icons.Image(status >= 0 && status < icons.Count() ? status : 0, density);
 }
 
@@ -276,7 +275,7 @@ void SeatMapController::BlinkPicture(int x, int y, const QImage& bitmap, bool sh
 }
 
 void SeatMapController::CreateSeatFlashes() {
-    SeatFlashes = std::make_unique<TSeatFlashes>();
+    SeatFlashes = std::make_unique<SeatFlasher>();
     SeatFlashes->Paint = [this](int seat, const QImage& bitmap, bool shown) {
         // A seat of a class that has shrunk meanwhile is no longer on the map.
         if (seat > session.ClassRoster().Count())

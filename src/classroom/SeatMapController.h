@@ -20,7 +20,7 @@ class FormPort;
 class QKeyEvent;
 class QPainter;
 class StoreListing;
-class TSeatFlashes;
+class SeatFlasher;
 class TStudent;
 struct CommLine;
 
@@ -41,7 +41,7 @@ public:
     // `density` is the pixel density of the picture it is drawn on.
     QImage LoadFaceBitmap(const QByteArray& first, const QByteArray& last, char letter, int faceSet,
                           int status, const StoreListing* store = nullptr, qreal density = 1.0);
-    // Blinks a seat's large picture three times (see TSeatFlashes) and then redraws the map;
+    // Blinks a seat's large picture three times (see SeatFlasher) and then redraws the map;
     // returns at once.
     void FlashSeat(int seat);
     // One step of a blink: the picture at (x, y) of the map, or white where it was.
@@ -78,7 +78,7 @@ public:
 
     void StopFlashes();
 
-    std::unique_ptr<TSeatFlashes> SeatFlashes;
+    std::unique_ptr<SeatFlasher> SeatFlashes;
 
 signals:
     // A student's status report took them offline.

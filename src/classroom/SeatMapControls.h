@@ -11,13 +11,13 @@ class QGroupBox;
 class QMenu;
 class QScrollArea;
 class QToolButton;
-class TImageList;
-class TPictureBox;
+class IconList;
+class PictureBox;
 
 struct SeatMapControls {
     QFrame* Panel_Class = nullptr;
     QScrollArea* ScrollBox_Class = nullptr; // scrolls the map of a class larger than the panel
-    TPictureBox* imgClassroom = nullptr;
+    PictureBox* imgClassroom = nullptr;
     QGroupBox* grbExpression = nullptr;
     QToolButton* changeStatus = nullptr;  // Happy, tag 1
     QToolButton* SpeedButton7 = nullptr;  // Sad, tag 2
@@ -26,8 +26,8 @@ struct SeatMapControls {
     QToolButton* SpeedButton10 = nullptr; // Yes, tag 5
     QToolButton* SpeedButton11 = nullptr; // No, tag 6
     QButtonGroup* ExpressionGroup = nullptr;
-    TImageList* ImageList = nullptr;          // 32 x 32 faces, index = status value
-    TImageList* ImageList_Large = nullptr;    // the same faces at 64 x 64
+    IconList* ImageList = nullptr;            // 32 x 32 faces, index = status value
+    IconList* ImageList_Large = nullptr;      // the same faces at 64 x 64
     QAction* Action_SaveAttendance = nullptr; // "Save Attendance..." on the map's menu
     QMenu* ClassroomMenu = nullptr;
 };

@@ -12,7 +12,7 @@ TBrushStyle IntToBrushStyle(int value) {
     return value >= bsSolid && value <= bsDiagCross ? TBrushStyle(value) : bsClear;
 }
 
-QByteArray TDrawRecord::EncodeFields() const {
+QByteArray DrawRecord::EncodeFields() const {
     const auto n = [](std::int32_t value) { return QByteArray::number(value); };
     if (Kind == dkText)
         return JoinFields({n(Kind), n(X1), n(Y1), Text});

@@ -42,7 +42,7 @@ TPenStyle IntToPenStyle(int value);
 TBrushStyle IntToBrushStyle(int value);
 
 // One finished shape or text on the board, as recorded and sent. Colours are wire colours.
-struct TDrawRecord {
+struct DrawRecord {
     std::int32_t X1 = 0;
     std::int32_t Y1 = 0;
     std::int32_t X2 = 0;
@@ -59,13 +59,13 @@ struct TDrawRecord {
     // text holding the separator reads back as more fields.
     QByteArray EncodeFields() const;
 
-    friend bool operator==(const TDrawRecord&, const TDrawRecord&) = default;
+    friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 
 // The drawing message: "3" and the fields of every record in order; no records give "3" alone.
 template <typename Record> QByteArray DrawingMessageBody(const std::vector<Record>& records) {
     QByteArray body = QByteArray::number(CommCode::Drawing);
-    for (const TDrawRecord& record : records) {
+    for (const DrawRecord& record : records) {
         body += FieldSeparator;
         body += record.EncodeFields();
     }

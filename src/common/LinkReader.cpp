@@ -4,7 +4,7 @@
 
 #include <utility>
 
-TLinkReader::TLinkReader(TcpClient& link, TickSource ticks)
+LinkReader::LinkReader(TcpClient& link, TickSource ticks)
     : link_(link), ticks_(std::move(ticks)), check_(new QTimer(&context_)) {
     check_->setInterval(CheckMs);
     QObject::connect(check_, &QTimer::timeout, &context_, [this] {
@@ -19,12 +19,12 @@ TLinkReader::TLinkReader(TcpClient& link, TickSource ticks)
     });
 }
 
-TLinkReader::~TLinkReader() {
+LinkReader::~LinkReader() {
     link_.SetReadWatch(false);
     link_.WatchReadable({});
 }
 
-void TLinkReader::start() {
+void LinkReader::start() {
     active_ = true;
     check_->start();
     link_.SetReadWatch(true);
@@ -33,7 +33,7 @@ void TLinkReader::start() {
         Post();
 }
 
-void TLinkReader::stop() {
+void LinkReader::stop() {
     active_ = false;
     check_->stop();
     ++stops_;
@@ -41,7 +41,7 @@ void TLinkReader::stop() {
     link_.SetReadWatch(false);
 }
 
-void TLinkReader::Slice(const Handler& handle, const Gate& mayHandleNow) {
+void LinkReader::Slice(const Handler& handle, const Gate& mayHandleNow) {
     const unsigned stops = stops_;
     const std::uint32_t start = ticks_();
     for (bool first = true;; first = false) {
@@ -80,12 +80,12 @@ void TLinkReader::Slice(const Handler& handle, const Gate& mayHandleNow) {
     }
 }
 
-void TLinkReader::Resume() {
+void LinkReader::Resume() {
     if (held_)
         Post();
 }
 
-void TLinkReader::Post() {
+void LinkReader::Post() {
     if (posted_)
         return;
     posted_ = true;

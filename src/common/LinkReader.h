@@ -18,12 +18,12 @@
 
 class QTimer;
 
-class TLinkReader {
+class LinkReader {
 public:
-    explicit TLinkReader(TcpClient& link, TickSource ticks = SystemTicks);
-    ~TLinkReader();
-    TLinkReader(const TLinkReader&) = delete;
-    TLinkReader& operator=(const TLinkReader&) = delete;
+    explicit LinkReader(TcpClient& link, TickSource ticks = SystemTicks);
+    ~LinkReader();
+    LinkReader(const LinkReader&) = delete;
+    LinkReader& operator=(const LinkReader&) = delete;
 
     // Called from the event loop while the reader is active: when lines may be waiting, and
     // every CheckMs besides, so that a link whose output has stalled is found out even while

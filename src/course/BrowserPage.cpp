@@ -31,6 +31,6 @@ void BuildWebBrowser(CourseControls& f, QWidget* page) {
     layout->addWidget(f.CoolBar1);
 
     // The view itself is made when the page first shows (see course/LazyBrowser.h).
-    f.WebBrowser1 = Named(new TLazyBrowser, "WebBrowser1");
+    f.WebBrowser1 = Named(new LazyBrowser, "WebBrowser1");
     layout->addWidget(f.WebBrowser1, 1);
 }

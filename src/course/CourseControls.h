@@ -12,7 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TLazyBrowser;
+class LazyBrowser;
 
 struct CourseControls {
     // Course addresses
@@ -29,8 +29,8 @@ struct CourseControls {
     QAction* Action_Preview = nullptr;
     QAction* Action_Clear = nullptr;
     // Web browser
-    TLazyBrowser* WebBrowser1 = nullptr; // makes its browser view when first needed
-    QFrame* CoolBar1 = nullptr;          // hidden address bar
+    LazyBrowser* WebBrowser1 = nullptr; // makes its browser view when first needed
+    QFrame* CoolBar1 = nullptr;         // hidden address bar
     QComboBox* URLs = nullptr;
     // Meeting sheet
     QGroupBox* grbMeeting = nullptr;

@@ -34,13 +34,13 @@ protected:
 
 } // namespace
 
-TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
+LazyBrowser::LazyBrowser(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 }
 
-QWebEngineView* TLazyBrowser::View() {
+QWebEngineView* LazyBrowser::View() {
     if (!view_) {
         view_ = new QWebEngineView(this);
         view_->setPage(new PageWithoutDialogs(view_));
@@ -62,14 +62,14 @@ QWebEngineView* TLazyBrowser::View() {
     return view_;
 }
 
-void TLazyBrowser::Load(const QUrl& url) {
+void LazyBrowser::Load(const QUrl& url) {
     if (view_)
         view_->load(url);
     else
         pending_ = url;
 }
 
-void TLazyBrowser::showEvent(QShowEvent* event) {
+void LazyBrowser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     View();
 }

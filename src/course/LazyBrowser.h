@@ -11,11 +11,11 @@
 
 class QWebEngineView;
 
-class TLazyBrowser : public QWidget {
+class LazyBrowser : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TLazyBrowser(QWidget* parent = nullptr);
+    explicit LazyBrowser(QWidget* parent = nullptr);
 
     // The browser view, made on the first call; it goes to the address last given to Load.
     QWebEngineView* View();

@@ -188,8 +188,8 @@ bool FaceImagesController::SyncFaceImages() {
     // The wait below runs the event loop; a request arriving meanwhile has nothing to add.
     if (storeBusy_)
         return false;
-    TBusyWait busy(form.Window(), session.ImageServer(), tr("Receiving face pictures..."),
-                   form.services().ticks, [this] { return session.Leaving(); });
+    BusyWait busy(form.Window(), session.ImageServer(), tr("Receiving face pictures..."),
+                  form.services().ticks, [this] { return session.Leaving(); });
     // Until the exchange ends, the store is half built or half restored: the seat map draws
     // the icons meanwhile and the pictures once it is over.
     storeBusy_ = true;

@@ -5,7 +5,7 @@
 
 #include "widgets/Services.h"
 
-class TImageList;
+class IconList;
 class QWidget;
 class QCheckBox;
 class QGroupBox;
@@ -34,5 +34,5 @@ struct FaceImagesControls {
 
 // Builds the page above the image-management `permissions` group and names its controls
 // (faceimages/FaceImagesPage.cpp); `icons` gives the expression rows their faces.
-void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& icons,
+void BuildFaceImages(FaceImagesControls& f, QWidget* page, const IconList& icons,
                      QWidget* permissions);

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 using namespace LayoutKit;
 
-void BuildFaceImages(FaceImagesControls& f, QWidget* page, const TImageList& icons,
+void BuildFaceImages(FaceImagesControls& f, QWidget* page, const IconList& icons,
                      QWidget* permissions) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 6, 8, 8);

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-TClassTally TallyClass(const TStudentList& roster) {
-    TClassTally tally;
+ClassTally TallyClass(const TStudentList& roster) {
+    ClassTally tally;
     tally.roster = roster.Count();
     for (int i = 0; i < roster.Count(); ++i) {
         const int status = roster.Item(i).Status;
@@ -24,7 +24,7 @@ QString FaceLabel(int status) {
     return word;
 }
 
-QString TallyDescription(const TClassTally& tally) {
+QString TallyDescription(const ClassTally& tally) {
     QStringList faces;
     for (int status = 1; status < StatusCount; ++status)
         faces << QStringLiteral("%1 %2").arg(FaceLabel(status)).arg(tally.Count(status));
@@ -34,14 +34,14 @@ QString TallyDescription(const TClassTally& tally) {
                .arg(tally.roster);
 }
 
-QString TPollResult::Text() const {
+QString PollResult::Text() const {
     return QCoreApplication::translate("ClassTally", "Poll: Yes %1, No %2, no answer %3")
         .arg(yes)
         .arg(no)
         .arg(unanswered);
 }
 
-void TQuickPoll::Start(const TStudentList& roster, const QDateTime& at) {
+void QuickPoll::Start(const TStudentList& roster, const QDateTime& at) {
     people_.clear();
     for (int i = 0; i < roster.Count(); ++i)
         people_.push_back(
@@ -51,7 +51,7 @@ void TQuickPoll::Start(const TStudentList& roster, const QDateTime& at) {
     running_ = true;
 }
 
-void TQuickPoll::StatusReport(const QByteArray& first, const QByteArray& last, int status) {
+void QuickPoll::StatusReport(const QByteArray& first, const QByteArray& last, int status) {
     if (!running_ || status < 0 || status >= StatusCount)
         return;
     // The same lookup as the class list's: the first entry of those names.
@@ -67,15 +67,15 @@ void TQuickPoll::StatusReport(const QByteArray& first, const QByteArray& last, i
     }
 }
 
-void TQuickPoll::Stop(const QDateTime& at) {
+void QuickPoll::Stop(const QDateTime& at) {
     if (!running_)
         return;
     running_ = false;
     stopped_ = at;
 }
 
-TPollResult TQuickPoll::Result() const {
-    TPollResult result;
+PollResult QuickPoll::Result() const {
+    PollResult result;
     result.started = started_;
     result.stopped = stopped_;
     for (const Person& person : people_) {

@@ -17,7 +17,7 @@
 inline constexpr int StatusYes = 5;
 inline constexpr int StatusNo = 6;
 
-struct TClassTally {
+struct ClassTally {
     // faces[s]: online students whose status value is s; faces[0] (offline) stays 0.
     std::array<int, StatusCount> faces{};
     int online = 0;
@@ -26,20 +26,20 @@ struct TClassTally {
     int Count(int status) const {
         return status > 0 && status < StatusCount ? faces[static_cast<size_t>(status)] : 0;
     }
-    bool operator==(const TClassTally&) const = default;
+    bool operator==(const ClassTally&) const = default;
 };
 
-TClassTally TallyClass(const TStudentList& roster);
+ClassTally TallyClass(const TStudentList& roster);
 
 // The face's word as a label: "Happy", "Sad", ... "Sleeping".
 QString FaceLabel(int status);
 
 // What a screen reader says for the tally:
 // "Happy 3, Sad 0, Winking 0, Crying 0, Yes 18, No 7, Sleeping 0; 28 of 30 online".
-QString TallyDescription(const TClassTally& tally);
+QString TallyDescription(const ClassTally& tally);
 
 // What one poll came to.
-struct TPollResult {
+struct PollResult {
     QDateTime started;
     QDateTime stopped;
     int yes = 0;
@@ -62,7 +62,7 @@ struct TPollResult {
 // does not take it back. A student who answered and then went offline keeps the answer in the
 // Yes or No count: the teacher asked and was answered. "No answer" counts the students online
 // now who have not answered, so the three numbers need not add up to the online count.
-class TQuickPoll {
+class QuickPoll {
 public:
     // Takes the class list's names and who is online at `at`; forgets any earlier answers.
     void Start(const TStudentList& roster, const QDateTime& at);
@@ -73,7 +73,7 @@ public:
     void Stop(const QDateTime& at);
 
     bool Running() const { return running_; }
-    TPollResult Result() const;
+    PollResult Result() const;
 
 private:
     enum class Answer { None, Yes, No };

@@ -34,17 +34,17 @@ QByteArray Png(const QImage& image) {
 
 } // namespace
 
-TLessonRecord::TLessonRecord()
+LessonRecord::LessonRecord()
     : statusChanges_(MaxEntries), tallies_(MaxEntries), polls_(MaxEntries), pushes_(MaxEntries),
       boards_(MaxBoards), transcript_(MaxEntries, MaxTranscriptBytes, &TextBytes) {}
 
-void TLessonRecord::Moment(const QDateTime& at) {
+void LessonRecord::Moment(const QDateTime& at) {
     if (at.isValid() && (!last_.isValid() || at > last_))
         last_ = at;
 }
 
-void TLessonRecord::LessonStarted(const QByteArray& course, const QByteArray& teacher,
-                                  const TStudentList& roster, const QDateTime& at) {
+void LessonRecord::LessonStarted(const QByteArray& course, const QByteArray& teacher,
+                                 const TStudentList& roster, const QDateTime& at) {
     course_ = WireToText(course);
     teacher_ = WireToText(teacher);
     if (!start_.isValid())
@@ -52,12 +52,12 @@ void TLessonRecord::LessonStarted(const QByteArray& course, const QByteArray& te
     ClassChanged(roster, at);
 }
 
-void TLessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at) {
+void LessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at) {
     Moment(at);
     if (!SamePeople(roster_, roster)) {
         // A new class list: everybody starts offline here, so whoever is online already shows
         // up as a change below. Counts of who wrote are kept by name.
-        std::vector<TMessageCount> before;
+        std::vector<MessageCount> before;
         before.swap(messages_);
         std::vector<QByteArray> beforeKeys(before.size());
         for (auto it = messageIndex_.constBegin(); it != messageIndex_.constEnd(); ++it)
@@ -76,10 +76,10 @@ void TLessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at
             messages_.push_back({WireToText(student.FullName()), true, 0, 0});
         }
         for (std::size_t i = 0; i < before.size(); ++i) {
-            TMessageCount& count = before[i];
+            MessageCount& count = before[i];
             const QByteArray& key = beforeKeys[i];
             if (messageIndex_.contains(key)) {
-                TMessageCount& now = messages_[messageIndex_.value(key)];
+                MessageCount& now = messages_[messageIndex_.value(key)];
                 now.publicMessages = count.publicMessages;
                 now.privateMessages = count.privateMessages;
             } else if (count.publicMessages + count.privateMessages > 0) {
@@ -105,7 +105,7 @@ void TLessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at
         tallies_.Add({at, TallyClass(roster_)});
 }
 
-TMessageCount* TLessonRecord::Counter(const QByteArray& first, const QByteArray& last) {
+MessageCount* LessonRecord::Counter(const QByteArray& first, const QByteArray& last) {
     const QByteArray key = NameKey(first, last);
     const auto found = messageIndex_.constFind(key);
     if (found != messageIndex_.constEnd())
@@ -118,37 +118,37 @@ TMessageCount* TLessonRecord::Counter(const QByteArray& first, const QByteArray&
     return &messages_.back();
 }
 
-void TLessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate) {
-    if (TMessageCount* count = Counter(first, last))
+void LessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate) {
+    if (MessageCount* count = Counter(first, last))
         ++(isPrivate ? count->privateMessages : count->publicMessages);
 }
 
-void TLessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold,
-                                   bool italic) {
+void LessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold,
+                                  bool italic) {
     transcript_.Add({text, colour, bold, italic});
 }
 
-void TLessonRecord::PollFinished(const TPollResult& result) {
+void LessonRecord::PollFinished(const PollResult& result) {
     Moment(result.stopped);
     polls_.Add(result);
 }
 
-void TLessonRecord::CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,
-                               const QByteArray& mainPage, const QByteArray& audio,
-                               const QByteArray& video) {
+void LessonRecord::CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,
+                              const QByteArray& mainPage, const QByteArray& audio,
+                              const QByteArray& video) {
     Moment(at);
     pushes_.Add({at, outbound, WireToText(sender), WireToText(mainPage), WireToText(audio),
                  WireToText(video)});
 }
 
-void TLessonRecord::BoardSent(const QImage& board, const QDateTime& at) {
+void LessonRecord::BoardSent(const QImage& board, const QDateTime& at) {
     Moment(at);
     if (!board.isNull())
         boards_.Add({at, Png(board)});
 }
 
-void TLessonRecord::LessonEnded(const TStudentList& roster, const QImage& board,
-                                const QDateTime& at) {
+void LessonRecord::LessonEnded(const TStudentList& roster, const QImage& board,
+                               const QDateTime& at) {
     ClassChanged(roster, at);
     end_ = at;
     if (!board.isNull())

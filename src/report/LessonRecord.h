@@ -25,10 +25,10 @@
 // The newest `cap` entries of a list and the number of older ones dropped. With a `weigh`
 // function the entries also stay within `maxWeight` by its measure (bytes, say); the newest
 // entry is kept whatever it weighs.
-template <typename T> class TBoundedLog {
+template <typename T> class BoundedLog {
 public:
     using Weigh = std::size_t (*)(const T&);
-    explicit TBoundedLog(std::size_t cap, std::size_t maxWeight = 0, Weigh weigh = nullptr)
+    explicit BoundedLog(std::size_t cap, std::size_t maxWeight = 0, Weigh weigh = nullptr)
         : cap_(cap), maxWeight_(maxWeight), weigh_(weigh) {}
     void Add(T entry) {
         if (cap_ == 0) {
@@ -62,18 +62,18 @@ private:
     std::deque<T> entries_;
 };
 
-struct TStatusChange {
+struct StatusChange {
     QDateTime at;
     QString student; // "First Last"
     int status = 0;
 };
 
-struct TTallySample {
+struct TallySample {
     QDateTime at;
-    TClassTally tally;
+    ClassTally tally;
 };
 
-struct TCoursePushEntry {
+struct CoursePushEntry {
     QDateTime at;
     bool outbound = false; // the teacher pushed it; otherwise it arrived from `sender`
     QString sender;
@@ -82,13 +82,13 @@ struct TCoursePushEntry {
     QString video;
 };
 
-struct TBoardShot {
+struct BoardShot {
     QDateTime at;
     QByteArray png;
 };
 
 // One line of the chat transcript as the window shows it.
-struct TTranscriptEntry {
+struct TranscriptEntry {
     QString text;
     std::int32_t colour = 0; // wire colour
     bool bold = false;
@@ -96,18 +96,18 @@ struct TTranscriptEntry {
 };
 
 // The memory a transcript line's text takes.
-inline std::size_t TextBytes(const TTranscriptEntry& line) {
+inline std::size_t TextBytes(const TranscriptEntry& line) {
     return static_cast<std::size_t>(line.text.size()) * sizeof(QChar);
 }
 
-struct TMessageCount {
+struct MessageCount {
     QString name; // "First Last"
     bool onRoster = false;
     int publicMessages = 0;
     int privateMessages = 0;
 };
 
-class TLessonRecord {
+class LessonRecord {
 public:
     // A busy class sends some twenty messages a second; an hour of that fits.
     static constexpr std::size_t MaxEntries = 50000;
@@ -117,7 +117,7 @@ public:
     // Each board is a picture; the last ones sent say most about the lesson.
     static constexpr std::size_t MaxBoards = 24;
 
-    TLessonRecord();
+    LessonRecord();
 
     // The class list arrived: the lesson starts. Names are protocol bytes.
     void LessonStarted(const QByteArray& course, const QByteArray& teacher,
@@ -131,7 +131,7 @@ public:
     // Every line the transcript shows, as the window appends it; the oldest go first when the
     // lines or their bytes pass their caps.
     void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
-    void PollFinished(const TPollResult& result);
+    void PollFinished(const PollResult& result);
     // A course push sent by the teacher (outbound) or received from the named sender.
     void CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,
                     const QByteArray& mainPage, const QByteArray& audio, const QByteArray& video);
@@ -150,21 +150,21 @@ public:
 
     // The class list as last seen, with each student's status then.
     const TStudentList& Roster() const { return roster_; }
-    const TAttendance& Attendance() const { return attendance_; }
+    const AttendanceLog& Attendance() const { return attendance_; }
     // Roster students in seat order, then other senders in the order they first wrote.
-    const std::vector<TMessageCount>& Messages() const { return messages_; }
-    const TBoundedLog<TStatusChange>& StatusChanges() const { return statusChanges_; }
-    const TBoundedLog<TTallySample>& Tallies() const { return tallies_; }
-    const TBoundedLog<TPollResult>& Polls() const { return polls_; }
-    const TBoundedLog<TCoursePushEntry>& Pushes() const { return pushes_; }
-    const TBoundedLog<TBoardShot>& Boards() const { return boards_; }
+    const std::vector<MessageCount>& Messages() const { return messages_; }
+    const BoundedLog<StatusChange>& StatusChanges() const { return statusChanges_; }
+    const BoundedLog<TallySample>& Tallies() const { return tallies_; }
+    const BoundedLog<PollResult>& Polls() const { return polls_; }
+    const BoundedLog<CoursePushEntry>& Pushes() const { return pushes_; }
+    const BoundedLog<BoardShot>& Boards() const { return boards_; }
     // Empty until the lesson ended, or when there was no board.
-    const TBoardShot& FinalBoard() const { return finalBoard_; }
-    const TBoundedLog<TTranscriptEntry>& Transcript() const { return transcript_; }
+    const BoardShot& FinalBoard() const { return finalBoard_; }
+    const BoundedLog<TranscriptEntry>& Transcript() const { return transcript_; }
 
 private:
     void Moment(const QDateTime& at);
-    TMessageCount* Counter(const QByteArray& first, const QByteArray& last);
+    MessageCount* Counter(const QByteArray& first, const QByteArray& last);
 
     QString course_;
     QString teacher_;
@@ -172,14 +172,14 @@ private:
     QDateTime end_;
     QDateTime last_;
     TStudentList roster_;
-    TAttendance attendance_;
-    std::vector<TMessageCount> messages_;
+    AttendanceLog attendance_;
+    std::vector<MessageCount> messages_;
     QHash<QByteArray, std::size_t> messageIndex_; // folded "first last" -> messages_ position
-    TBoundedLog<TStatusChange> statusChanges_;
-    TBoundedLog<TTallySample> tallies_;
-    TBoundedLog<TPollResult> polls_;
-    TBoundedLog<TCoursePushEntry> pushes_;
-    TBoundedLog<TBoardShot> boards_;
-    TBoardShot finalBoard_;
-    TBoundedLog<TTranscriptEntry> transcript_;
+    BoundedLog<StatusChange> statusChanges_;
+    BoundedLog<TallySample> tallies_;
+    BoundedLog<PollResult> polls_;
+    BoundedLog<CoursePushEntry> pushes_;
+    BoundedLog<BoardShot> boards_;
+    BoardShot finalBoard_;
+    BoundedLog<TranscriptEntry> transcript_;
 };

@@ -52,7 +52,7 @@ QString Duration(qint64 seconds) {
 
 // ---- Sections -----------------------------------------------------------------------------
 
-QString AttendanceSection(const TLessonRecord& record, const std::vector<AttendanceRow>& rows,
+QString AttendanceSection(const LessonRecord& record, const std::vector<AttendanceRow>& rows,
                           const TimeAxis& axis) {
     QString html = u"<section id=\"attendance\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Attendance")));
@@ -73,14 +73,14 @@ QString AttendanceSection(const TLessonRecord& record, const std::vector<Attenda
     return html + TimelineChart(record, rows, axis) + u"</section>\n"_s;
 }
 
-QString ParticipationSection(const TLessonRecord& record) {
+QString ParticipationSection(const LessonRecord& record) {
     QString html = u"<section id=\"participation\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Participation")));
     html += MessagesChart(record) + u"</div>\n"_s;
 
-    const std::vector<TMessageCount>& counts = record.Messages();
+    const std::vector<MessageCount>& counts = record.Messages();
     QStringList silent;
-    for (const TMessageCount& count : counts)
+    for (const MessageCount& count : counts)
         if (count.onRoster && count.publicMessages + count.privateMessages == 0)
             silent << u"<li>%1</li>"_s.arg(HtmlEscaped(count.name));
     if (silent.isEmpty())
@@ -94,7 +94,7 @@ QString ParticipationSection(const TLessonRecord& record) {
     return html + u"</section>\n"_s;
 }
 
-QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
+QString ReactionsSection(const LessonRecord& record, const TimeAxis& axis) {
     QString html = u"<section id=\"reactions\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Reactions")));
     html += DroppedNote(
@@ -117,7 +117,7 @@ QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
                                              "the newest are kept."),
          QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n polls of this lesson; only "
                                              "the newest are kept.")});
-    const std::deque<TPollResult>& polls = record.Polls().Entries();
+    const std::deque<PollResult>& polls = record.Polls().Entries();
     if (polls.empty()) {
         html += u"<p>%1</p>\n"_s.arg(
             HtmlEscaped(QCoreApplication::translate("LessonReport", "No poll in this lesson.")));
@@ -130,7 +130,7 @@ QString ReactionsSection(const TLessonRecord& record, const TimeAxis& axis) {
                     HtmlEscaped(QCoreApplication::translate("LessonReport", "Closed")),
                     //: A column of the polls table: the answers the poll got.
                     HtmlEscaped(QCoreApplication::translate("LessonReport", "Result")));
-        for (const TPollResult& poll : polls)
+        for (const PollResult& poll : polls)
             html += u"<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n"_s.arg(
                 Clock(poll.started), Clock(poll.stopped), HtmlEscaped(poll.Text()));
         html += u"</tbody>\n</table>\n"_s;
@@ -150,7 +150,7 @@ QString Address(const QString& address) {
         HtmlEscaped(url.toString(QUrl::FullyEncoded)), HtmlEscaped(address));
 }
 
-QString MaterialsSection(const TLessonRecord& record) {
+QString MaterialsSection(const LessonRecord& record) {
     QString html = u"<section id=\"materials\">\n<div class=\"keep\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Course material")));
     html += DroppedNote(
@@ -166,7 +166,7 @@ QString MaterialsSection(const TLessonRecord& record) {
     // The first push goes with the heading onto the page, the rest continue the same list.
     html += u"<ol class=\"pushes\">\n"_s;
     int number = 0;
-    for (const TCoursePushEntry& push : record.Pushes().Entries()) {
+    for (const CoursePushEntry& push : record.Pushes().Entries()) {
         if (++number == 2)
             html += u"</ol>\n</div>\n<ol class=\"pushes\" start=\"2\">\n"_s;
         QString who = QCoreApplication::translate("LessonReport", "Pushed to the class");
@@ -191,13 +191,13 @@ QString MaterialsSection(const TLessonRecord& record) {
 }
 
 // A board with its caption, which is plain text (escaped here).
-QString Board(const TBoardShot& shot, const QString& caption) {
+QString Board(const BoardShot& shot, const QString& caption) {
     return u"<figure class=\"board\"><img src=\"data:image/png;base64,%1\" alt=\"%2\">"
            u"<figcaption>%2</figcaption></figure>\n"_s.arg(QString::fromLatin1(shot.png.toBase64()),
                                                            HtmlEscaped(caption));
 }
 
-QString WhiteboardSection(const TLessonRecord& record) {
+QString WhiteboardSection(const LessonRecord& record) {
     QString html = u"<section id=\"whiteboard\">\n"_s;
     if (record.Boards().Empty() && record.FinalBoard().png.isEmpty())
         return html + u"<h2>%1</h2>\n<p>%2</p>\n</section>\n"_s.arg(
@@ -221,7 +221,7 @@ QString WhiteboardSection(const TLessonRecord& record) {
             html += u"</div>\n"_s;
         first = false;
     };
-    for (const TBoardShot& shot : record.Boards().Entries())
+    for (const BoardShot& shot : record.Boards().Entries())
         //: The caption of a board sent to the class: %1 is the time of day.
         add(Board(shot,
                   QCoreApplication::translate("LessonReport", "Sent at %1").arg(Clock(shot.at))));
@@ -233,7 +233,7 @@ QString WhiteboardSection(const TLessonRecord& record) {
     return html + u"</div>\n</section>\n"_s;
 }
 
-QString TranscriptSection(const TLessonRecord& record, QString& colourStyles) {
+QString TranscriptSection(const LessonRecord& record, QString& colourStyles) {
     QString html = u"<section id=\"transcript\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Chat transcript")));
     html += DroppedNote(
@@ -250,7 +250,7 @@ QString TranscriptSection(const TLessonRecord& record, QString& colourStyles) {
     const QPalette paper(QColor(0xF0, 0xF0, 0xF0));
     QMap<std::int32_t, int> classes;
     html += u"<div class=\"chat\" role=\"log\">\n"_s;
-    for (const TTranscriptEntry& line : record.Transcript().Entries()) {
+    for (const TranscriptEntry& line : record.Transcript().Entries()) {
         auto found = classes.constFind(line.colour);
         if (found == classes.constEnd()) {
             found = classes.insert(line.colour, int(classes.size()));
@@ -299,7 +299,7 @@ bool IsReportLink(const QString& address) {
     return scheme == u"http"_s || scheme == u"https"_s || scheme == u"file"_s;
 }
 
-QByteArray LessonReportHtml(const TLessonRecord& record, const QDateTime& now) {
+QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now) {
     const bool running = !record.End().isValid();
     const QDateTime start = record.Start().isValid() ? record.Start() : record.LastMoment();
     // Chat and other things that change no status leave the record's last moment behind; a

@@ -14,7 +14,7 @@
 
 // The report of the lesson as UTF-8 HTML. A lesson that has not ended is reported up to `now`
 // (or the latest moment recorded, where that is later) and marked as still running.
-QByteArray LessonReportHtml(const TLessonRecord& record, const QDateTime& now);
+QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now);
 
 // The name the report is saved under at the end, "<yyyy-MM-dd_HH-mm> <course>.html", with the
 // characters a file name cannot hold replaced as the attendance report replaces them.

@@ -139,7 +139,7 @@ void LessonReportController::TranscriptLine(const QString& text, int colour, boo
     Record.TranscriptLine(text, colour, bold, italic);
 }
 
-void LessonReportController::PollFinished(const TPollResult& result) {
+void LessonReportController::PollFinished(const PollResult& result) {
     Record.PollFinished(result);
 }
 

@@ -39,13 +39,13 @@ public:
     void ClassChanged();
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
     void TranscriptLine(const QString& text, int colour, bool bold, bool italic);
-    void PollFinished(const TPollResult& result);
+    void PollFinished(const PollResult& result);
     void CoursePush(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
                     const QByteArray& audio, const QByteArray& video);
     void BoardSent(const QImage& board);
     void LessonEnded(const QImage& board);
 
-    TLessonRecord Record;
+    LessonRecord Record;
     // The report last made, as shown.
     QByteArray ShownReport;
 

@@ -45,19 +45,19 @@ QString Figure(const QString& legend, const QString& chart, const QString& capti
 }
 
 // Whether a writer's "First Last" is the teacher's, matched as the class list matches names.
-bool IsTeacher(const TLessonRecord& record, const QString& name) {
+bool IsTeacher(const LessonRecord& record, const QString& name) {
     return SameNameAsciiCase(TextToWire(name), TextToWire(record.Teacher()));
 }
 
 // The count of one face over the lesson as steps. Samples that fall on the same half pixel are
 // drawn as one vertical stroke over their range, so an hour of reactions stays a short path.
-QString StepPath(const std::deque<TTallySample>& samples, int status, const TimeAxis& axis,
+QString StepPath(const std::deque<TallySample>& samples, int status, const TimeAxis& axis,
                  double endX, const auto& y) {
     QString path;
     long column = 0;
     double columnX = 0, low = 0, high = 0, last = 0;
     const auto flush = [&] { path += u"H%1V%2V%3V%4"_s.arg(N(columnX), N(low), N(high), N(last)); };
-    for (const TTallySample& sample : samples) {
+    for (const TallySample& sample : samples) {
         const double x = axis.X(sample.at);
         const double value = y(sample.tally.Count(status));
         const long at = std::lround(x * 2);
@@ -127,7 +127,7 @@ QString TimeAxis::Grid(double top, double bottom) const {
     return svg;
 }
 
-QString TimelineChart(const TLessonRecord& record, const std::vector<AttendanceRow>& rows,
+QString TimelineChart(const LessonRecord& record, const std::vector<AttendanceRow>& rows,
                       const TimeAxis& axis) {
     constexpr double RowHeight = 24;
     constexpr double Top = 8;
@@ -178,10 +178,10 @@ QString TimelineChart(const TLessonRecord& record, const std::vector<AttendanceR
                       "Online time of each student from the start to the end of the lesson."))));
 }
 
-QString MessagesChart(const TLessonRecord& record) {
-    const std::vector<TMessageCount>& counts = record.Messages();
+QString MessagesChart(const LessonRecord& record) {
+    const std::vector<MessageCount>& counts = record.Messages();
     int most = 1;
-    for (const TMessageCount& count : counts)
+    for (const MessageCount& count : counts)
         most = std::max(most, count.publicMessages + count.privateMessages);
 
     constexpr double RowHeight = 22;
@@ -200,7 +200,7 @@ QString MessagesChart(const TLessonRecord& record) {
         u"messages", ChartWidth, bottom + 6,
         QCoreApplication::translate("LessonReport", "Messages written by each student"));
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        const TMessageCount& count = counts[i];
+        const MessageCount& count = counts[i];
         const double y = Top + RowHeight * double(i);
         QString name = count.name;
         if (!count.onRoster && IsTeacher(record, count.name))
@@ -246,10 +246,10 @@ QString MessagesChart(const TLessonRecord& record) {
                       "LessonReport", "Chat messages each student wrote in this lesson."))));
 }
 
-QString TallyChart(const TLessonRecord& record, const TimeAxis& axis) {
-    const std::deque<TTallySample>& samples = record.Tallies().Entries();
+QString TallyChart(const LessonRecord& record, const TimeAxis& axis) {
+    const std::deque<TallySample>& samples = record.Tallies().Entries();
     int most = 1;
-    for (const TTallySample& sample : samples)
+    for (const TallySample& sample : samples)
         for (int status = 1; status < StatusCount; ++status)
             most = std::max(most, sample.tally.Count(status));
     int step = 1;
@@ -274,7 +274,7 @@ QString TallyChart(const TLessonRecord& record, const TimeAxis& axis) {
         SvgChartStart(u"tally", ChartWidth, Bottom + 24,
                       QCoreApplication::translate("LessonReport",
                                                   "Students showing each face during the lesson"));
-    const std::deque<TPollResult>& polls = record.Polls().Entries();
+    const std::deque<PollResult>& polls = record.Polls().Entries();
     for (std::size_t i = 0; i < polls.size(); ++i) {
         const double from = axis.X(polls[i].started);
         const double to = axis.X(polls[i].stopped.isValid() ? polls[i].stopped : axis.end);

@@ -27,13 +27,13 @@ struct TimeAxis {
 
 // When each student of `rows` (the roster, in its order) was online: one lane per student, one
 // bar per time online.
-QString TimelineChart(const TLessonRecord& record, const std::vector<AttendanceRow>& rows,
+QString TimelineChart(const LessonRecord& record, const std::vector<AttendanceRow>& rows,
                       const TimeAxis& axis);
 
 // The chat messages each writer wrote, public and private to the teacher.
-QString MessagesChart(const TLessonRecord& record);
+QString MessagesChart(const LessonRecord& record);
 
 // How many students showed each face over the lesson, with the quick polls as bands.
-QString TallyChart(const TLessonRecord& record, const TimeAxis& axis);
+QString TallyChart(const LessonRecord& record, const TimeAxis& axis);
 
 } // namespace ReportHtml

@@ -13,16 +13,16 @@ TallyController::TallyController(TallyControls& controls, ClassLink& session, Fo
                    &TallyController::Button_QuickPollClick);
     announceLater_.setSingleShot(true);
     connect(&announceLater_, &QTimer::timeout, this, [this] { AnnounceTally(false); });
-    connect(ui.Panel_Tally, &TTallyStrip::Focused, this, [this] { AnnounceTally(true); });
+    connect(ui.Panel_Tally, &TallyStrip::Focused, this, [this] { AnnounceTally(true); });
     Update();
 }
 
 void TallyController::Update() {
-    const TClassTally tally = TallyClass(session.ClassRoster());
+    const ClassTally tally = TallyClass(session.ClassRoster());
     ui.Panel_Tally->SetTally(tally);
     QString summary = TallyDescription(tally);
     if (Poll.Running()) {
-        const TPollResult result = Poll.Result();
+        const PollResult result = Poll.Result();
         ui.Panel_Tally->SetPoll(result, true);
         summary += QStringLiteral("; ") + result.Text();
     }
@@ -60,7 +60,7 @@ void TallyController::Button_QuickPollClick() {
         Poll.Start(session.ClassRoster(), now);
     } else if (Poll.Running()) {
         Poll.Stop(now);
-        const TPollResult result = Poll.Result();
+        const PollResult result = Poll.Result();
         // The result stays on the strip until the next poll: the status bar's cell is soon
         // taken by the next message.
         ui.Panel_Tally->SetPoll(result, false);

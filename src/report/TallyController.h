@@ -33,10 +33,10 @@ public:
     // most this often, and whenever the strip gets the keyboard focus.
     static constexpr int AnnounceGapMs = 5000;
 
-    TQuickPoll Poll;
+    QuickPoll Poll;
 
 signals:
-    void PollFinished(const TPollResult& result);
+    void PollFinished(const PollResult& result);
 
 private:
     // Gives a screen reader the counts as they stand, now or, if it was told less than

@@ -4,14 +4,14 @@
 
 class QToolButton;
 class QWidget;
-class TImageList;
-class TTallyStrip;
+class IconList;
+class TallyStrip;
 
 struct TallyControls {
-    TTallyStrip* Panel_Tally = nullptr;
+    TallyStrip* Panel_Tally = nullptr;
     QToolButton* Button_QuickPoll = nullptr;
 };
 
 // Builds the strip over the seat map's panel, below the expression buttons; `faces` gives its
 // icons (report/TallyStrip.cpp).
-void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces);
+void BuildTallyStrip(TallyControls& f, QWidget* panel, const IconList& faces);

@@ -40,75 +40,75 @@ const QColor NoColour(0xD0, 0x3B, 0x3B);
 
 } // namespace
 
-TTallyStrip::TTallyStrip(QWidget* parent) : QFrame(parent) {
+TallyStrip::TallyStrip(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::TabFocus); // a screen reader can reach the counts
     setAccessibleName(tr("Class tally"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(sizeHint());
 }
 
-void TTallyStrip::SetFaceIcons(const std::array<QIcon, StatusCount>& icons) {
+void TallyStrip::SetFaceIcons(const std::array<QIcon, StatusCount>& icons) {
     icons_ = icons;
     update();
 }
 
-void TTallyStrip::SetTally(const TClassTally& tally) {
+void TallyStrip::SetTally(const ClassTally& tally) {
     if (tally == tally_)
         return;
     tally_ = tally;
     update();
 }
 
-void TTallyStrip::SetPoll(const std::optional<TPollResult>& poll, bool running) {
+void TallyStrip::SetPoll(const std::optional<PollResult>& poll, bool running) {
     poll_ = poll;
     pollRunning_ = poll && running;
     update();
 }
 
-void TTallyStrip::SetSummary(const QString& summary) {
+void TallyStrip::SetSummary(const QString& summary) {
     if (summary == summary_)
         return;
     summary_ = summary;
     setToolTip(summary);
 }
 
-QSize TTallyStrip::sizeHint() const {
+QSize TallyStrip::sizeHint() const {
     return minimumSizeHint();
 }
 
-QSize TTallyStrip::minimumSizeHint() const {
+QSize TallyStrip::minimumSizeHint() const {
     return {PollLeft() + PollMinWidth + 6 + pollButtonWidth_ + Margin, StripHeight};
 }
 
-void TTallyStrip::ReservePollButton(int width) {
+void TallyStrip::ReservePollButton(int width) {
     pollButtonWidth_ = width;
     updateGeometry();
     update();
 }
 
-int TTallyStrip::OnlineWidth() const {
+int TallyStrip::OnlineWidth() const {
     // Room for the widest count the class can reach in the teacher's language, so the poll
     // beside it neither covers the words nor moves while students come and go.
     const QString widest(QString::number(std::max(tally_.roster, 10)).size(), QLatin1Char('8'));
     return fontMetrics().horizontalAdvance(tr("%1 of %2 online").arg(widest, widest));
 }
 
-int TTallyStrip::PollLeft() const {
+int TallyStrip::PollLeft() const {
     return Margin + FacesWidth + 4 + OnlineWidth() + 4;
 }
 
-void TTallyStrip::focusInEvent(QFocusEvent* event) {
+void TallyStrip::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
     emit Focused();
 }
 
-QRect TTallyStrip::PollArea() const {
+QRect TallyStrip::PollArea() const {
     const int left = PollLeft();
     const int right = width() - Margin - pollButtonWidth_ - 6;
     return {left, 3, std::max(0, right - left), height() - 6};
 }
 
-void TTallyStrip::paintEvent(QPaintEvent* event) {
+void TallyStrip::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,7 +120,7 @@ void TTallyStrip::paintEvent(QPaintEvent* event) {
         PaintPoll(painter, PollArea());
 }
 
-void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
+void TallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
     const QColor text = Text;
     QColor dim = text;
     dim.setAlphaF(0.35f);
@@ -144,7 +144,7 @@ void TTallyStrip::PaintFaces(QPainter& painter, const QRect& area) const {
                      tr("%1 of %2 online").arg(tally_.online).arg(tally_.roster));
 }
 
-void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
+void TallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
     if (pollRunning_) {
         painter.setPen(RunningBorder);
         painter.setBrush(RunningFill);
@@ -218,8 +218,8 @@ void TTallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
     }
 }
 
-void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) {
-    f.Panel_Tally = LayoutKit::Named(new TTallyStrip(panel), "Panel_Tally");
+void BuildTallyStrip(TallyControls& f, QWidget* panel, const IconList& faces) {
+    f.Panel_Tally = LayoutKit::Named(new TallyStrip(panel), "Panel_Tally");
     std::array<QIcon, StatusCount> icons;
     for (int status = 0; status < StatusCount && status < faces.Count(); ++status)
         icons[static_cast<size_t>(status)] = faces.Icon(status);
@@ -231,7 +231,7 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
 
     f.Button_QuickPoll = LayoutKit::Named(new QToolButton(f.Panel_Tally), "Button_QuickPoll");
     f.Button_QuickPoll->setToolTip(
-        TTallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
+        TallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
     f.Button_QuickPoll->setCheckable(true);
     // While a poll counts, its button says how to end it, in the poll's colours: the style's
     // own pressed look is too close to the released one to tell at a glance.
@@ -241,7 +241,7 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const TImageList& faces) 
             .arg(RunningBorder.name(), RunningBorder.darker(130).name()));
     QToolButton* button = f.Button_QuickPoll;
     const auto caption = [button](bool running) {
-        button->setText(running ? TTallyStrip::tr("Stop poll") : TTallyStrip::tr("Quick poll"));
+        button->setText(running ? TallyStrip::tr("Stop poll") : TallyStrip::tr("Quick poll"));
     };
     // As wide as the longer of its two captions in the teacher's language, the running one
     // in bold, so neither is cut and the button does not jump when a poll starts.

@@ -13,18 +13,18 @@
 #include <array>
 #include <optional>
 
-class TTallyStrip : public QFrame {
+class TallyStrip : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TTallyStrip(QWidget* parent = nullptr);
+    explicit TallyStrip(QWidget* parent = nullptr);
 
     void SetFaceIcons(const std::array<QIcon, StatusCount>& icons);
-    void SetTally(const TClassTally& tally);
+    void SetTally(const ClassTally& tally);
     // The poll shown beside the faces: the one running, or the last one with `running` false;
     // nothing before the first poll.
-    void SetPoll(const std::optional<TPollResult>& poll, bool running);
-    const std::optional<TPollResult>& ShownPoll() const { return poll_; }
+    void SetPoll(const std::optional<PollResult>& poll, bool running);
+    const std::optional<PollResult>& ShownPoll() const { return poll_; }
     bool PollRunning() const { return pollRunning_; }
     // The counts in words, as they stand: the strip's tooltip. What a screen reader hears is
     // the accessible description, which the tally sets at its own pace.
@@ -53,8 +53,8 @@ private:
     int PollLeft() const;
 
     std::array<QIcon, StatusCount> icons_;
-    TClassTally tally_;
-    std::optional<TPollResult> poll_;
+    ClassTally tally_;
+    std::optional<PollResult> poll_;
     bool pollRunning_ = false;
     QString summary_;
     int pollButtonWidth_ = 78;

@@ -31,8 +31,8 @@ ClassSession::ClassSession(FormPort& form, QObject* parent) : QObject(parent), f
     const TickSource& ticks = form_.services().ticks;
     for (TcpClient* link : {&TCPClient_NameServer, &TCPClient_VCServer, &TCPClient_imgServer})
         link->Ticks = ticks;
-    Timer1 = std::make_unique<TLinkReader>(TCPClient_NameServer, ticks);
-    Timer2 = std::make_unique<TLinkReader>(TCPClient_VCServer, ticks);
+    Timer1 = std::make_unique<LinkReader>(TCPClient_NameServer, ticks);
+    Timer2 = std::make_unique<LinkReader>(TCPClient_VCServer, ticks);
     // Also called inside a box that an earlier line opened: lines go on being handled there.
     Timer1->OnReady = [this] { form_.Guarded([this] { Timer1Timer(); }); };
     Timer2->OnReady = [this] { form_.Guarded([this] { Timer2Timer(); }); };
@@ -48,8 +48,8 @@ ClassSession::ClassSession(FormPort& form, QObject* parent) : QObject(parent), f
 
 ClassSession::~ClassSession() = default;
 
-void ClassSession::Route(const QList<int>& codes, const TCommDispatch::Handler& handler,
-                         const TCommDispatch::BoxCheck& mayOpenBox, bool marksSenderOnline) {
+void ClassSession::Route(const QList<int>& codes, const CommDispatch::Handler& handler,
+                         const CommDispatch::BoxCheck& mayOpenBox, bool marksSenderOnline) {
     dispatch_.Route(codes, handler, mayOpenBox, marksSenderOnline);
 }
 
@@ -341,7 +341,7 @@ bool ClassSession::EndedTheWait(const ConnectionError& error) const {
 }
 
 void ClassSession::ConnectWithProgress(TcpClient& client, const QString& text) {
-    TBusyWait busy(form_.Window(), client, text, form_.services().ticks,
-                   [this] { return Leaving(); });
+    BusyWait busy(form_.Window(), client, text, form_.services().ticks,
+                  [this] { return Leaving(); });
     client.Connect();
 }

@@ -21,7 +21,7 @@
 #include <optional>
 
 class FormPort;
-class TLinkReader;
+class LinkReader;
 struct CommLine;
 
 class ClassSession : public QObject, public ClassLink {
@@ -54,8 +54,8 @@ public:
     TcpClient TCPClient_imgServer;
     // The readers of the two message links: they call Timer1Timer and Timer2Timer as soon as
     // lines arrive (start, stop and isActive as the poll timers had them).
-    std::unique_ptr<TLinkReader> Timer1;
-    std::unique_ptr<TLinkReader> Timer2;
+    std::unique_ptr<LinkReader> Timer1;
+    std::unique_ptr<LinkReader> Timer2;
     // Lines nest when a handler's box runs the event loop and the next line is handled inside
     // it. At most MaxInboundBoxes boxes of inbound lines are open at once: a line that would
     // open one more waits (and everything behind it) until one is closed. Such a line also
@@ -70,8 +70,8 @@ public:
     // Routes inbound codes of the communication server to a feature's handler (see
     // session/CommDispatch.h). The session's own codes (the identification request, the
     // notices) are routed already.
-    void Route(const QList<int>& codes, const TCommDispatch::Handler& handler,
-               const TCommDispatch::BoxCheck& mayOpenBox = {}, bool marksSenderOnline = false);
+    void Route(const QList<int>& codes, const CommDispatch::Handler& handler,
+               const CommDispatch::BoxCheck& mayOpenBox = {}, bool marksSenderOnline = false);
 
     // ---- The name-server dialogue and the communication server's lines --------------------
     void LoadConfigAndConnect();
@@ -146,7 +146,7 @@ private:
     bool EndedTheWait(const ConnectionError& error) const;
 
     FormPort& form_;
-    TCommDispatch dispatch_; // which feature handles which inbound code
+    CommDispatch dispatch_; // which feature handles which inbound code
     bool ending_ = false;
     bool closed_ = false;
     bool commLinkLost_ = false;    // reported once; lines nested in that box must not report again

@@ -12,7 +12,7 @@
 
 struct CommLine;
 
-class TCommDispatch {
+class CommDispatch {
 public:
     using Handler = std::function<void(const CommLine&)>;
     using BoxCheck = std::function<bool(const CommLine&)>;

@@ -26,24 +26,24 @@ quint32 RegisterWindowMessageA(const QByteArray& name) {
     return 0xC000u + hash % 0x4000u;
 }
 
-TDesktopWindow::TDesktopWindow(const QString& busAddress, QObject* parent)
+DesktopWindow::DesktopWindow(const QString& busAddress, QObject* parent)
     : QObject(parent), bus_(JoinDesktopBus(busAddress, ownConnection_)) {}
 
-TDesktopWindow::~TDesktopWindow() {
+DesktopWindow::~DesktopWindow() {
     RemoveHook();
     if (!ownConnection_.isEmpty())
         QDBusConnection::disconnectFromBus(ownConnection_);
 }
 
-bool TDesktopWindow::Connected() const {
+bool DesktopWindow::Connected() const {
     return bus_.isConnected();
 }
 
-WindowHandle TDesktopWindow::Handle() const {
+WindowHandle DesktopWindow::Handle() const {
     return Connected() ? bus_.baseService() : WindowHandle();
 }
 
-bool TDesktopWindow::InstallHook(WindowHook hook) {
+bool DesktopWindow::InstallHook(WindowHook hook) {
     if (exported_ || !Connected())
         return false;
     if (!bus_.registerObject(QString::fromLatin1(DesktopWindowPath), this,
@@ -58,7 +58,7 @@ bool TDesktopWindow::InstallHook(WindowHook hook) {
     return true;
 }
 
-void TDesktopWindow::RemoveHook() {
+void DesktopWindow::RemoveHook() {
     if (!exported_)
         return;
     bus_.disconnect(QString(), QString::fromLatin1(DesktopWindowPath),
@@ -69,9 +69,9 @@ void TDesktopWindow::RemoveHook() {
     exported_ = false;
 }
 
-qint64 TDesktopWindow::SendMessageTo(const WindowHandle& window, quint32 msg,
-                                     const WindowHandle& wparam, qint64 lparam,
-                                     const QByteArray& data) {
+qint64 DesktopWindow::SendMessageTo(const WindowHandle& window, quint32 msg,
+                                    const WindowHandle& wparam, qint64 lparam,
+                                    const QByteArray& data) {
     if (!Connected() || window.isEmpty())
         return 0;
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -85,7 +85,7 @@ qint64 TDesktopWindow::SendMessageTo(const WindowHandle& window, quint32 msg,
     return reply.arguments().constFirst().toLongLong();
 }
 
-qint64 TDesktopWindow::BroadcastMessage(quint32 msg, const WindowHandle& wparam, qint64 lparam) {
+qint64 DesktopWindow::BroadcastMessage(quint32 msg, const WindowHandle& wparam, qint64 lparam) {
     if (!Connected())
         return 0;
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DesktopWindowPath),
@@ -95,7 +95,7 @@ qint64 TDesktopWindow::BroadcastMessage(quint32 msg, const WindowHandle& wparam,
     return bus_.send(signal) ? 1 : 0;
 }
 
-bool TDesktopWindow::FollowService(const QString& service) {
+bool DesktopWindow::FollowService(const QString& service) {
     if (!Connected() || !followedService_.isEmpty())
         return false;
     followedService_ = service;
@@ -104,7 +104,7 @@ bool TDesktopWindow::FollowService(const QString& service) {
     auto* watcher =
         new QDBusServiceWatcher(service, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            &TDesktopWindow::OnServiceOwnerChanged);
+            &DesktopWindow::OnServiceOwnerChanged);
     QDBusMessage ask = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
@@ -117,23 +117,23 @@ bool TDesktopWindow::FollowService(const QString& service) {
     return true;
 }
 
-void TDesktopWindow::OnServiceOwnerChanged(const QString& service, const QString&,
-                                           const QString& newOwner) {
+void DesktopWindow::OnServiceOwnerChanged(const QString& service, const QString&,
+                                          const QString& newOwner) {
     if (service == followedService_)
         serviceOwner_ = newOwner;
 }
 
-qlonglong TDesktopWindow::Send(uint msg, const QString& wparam, qlonglong lparam,
-                               const QByteArray& data, const QDBusMessage& call) {
+qlonglong DesktopWindow::Send(uint msg, const QString& wparam, qlonglong lparam,
+                              const QByteArray& data, const QDBusMessage& call) {
     return Dispatch({msg, wparam, lparam, data, call.service()});
 }
 
-void TDesktopWindow::OnBroadcast(uint msg, const QString& wparam, qlonglong lparam,
-                                 const QDBusMessage& signal) {
+void DesktopWindow::OnBroadcast(uint msg, const QString& wparam, qlonglong lparam,
+                                const QDBusMessage& signal) {
     Dispatch({msg, wparam, lparam, {}, signal.service()});
 }
 
-qint64 TDesktopWindow::Dispatch(const WindowMessage& message) {
+qint64 DesktopWindow::Dispatch(const WindowMessage& message) {
     qint64 result = 0;
     // A copy: the hook may remove itself while it runs.
     const WindowHook hook = hook_;

@@ -43,15 +43,15 @@ struct WindowMessage {
 // message, and then `result` is what the sender gets back.
 using WindowHook = std::function<bool(const WindowMessage& message, qint64& result)>;
 
-class TDesktopWindow : public QObject {
+class DesktopWindow : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.quorvane.DesktopMessages")
 
 public:
     // Joins the bus at `busAddress`, or the session bus when the address is empty. Without a
     // reachable bus the window exists but nobody can reach it.
-    explicit TDesktopWindow(const QString& busAddress = {}, QObject* parent = nullptr);
-    ~TDesktopWindow() override;
+    explicit DesktopWindow(const QString& busAddress = {}, QObject* parent = nullptr);
+    ~DesktopWindow() override;
 
     bool Connected() const;
     // The unique bus name others use to reach this window; empty without a bus.

@@ -4,7 +4,7 @@
 #include "skype/DesktopMessages.h"
 
 TSkypeControl::TSkypeControl(QObject* owner, const QString& busAddress)
-    : QObject(owner), window_(new TDesktopWindow(busAddress, this)) {
+    : QObject(owner), window_(new DesktopWindow(busAddress, this)) {
     attachMessage_ = RegisterWindowMessageA(SkypeAttachMessageName);
     discoverMessage_ = RegisterWindowMessageA(SkypeDiscoverMessageName);
     if (attachMessage_ != 0 && discoverMessage_ != 0)

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class TDesktopWindow;
+class DesktopWindow;
 struct WindowMessage;
 
 // Events. Each fires only when assigned.
@@ -149,7 +149,7 @@ private:
     void CheckSupport(E position, const QByteArray& word, const char* reportStart,
                       const char* verb = "reveived");
 
-    TDesktopWindow* window_ = nullptr;
+    DesktopWindow* window_ = nullptr;
     bool hookInstalled_ = false;
     quint32 attachMessage_ = 0;
     quint32 discoverMessage_ = 0;

@@ -6,11 +6,11 @@
 
 #include <unistd.h>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     SetApplicationTitle(QStringLiteral("Quorvane"));
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     QString text;
     try {
         return QApplication::notify(receiver, event);

@@ -8,9 +8,9 @@
 
 // The application object. An error that escapes any event handler ends up in notify(), which
 // hands its text to the general error handler; the program then goes on.
-class TApplication : public QApplication {
+class Application : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

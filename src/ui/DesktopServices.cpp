@@ -48,7 +48,7 @@ public:
 
 private:
     std::unique_ptr<QTextToSpeech> engine_;
-    TSpeechQueue queue_;
+    SpeechQueue queue_;
 };
 
 } // namespace

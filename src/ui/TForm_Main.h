@@ -38,7 +38,7 @@ class TForm_Login;
 class TForm_Select;
 class LessonReportController;
 class TallyController;
-class TStatusBar;
+class StatusLine;
 class WhiteboardController;
 enum class TSkypeUserProperty : int;
 
@@ -66,7 +66,7 @@ public:
     bool CourseChooserOpen = false;
 
     // ---- Window and pages ------------------------------------------------------------------
-    TStatusBar* StatusBar = nullptr;
+    StatusLine* StatusBar = nullptr;
     QFrame* Panel_Classroom = nullptr;
     QTabWidget* PageControl_Main = nullptr;
     QWidget* ts_ChatingRoom = nullptr;

@@ -67,7 +67,7 @@ void BuildChattingRoom(TForm_Main& f) {
     layout->setContentsMargins(4, 4, 4, 4);
 
     f.Splitter_Main =
-        Named(new TFlatSplitter(Qt::Vertical, QColor(0xB8, 0xF4, 0xF4)), "Splitter_Main");
+        Named(new FlatSplitter(Qt::Vertical, QColor(0xB8, 0xF4, 0xF4)), "Splitter_Main");
     f.Splitter_Main->setHandleWidth(2);
     f.Splitter_Main->setChildrenCollapsible(false);
     f.Splitter_Main->addWidget(BuildCourseGroup(f));
@@ -144,7 +144,7 @@ void TForm_Main::CreateControls() {
                            QStringLiteral("|*.bmp"),
                        QStringLiteral("jpg")};
 
-    StatusBar = new TStatusBar(this);
+    StatusBar = new StatusLine(this);
     setStatusBar(StatusBar);
 
     Panel_Classroom = Named(new QFrame(this), "Panel_Classroom");

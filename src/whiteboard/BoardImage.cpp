@@ -3,7 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
-TBoardImage::TBoardImage(QWidget* parent) : TPictureBox(parent) {
+BoardImage::BoardImage(QWidget* parent) : PictureBox(parent) {
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     // A click on the board takes the focus, so that the board's own shortcuts reach it.
@@ -19,21 +19,21 @@ bool OpensMenu(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
 } // namespace
 
 // The picture is drawn unscaled from the widget's origin, so widget and picture pixels agree.
-void TBoardImage::mousePressEvent(QMouseEvent* event) {
+void BoardImage::mousePressEvent(QMouseEvent* event) {
     if (OpensMenu(event->button(), event->modifiers()))
         return;
     emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void TBoardImage::mouseMoveEvent(QMouseEvent* event) {
+void BoardImage::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove(event->modifiers(), event->position().toPoint());
 }
 
-void TBoardImage::mouseReleaseEvent(QMouseEvent* event) {
+void BoardImage::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }
 
-void TBoardImage::contextMenuEvent(QContextMenuEvent* event) {
+void BoardImage::contextMenuEvent(QContextMenuEvent* event) {
     // A plain right click draws; only Ctrl or the keyboard asks for the menu.
     event->accept();
     if (event->reason() == QContextMenuEvent::Mouse &&

@@ -10,11 +10,11 @@ inline constexpr int BoardHeight = 265;
 // with or without a button held, since the status bar follows the pointer all the time.
 // Every mouse button draws, so the board's menu opens on a right click with Ctrl held or from
 // the keyboard's menu key; that press draws nothing.
-class TBoardImage : public TPictureBox {
+class BoardImage : public PictureBox {
     Q_OBJECT
 
 public:
-    explicit TBoardImage(QWidget* parent = nullptr);
+    explicit BoardImage(QWidget* parent = nullptr);
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);

@@ -49,7 +49,7 @@ namespace {
 // not-xor rubber band only comes away again when every pixel is hit the same way twice.
 class CanvasPainter : public QPainter {
 public:
-    CanvasPainter(QImage& bitmap, const TBoardCanvas& canvas) : QPainter(&bitmap) {
+    CanvasPainter(QImage& bitmap, const DrawingCanvas& canvas) : QPainter(&bitmap) {
         setCompositionMode(canvas.Pen.Mode == pmNotXor ? RasterOp_NotSourceXorDestination
                                                        : CompositionMode_SourceOver);
         // Widths 0 and 1 both mean one pixel. Wider pens get flat ends and sharp corners:
@@ -88,7 +88,7 @@ bool FigureBox(QPoint p1, QPoint p2, QRect& box) {
 
 } // namespace
 
-void TBoardCanvas::LineTo(QImage& bitmap, QPoint point) {
+void DrawingCanvas::LineTo(QImage& bitmap, QPoint point) {
     const QPoint from = PenPos;
     PenPos = point;
     if (from == point || !OnBoardScale(from) || !OnBoardScale(point))
@@ -104,7 +104,7 @@ void TBoardCanvas::LineTo(QImage& bitmap, QPoint point) {
         bitmap.setPixel(point, end);
 }
 
-void TBoardCanvas::Rectangle(QImage& bitmap, QPoint p1, QPoint p2) {
+void DrawingCanvas::Rectangle(QImage& bitmap, QPoint p1, QPoint p2) {
     QRect box;
     if (!FigureBox(p1, p2, box))
         return;
@@ -112,7 +112,7 @@ void TBoardCanvas::Rectangle(QImage& bitmap, QPoint p1, QPoint p2) {
     painter.drawRect(box);
 }
 
-void TBoardCanvas::Ellipse(QImage& bitmap, QPoint p1, QPoint p2) {
+void DrawingCanvas::Ellipse(QImage& bitmap, QPoint p1, QPoint p2) {
     QRect box;
     if (!FigureBox(p1, p2, box))
         return;
@@ -120,8 +120,8 @@ void TBoardCanvas::Ellipse(QImage& bitmap, QPoint p1, QPoint p2) {
     painter.drawEllipse(box);
 }
 
-void TBoardCanvas::RoundRect(QImage& bitmap, QPoint p1, QPoint p2, int cornerWidth,
-                             int cornerHeight) {
+void DrawingCanvas::RoundRect(QImage& bitmap, QPoint p1, QPoint p2, int cornerWidth,
+                              int cornerHeight) {
     QRect box;
     if (!FigureBox(p1, p2, box))
         return;
@@ -130,7 +130,7 @@ void TBoardCanvas::RoundRect(QImage& bitmap, QPoint p1, QPoint p2, int cornerWid
                             Qt::AbsoluteSize);
 }
 
-void TBoardCanvas::TextOut(QImage& bitmap, QPoint point, const QString& text) {
+void DrawingCanvas::TextOut(QImage& bitmap, QPoint point, const QString& text) {
     if (!OnBoardScale(point))
         return;
     QPainter painter(&bitmap);
@@ -153,7 +153,7 @@ int HalfDifference(int a, int b) {
 
 } // namespace
 
-void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2) {
+void DrawFigure(DrawingCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2) {
     switch (kind) {
     case dkLine:
         canvas.MoveTo(p1);
@@ -175,7 +175,7 @@ void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1,
     }
 }
 
-void TDrawAction::Draw(TBoardCanvas& canvas, QImage& bitmap) const {
+void TDrawAction::Draw(DrawingCanvas& canvas, QImage& bitmap) const {
     const TDrawKind kind = IntToDrawKind(Kind);
     if (kind == dkText) {
         canvas.TextOut(bitmap, QPoint(X1, Y1), WireToText(Text));
@@ -190,7 +190,7 @@ void TDrawAction::Draw(TBoardCanvas& canvas, QImage& bitmap) const {
     DrawFigure(canvas, bitmap, kind, QPoint(X1, Y1), QPoint(X2, Y2));
 }
 
-TDrawAction ShapeAction(TDrawKind kind, QPoint p1, QPoint p2, const TBoardCanvas& canvas) {
+TDrawAction ShapeAction(TDrawKind kind, QPoint p1, QPoint p2, const DrawingCanvas& canvas) {
     TDrawAction action;
     action.X1 = p1.x();
     action.Y1 = p1.y();
@@ -222,31 +222,31 @@ QByteArray BoardTextToWire(const QString& answer) {
 
 namespace {
 
-bool IsShape(const TDrawRecord& record) {
+bool IsShape(const DrawRecord& record) {
     return IntToDrawKind(record.Kind) != dkText;
 }
 
 // What the records draw on and no record changes: the picture they start from, the font and
 // its colour, and where the pen stands until the first line.
-bool SameGround(const TBoardState& a, const TBoardState& b) {
+bool SameGround(const BoardState& a, const BoardState& b) {
     return a.Picture == b.Picture && a.Canvas.Font == b.Canvas.Font &&
            a.Canvas.FontColor == b.Canvas.FontColor && a.Canvas.PenPos == b.Canvas.PenPos;
 }
 
 // Every shape sets all of the pen and the brush, so the start's ones only count up to the first
 // shape: for the canvas until then, and for the texts drawn on the brush before it.
-bool SamePen(const TCanvasPen& a, const TCanvasPen& b) {
+bool SamePen(const CanvasPen& a, const CanvasPen& b) {
     return a.Style == b.Style && a.Width == b.Width && a.Color == b.Color && a.Mode == b.Mode;
 }
 
-bool SameBrush(const TCanvasBrush& a, const TCanvasBrush& b) {
+bool SameBrush(const CanvasBrush& a, const CanvasBrush& b) {
     return a.Style == b.Style && a.Color == b.Color;
 }
 
 } // namespace
 
 // The sent and the pending records as one drawing, without copying them together.
-class TBoardReplay::Records {
+class BoardReplayer::Records {
 public:
     Records(std::span<const TDrawAction> first, std::span<const TDrawAction> second)
         : first_(first), second_(second) {}
@@ -260,17 +260,17 @@ private:
     std::span<const TDrawAction> second_;
 };
 
-TBoardState TBoardReplay::Replay(const TBoardState& start, std::span<const TDrawAction> first,
+BoardState BoardReplayer::Replay(const BoardState& start, std::span<const TDrawAction> first,
                                  std::span<const TDrawAction> second) {
     const Records records(first, second);
     return Run(start, records, records.size());
 }
 
-void TBoardReplay::Prepare(const TBoardState& start, std::span<const TDrawAction> records) {
+void BoardReplayer::Prepare(const BoardState& start, std::span<const TDrawAction> records) {
     Run(start, Records(records, {}), records.size() - records.size() % Interval);
 }
 
-const TBoardState& TBoardReplay::Resume(const TBoardState& start, const Records& records,
+const BoardState& BoardReplayer::Resume(const BoardState& start, const Records& records,
                                         std::size_t& drawn) {
     if (!SameGround(start_, start)) {
         copies_.clear();
@@ -299,9 +299,9 @@ const TBoardState& TBoardReplay::Resume(const TBoardState& start, const Records&
     return copies_.empty() ? start_ : copies_.back().board;
 }
 
-TBoardState TBoardReplay::Run(const TBoardState& start, const Records& records, std::size_t end) {
+BoardState BoardReplayer::Run(const BoardState& start, const Records& records, std::size_t end) {
     std::size_t drawn = 0;
-    TBoardState board = Resume(start, records, drawn); // shares the picture until drawn on
+    BoardState board = Resume(start, records, drawn); // shares the picture until drawn on
     while (drawn < end) {
         records[drawn].Draw(board.Canvas, board.Picture);
         drawn_.push_back(records[drawn]);
@@ -313,7 +313,7 @@ TBoardState TBoardReplay::Run(const TBoardState& start, const Records& records, 
     return board;
 }
 
-void TBoardReplay::Thin() {
+void BoardReplayer::Thin() {
     // A copy d intervals before the newest stays when its place is a multiple of the largest
     // power of two up to d / 2: every copy near the end, ever fewer further back. As the
     // drawing grows a copy's rule only gets stricter, so no copy dropped would be kept later.

@@ -19,19 +19,19 @@
 
 // Copy paints the pen colour; not-xor inverts pen colour xor pixel, so the same figure drawn
 // twice leaves the pixels as they were (the rubber band).
-enum TPenMode : int { pmCopy = 4, pmNotXor = 15 };
+enum PenMode : int { pmCopy = 4, pmNotXor = 15 };
 
 Qt::PenStyle ToQtPenStyle(TPenStyle style);
 Qt::BrushStyle ToQtBrushStyle(TBrushStyle style);
 
-struct TCanvasPen {
+struct CanvasPen {
     TPenStyle Style = psSolid;
     int Width = 1;
     std::int32_t Color = 0x000000; // black
-    TPenMode Mode = pmCopy;
+    PenMode Mode = pmCopy;
 };
 
-struct TCanvasBrush {
+struct CanvasBrush {
     TBrushStyle Style = bsSolid;
     std::int32_t Color = 0xFFFFFF; // white
 };
@@ -41,10 +41,10 @@ struct TCanvasBrush {
 // the larger one, as lines stop short of their end pixel. A figure of zero width or height
 // therefore paints nothing, so taking away the rubber band of a press that has not moved yet
 // changes no pixel.
-class TBoardCanvas {
+class DrawingCanvas {
 public:
-    TCanvasPen Pen;
-    TCanvasBrush Brush;
+    CanvasPen Pen;
+    CanvasBrush Brush;
     QFont Font;
     std::int32_t FontColor = 0x000000;
     QPoint PenPos;
@@ -63,19 +63,19 @@ public:
 
 // The figure of `kind` between two points with the canvas's pen and brush; a text draws
 // nothing here. The round rectangle's corner is (P1 - P2) div 2 on each axis.
-void DrawFigure(TBoardCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2);
+void DrawFigure(DrawingCanvas& canvas, QImage& bitmap, TDrawKind kind, QPoint p1, QPoint p2);
 
 // One finished shape or text on the board, as recorded and sent, and painted again.
-struct TDrawAction : TDrawRecord {
+struct TDrawAction : DrawRecord {
     // A text takes the canvas's current font and brush; a shape sets the canvas's pen and
     // brush to its own (in copy mode) and leaves them so.
-    void Draw(TBoardCanvas& canvas, QImage& bitmap) const;
+    void Draw(DrawingCanvas& canvas, QImage& bitmap) const;
 };
 
 // A board as far as drawing on it goes: its picture and the canvas the records left behind.
-struct TBoardState {
+struct BoardState {
     QImage Picture;
-    TBoardCanvas Canvas;
+    DrawingCanvas Canvas;
 };
 
 // Replays of a drawing that grows at its end and loses records only there (Back drops what was
@@ -85,36 +85,36 @@ struct TBoardState {
 // from the start gives it. Copies thin out with their distance from the end of the drawing
 // (about two for every doubling of it), so a long drawing keeps few and a replay after dropping
 // n records from the end repaints at most about 2n + Interval of them.
-class TBoardReplay {
+class BoardReplayer {
 public:
     static constexpr std::size_t Interval = 256;
 
     // The board after drawing `first` and then `second` on `start`.
-    TBoardState Replay(const TBoardState& start, std::span<const TDrawAction> first,
-                       std::span<const TDrawAction> second = {});
+    BoardState Replay(const BoardState& start, std::span<const TDrawAction> first,
+                      std::span<const TDrawAction> second = {});
     // Brings the kept copies up to the last whole interval of `records` without making the
     // board at their end, so that a later replay of them starts close to it.
-    void Prepare(const TBoardState& start, std::span<const TDrawAction> records);
+    void Prepare(const BoardState& start, std::span<const TDrawAction> records);
     std::size_t KeptCopies() const { return copies_.size(); }
 
 private:
     class Records;
     struct Copy {
         std::size_t count; // records drawn
-        TBoardState board;
+        BoardState board;
     };
     // Keeps the copies that still hold for `start` and `records`; returns where to go on from.
-    const TBoardState& Resume(const TBoardState& start, const Records& records, std::size_t& drawn);
-    TBoardState Run(const TBoardState& start, const Records& records, std::size_t end);
+    const BoardState& Resume(const BoardState& start, const Records& records, std::size_t& drawn);
+    BoardState Run(const BoardState& start, const Records& records, std::size_t end);
     void Thin();
 
-    TBoardState start_;
+    BoardState start_;
     std::vector<TDrawAction> drawn_; // what the kept copies were drawn from, in order
     std::vector<Copy> copies_;       // by count
 };
 
 // A shape between two points with the canvas's current pen and brush.
-TDrawAction ShapeAction(TDrawKind kind, QPoint p1, QPoint p2, const TBoardCanvas& canvas);
+TDrawAction ShapeAction(TDrawKind kind, QPoint p1, QPoint p2, const DrawingCanvas& canvas);
 TDrawAction TextAction(QPoint point, const QByteArray& text);
 
 // What the teacher typed for the text tool, as it is drawn and sent: 8-bit text with line

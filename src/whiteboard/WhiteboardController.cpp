@@ -56,19 +56,18 @@ void WhiteboardController::ConnectControls() {
             });
     ConnectGuarded(form, ui.PenWidth, &QSpinBox::valueChanged, this,
                    &WhiteboardController::PenSizeChange);
-    connect(ui.Image, &TBoardImage::MouseDown, this,
+    connect(ui.Image, &BoardImage::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
                 form.Guarded([&] { ImageMouseDown(button, shift, at.x(), at.y()); });
             });
-    connect(ui.Image, &TBoardImage::MouseMove, this,
-            [this](Qt::KeyboardModifiers shift, QPoint at) {
-                form.Guarded([&] { ImageMouseMove(shift, at.x(), at.y()); });
-            });
-    connect(ui.Image, &TBoardImage::MouseUp, this,
+    connect(ui.Image, &BoardImage::MouseMove, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
+        form.Guarded([&] { ImageMouseMove(shift, at.x(), at.y()); });
+    });
+    connect(ui.Image, &BoardImage::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
                 form.Guarded([&] { ImageMouseUp(button, shift, at.x(), at.y()); });
             });
-    connect(ui.Image, &TBoardImage::MenuRequested, this,
+    connect(ui.Image, &BoardImage::MenuRequested, this,
             [this](QPoint at) { form.Guarded([&] { ImageContextMenu(at); }); });
 }
 
@@ -129,7 +128,7 @@ void WhiteboardController::PenSizeChange() {
     BoardCanvas.Pen.Width = ui.PenWidth->value();
 }
 
-void WhiteboardController::DrawToolShape(QPoint p1, QPoint p2, TPenMode mode) {
+void WhiteboardController::DrawToolShape(QPoint p1, QPoint p2, PenMode mode) {
     BoardCanvas.Pen.Mode = mode;
     DrawFigure(BoardCanvas, ui.Image->Picture(), CurrentTool, p1, p2);
     ui.Image->Changed();
@@ -209,7 +208,7 @@ void WhiteboardController::RestoreCanvasStyle() {
 void WhiteboardController::RepaintBoard() {
     SaveCanvasStyle();
     // A fresh board with the records drawn on it, as NewBoardBitmap and a replay would give.
-    const TBoardState board = BoardReplay.Replay(FreshBoard(), SentActions, PendingActions);
+    const BoardState board = BoardReplay.Replay(FreshBoard(), SentActions, PendingActions);
     ui.Image->SetPicture(board.Picture);
     BoardCanvas = board.Canvas;
     IsDrawing = false; // its rubber band was on the old picture
@@ -262,11 +261,11 @@ void WhiteboardController::ImageContextMenu(QPoint position) {
     ui.BoardMenu->popup(ui.Image->mapToGlobal(position));
 }
 
-TBoardState WhiteboardController::FreshBoard() const {
+BoardState WhiteboardController::FreshBoard() const {
     // The surface's current size; until its layout has placed it, that of its picture.
     const QSize size =
         ui.Image->testAttribute(Qt::WA_Resized) ? ui.Image->size() : ui.Image->PictureSize();
-    TBoardState board;
+    BoardState board;
     board.Picture =
         QImage(size.isEmpty() ? QSize(BoardWidth, BoardHeight) : size, QImage::Format_RGB32);
     board.Picture.fill(Qt::white);
@@ -279,7 +278,7 @@ TBoardState WhiteboardController::FreshBoard() const {
 }
 
 void WhiteboardController::NewBoardBitmap() {
-    const TBoardState board = FreshBoard();
+    const BoardState board = FreshBoard();
     ui.Image->SetPicture(board.Picture);
     BoardCanvas = board.Canvas;
     // A press in progress drew its rubber band on the old picture; taking that away on the new

@@ -35,7 +35,7 @@ public:
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void DrawToolShape(QPoint p1, QPoint p2, TPenMode mode);
+    void DrawToolShape(QPoint p1, QPoint p2, PenMode mode);
     void Action_SendDrawingExecute();
     void Action_DrawingbackExecute();
     void Action_ClearDrawingExecute();
@@ -47,7 +47,7 @@ public:
     // Repaints the board from the sent records and then the pending ones.
     void RepaintBoard();
     // A white board of the surface's size with the canvas NewBoardBitmap gives it.
-    TBoardState FreshBoard() const;
+    BoardState FreshBoard() const;
     void ImageContextMenu(QPoint position);
 
     bool IsDrawing = false; // a press on the board is in progress
@@ -56,13 +56,13 @@ public:
     TDrawKind CurrentTool = dkLine;
     std::vector<TDrawAction> PendingActions; // drawn since the last Send
     std::vector<TDrawAction> SentActions;    // sent since the last Clear
-    TBoardCanvas BoardCanvas;                // the pen and brush of the board's picture
+    DrawingCanvas BoardCanvas;               // the pen and brush of the board's picture
     TBrushStyle SavedBrushStyle = bsSolid;
     TPenStyle SavedPenStyle = psSolid;
     int SavedPenWidth = 1;
     // Copies of the board along the replayed records, so that Back and Undo repaint only the
     // records after the last copy; brought up to date with every Send.
-    TBoardReplay BoardReplay;
+    BoardReplayer BoardReplay;
 
 signals:
     // A drawing went to the class: the board as the class sees it now.

@@ -11,11 +11,11 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TBoardImage;
+class BoardImage;
 
 struct WhiteboardControls {
     QGroupBox* GroupBox10 = nullptr;
-    TBoardImage* Image = nullptr;
+    BoardImage* Image = nullptr;
     QPushButton* BitBtn6 = nullptr; // Send
     QPushButton* BitBtn5 = nullptr; // Clear
     QPushButton* BitBtn7 = nullptr; // Back

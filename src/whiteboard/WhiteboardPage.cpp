@@ -168,7 +168,7 @@ QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f) {
 
     auto* board = new QVBoxLayout;
     board->setSpacing(6);
-    f.Image = Named(new TBoardImage, "Image");
+    f.Image = Named(new BoardImage, "Image");
     f.Image->SetPicture(WhitePicture(BoardWidth, BoardHeight));
     // The board's width follows its column (a wider Splitter_minor gives a wider fresh board).
     f.Image->FollowLayoutWidth();

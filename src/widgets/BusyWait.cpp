@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TBusyWait::TBusyWait(QWidget* window, TcpClient& client, const QString& text, TickSource ticks,
-                     std::function<bool()> ending)
+BusyWait::BusyWait(QWidget* window, TcpClient& client, const QString& text, TickSource ticks,
+                   std::function<bool()> ending)
     : client_(client), previous_(client.Waiting), ticks_(std::move(ticks)),
       ending_(std::move(ending)), start_(ticks_()) {
     dialog_ = new QDialog(window);
@@ -34,26 +34,26 @@ TBusyWait::TBusyWait(QWidget* window, TcpClient& client, const QString& text, Ti
     client_.Waiting = this;
 }
 
-TBusyWait::~TBusyWait() {
+BusyWait::~BusyWait() {
     client_.Waiting = previous_;
     QGuiApplication::restoreOverrideCursor();
     delete dialog_;
 }
 
-bool TBusyWait::Cancelled() {
+bool BusyWait::Cancelled() {
     if (!cancelled_ && !dialog_->isVisible() &&
         TicksElapsed(start_, ticks_()) >= static_cast<std::uint32_t>(ShowAfterMs))
         dialog_->show();
     return cancelled_ || (ending_ && ending_());
 }
 
-QEventLoop::ProcessEventsFlags TBusyWait::Events() {
+QEventLoop::ProcessEventsFlags BusyWait::Events() {
     // Input held back before the dialog shows is handed over once it shows, and then the
     // dialog's modality keeps it away from the window.
     return dialog_->isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
 }
 
-void TBusyWait::Progress(const QString& text) {
+void BusyWait::Progress(const QString& text) {
     text_->setText(text);
     // The first report lets the event loop run at once: whatever came before (a redraw of a
     // large class) has held it already.

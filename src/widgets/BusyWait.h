@@ -18,17 +18,17 @@ class QLabel;
 class QWidget;
 class TcpClient;
 
-class TBusyWait : public WaitHost {
+class BusyWait : public WaitHost {
 public:
     static constexpr int ShowAfterMs = 300;
 
     // Waits of `client` run through this object while it lives. `ending` says when the program
     // is ending, which ends the wait like Cancel.
-    TBusyWait(QWidget* window, TcpClient& client, const QString& text, TickSource ticks,
-              std::function<bool()> ending);
-    ~TBusyWait() override;
-    TBusyWait(const TBusyWait&) = delete;
-    TBusyWait& operator=(const TBusyWait&) = delete;
+    BusyWait(QWidget* window, TcpClient& client, const QString& text, TickSource ticks,
+             std::function<bool()> ending);
+    ~BusyWait() override;
+    BusyWait(const BusyWait&) = delete;
+    BusyWait& operator=(const BusyWait&) = delete;
 
     bool Cancelled() override;
     QEventLoop::ProcessEventsFlags Events() override;

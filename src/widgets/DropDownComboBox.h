@@ -4,7 +4,7 @@
 
 // A drop-down list that says when it is about to open, so its items can be rebuilt first.
 // Every way of opening the list (mouse, keyboard, accessibility) goes through showPopup().
-class TDropDownComboBox : public QComboBox {
+class DropDownComboBox : public QComboBox {
     Q_OBJECT
 
 public:

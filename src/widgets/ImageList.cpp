@@ -100,14 +100,14 @@ QIcon ArtworkIcon(const QString& name) {
     return QIcon(new LazyIconEngine([resource](QSize size) { return RenderSvg(resource, size); }));
 }
 
-TImageList::TImageList(int size, const QStringList& resources, QObject* parent)
+IconList::IconList(int size, const QStringList& resources, QObject* parent)
     : QObject(parent), size_(size), resources_(resources),
       images_(static_cast<size_t>(resources.size())) {
     for (const QString& resource : resources)
         RequireResource(resource);
 }
 
-const QImage& TImageList::Image(int index) const {
+const QImage& IconList::Image(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("image list index " + std::to_string(index) + " out of range");
     // Each picture is drawn the first time it is asked for.
@@ -117,7 +117,7 @@ const QImage& TImageList::Image(int index) const {
     return image;
 }
 
-QImage TImageList::Image(int index, qreal density) const {
+QImage IconList::Image(int index, qreal density) const {
     if (density == 1.0)
         return Image(index);
     (void)Image(index); // the same range check and the same missing-resource error
@@ -135,7 +135,7 @@ QImage TImageList::Image(int index, qreal density) const {
     return image;
 }
 
-QIcon TImageList::Icon(int index) const {
+QIcon IconList::Icon(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("image list index " + std::to_string(index) + " out of range");
     // The list's picture, scaled to the size shown, drawn when first shown.
@@ -155,6 +155,6 @@ QStringList FaceArtwork() {
     return faces;
 }
 
-TImageList* CreateFaceImageList(int size, QObject* parent) {
-    return new TImageList(size, FaceArtwork(), parent);
+IconList* CreateFaceImageList(int size, QObject* parent) {
+    return new IconList(size, FaceArtwork(), parent);
 }

@@ -14,12 +14,12 @@
 
 // A fixed set of square pictures of one size, each rendered once from an SVG resource onto a
 // transparent background, the first time it is needed.
-class TImageList : public QObject {
+class IconList : public QObject {
     Q_OBJECT
 
 public:
     // Raises AppError when a resource is missing (and Image when it is not a valid SVG picture).
-    TImageList(int size, const QStringList& resources, QObject* parent = nullptr);
+    IconList(int size, const QStringList& resources, QObject* parent = nullptr);
 
     int Width() const { return size_; }
     int Height() const { return size_; }
@@ -43,7 +43,7 @@ private:
 // The eight face pictures; the index is the status value (0 offline, 1 happy, 2 sad, 3 winking,
 // 4 crying, 5 yes, 6 no, 7 sleeping).
 QStringList FaceArtwork();
-TImageList* CreateFaceImageList(int size, QObject* parent);
+IconList* CreateFaceImageList(int size, QObject* parent);
 
 // Renders an SVG resource into a transparent ARGB32 image of the given size. Raises AppError
 // when the resource cannot be read as SVG.

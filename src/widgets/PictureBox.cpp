@@ -3,27 +3,27 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TPictureBox::TPictureBox(QWidget* parent) : TPictureBox(QImage(), parent) {}
+PictureBox::PictureBox(QWidget* parent) : PictureBox(QImage(), parent) {}
 
-TPictureBox::TPictureBox(const QImage& picture, QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(const QImage& picture, QWidget* parent) : QWidget(parent) {
     SetPicture(picture);
 }
 
-void TPictureBox::SetPicture(const QImage& picture) {
+void PictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
     blank_ = QSize();
     TakePictureSize();
     update();
 }
 
-void TPictureBox::SetWhitePicture(QSize size) {
+void PictureBox::SetWhitePicture(QSize size) {
     picture_ = QImage();
     blank_ = size;
     TakePictureSize();
     update();
 }
 
-QImage& TPictureBox::Materialised() const {
+QImage& PictureBox::Materialised() const {
     if (!blank_.isEmpty()) {
         picture_ = QImage(blank_, QImage::Format_RGB32);
         picture_.fill(Qt::white);
@@ -32,13 +32,13 @@ QImage& TPictureBox::Materialised() const {
     return picture_;
 }
 
-void TPictureBox::FollowLayoutWidth() {
+void PictureBox::FollowLayoutWidth() {
     followLayoutWidth_ = true;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     TakePictureSize();
 }
 
-void TPictureBox::TakePictureSize() {
+void PictureBox::TakePictureSize() {
     if (!followLayoutWidth_) {
         setFixedSize(PictureSize());
         return;
@@ -49,7 +49,7 @@ void TPictureBox::TakePictureSize() {
     updateGeometry();
 }
 
-void TPictureBox::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A picture of fewer pixels than the screen has (the whiteboard, which stays the class's
     // picture at its own size) is enlarged smoothly rather than in blocks.

@@ -8,12 +8,12 @@
 // layout makes it. Callers may paint into Picture() directly and then call Changed(). A widget
 // made taller than its picture (setFixedHeight) may keep only a band of itself in the picture:
 // SetPictureTop() says which row of the widget the picture's first row shows.
-class TPictureBox : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPictureBox(QWidget* parent = nullptr);
-    explicit TPictureBox(const QImage& picture, QWidget* parent = nullptr);
+    explicit PictureBox(QWidget* parent = nullptr);
+    explicit PictureBox(const QImage& picture, QWidget* parent = nullptr);
 
     QImage& Picture() { return Materialised(); }
     const QImage& Picture() const { return Materialised(); }

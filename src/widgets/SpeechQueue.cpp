@@ -1,6 +1,6 @@
 #include "widgets/SpeechQueue.h"
 
-void TSpeechQueue::Add(const QString& text) {
+void SpeechQueue::Add(const QString& text) {
     if (reading_) {
         if (Waiting() < MaxWaiting)
             waiting_.push_back(text);
@@ -11,7 +11,7 @@ void TSpeechQueue::Add(const QString& text) {
         Say(text);
 }
 
-void TSpeechQueue::Finished() {
+void SpeechQueue::Finished() {
     if (!reading_)
         return;
     if (waiting_.empty()) {

@@ -10,7 +10,7 @@
 #include <deque>
 #include <functional>
 
-class TSpeechQueue {
+class SpeechQueue {
 public:
     // Starts reading a text; called only while nothing is being read.
     std::function<void(const QString& text)> Say;

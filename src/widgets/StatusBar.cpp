@@ -29,14 +29,14 @@ public:
 
 QAccessibleInterface* StatusPanelFactory(const QString&, QObject* object) {
     auto* panel = qobject_cast<QLabel*>(object);
-    if (!panel || !qobject_cast<TStatusBar*>(panel->parent()))
+    if (!panel || !qobject_cast<StatusLine*>(panel->parent()))
         return nullptr;
     return new StatusPanelAccessible(panel);
 }
 
 } // namespace
 
-TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&StatusPanelFactory);
         return true;
@@ -69,7 +69,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     Fit(0);
 }
 
-void TStatusBar::Fit(int index) {
+void StatusLine::Fit(int index) {
     // The empty panel 1 gives way to its neighbours when their text needs more room than the
     // width they start with (a long caption in the teacher's language, a sender's name after
     // "Last msg by:"), so the panel after them keeps its place. A panel never narrows again:
@@ -88,21 +88,21 @@ void TStatusBar::Fit(int index) {
     spare->setFixedWidth(spare->width() - grow);
 }
 
-QLabel* TStatusBar::Panel(int index) const {
+QLabel* StatusLine::Panel(int index) const {
     if (index < 0 || index >= PanelCount)
         throw std::out_of_range("status panel " + std::to_string(index) + " out of range");
     return panels_[static_cast<size_t>(index)];
 }
 
-void TStatusBar::SetPanelText(int index, const QString& text) {
+void StatusLine::SetPanelText(int index, const QString& text) {
     Panel(index)->setText(text);
     Fit(index);
 }
 
-void TStatusBar::SetPanelName(int index, const QString& name) {
+void StatusLine::SetPanelName(int index, const QString& name) {
     Panel(index)->setAccessibleName(name);
 }
 
-QString TStatusBar::PanelText(int index) const {
+QString StatusLine::PanelText(int index) const {
     return Panel(index)->text();
 }

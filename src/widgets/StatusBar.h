@@ -9,14 +9,14 @@ class QLabel;
 
 // The main window's status line: four fixed panels side by side, addressed by index 0..3.
 // Panel 0 carries the caption "Status:"; the others are written by the features.
-class TStatusBar : public QStatusBar {
+class StatusLine : public QStatusBar {
     Q_OBJECT
 
 public:
     static constexpr int PanelCount = 4;
     static constexpr int BarHeight = 26;
 
-    explicit TStatusBar(QWidget* parent = nullptr);
+    explicit StatusLine(QWidget* parent = nullptr);
 
     // All three raise std::out_of_range for an index outside 0..3.
     void SetPanelText(int index, const QString& text);

@@ -184,9 +184,9 @@ void ApplyAsteriskPasswordStyle(QLineEdit* edit) {
     SetOwnStyle(edit, new AsteriskPasswordStyle);
 }
 
-TFlatSplitter::TFlatSplitter(Qt::Orientation orientation, const QColor& handleColor)
+FlatSplitter::FlatSplitter(Qt::Orientation orientation, const QColor& handleColor)
     : QSplitter(orientation), handleColor_(handleColor) {}
 
-QSplitterHandle* TFlatSplitter::createHandle() {
+QSplitterHandle* FlatSplitter::createHandle() {
     return new FlatSplitterHandle(orientation(), this, handleColor_);
 }

@@ -29,9 +29,9 @@ void ApplyFramelessItemsStyle(QStatusBar* bar);
 void ApplyAsteriskPasswordStyle(QLineEdit* edit);
 
 // A splitter whose handles are a plain band of one colour.
-class TFlatSplitter : public QSplitter {
+class FlatSplitter : public QSplitter {
 public:
-    TFlatSplitter(Qt::Orientation orientation, const QColor& handleColor);
+    FlatSplitter(Qt::Orientation orientation, const QColor& handleColor);
 
 protected:
     QSplitterHandle* createHandle() override;

@@ -439,7 +439,7 @@ TEST(FliteSpeech, TheRealFactoryGivesAnEngineOnlyWhereItCanSpeak) {
 }
 
 TEST(SpeechQueue, ATextIsNeverCutOffByTheNext) {
-    TSpeechQueue queue;
+    SpeechQueue queue;
     QStringList said;
     queue.Say = [&](const QString& text) { said << text; };
     queue.Add("one");
@@ -459,10 +459,10 @@ TEST(SpeechQueue, ATextIsNeverCutOffByTheNext) {
     // A class that writes faster than the voice reads: the waiting texts stay bounded.
     for (int i = 0; i < 1000; ++i)
         queue.Add(QString::number(i));
-    EXPECT_EQ(queue.Waiting(), TSpeechQueue::MaxWaiting);
+    EXPECT_EQ(queue.Waiting(), SpeechQueue::MaxWaiting);
     while (queue.Waiting() > 0)
         queue.Finished();
-    EXPECT_EQ(said.last(), QString::number(TSpeechQueue::MaxWaiting - 1));
+    EXPECT_EQ(said.last(), QString::number(SpeechQueue::MaxWaiting - 1));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TTranscriptFindBar& Bar() const { return *form->FindBar_Transcript; }
+    TranscriptFindBar& Bar() const { return *form->FindBar_Transcript; }
     QString Position() const { return Bar().Label_FindPosition->text(); }
     QString CurrentMatchText() const { return form->Memo_msg->textCursor().block().text(); }
 

@@ -86,7 +86,7 @@ private:
     int fd_ = -1;
 };
 
-// The application object a target needs (QCoreApplication, QGuiApplication or TApplication), on
+// The application object a target needs (QCoreApplication, QGuiApplication or Application), on
 // the offscreen platform, for the whole run.
 template <typename App> App* StartApplication() {
     static int argc = 1;

@@ -9,22 +9,22 @@
 
 #include <QVBoxLayout>
 
-TLazyBrowser::TLazyBrowser(QWidget* parent) : QWidget(parent) {
+LazyBrowser::LazyBrowser(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 }
 
-QWebEngineView* TLazyBrowser::View() {
+QWebEngineView* LazyBrowser::View() {
     std::fprintf(stderr, "the course page's browser was made, though its page never shows\n");
     std::abort();
 }
 
-void TLazyBrowser::Load(const QUrl& url) {
+void LazyBrowser::Load(const QUrl& url) {
     pending_ = url;
 }
 
-void TLazyBrowser::showEvent(QShowEvent* event) {
+void LazyBrowser::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     View();
 }

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<TDrawAction> records = DecodeRecords(FuzzBytes(data, size));
     QImage board(320, 240, QImage::Format_RGB32);
     board.fill(Qt::white);
-    TBoardCanvas canvas;
+    DrawingCanvas canvas;
     for (const TDrawAction& record : records)
         record.Draw(canvas, board);
 

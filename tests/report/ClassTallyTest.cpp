@@ -102,11 +102,11 @@ TEST(QuickPoll, CountsAnswersGivenSinceTheStart) {
         SCOPED_TRACE(c.what);
         TStudentList roster;
         FillRoster(roster, c.atStart);
-        TQuickPoll poll;
+        QuickPoll poll;
         poll.Start(roster, start);
         for (const Report& report : c.reports)
             poll.StatusReport(report.first, report.last, report.status);
-        const TPollResult result = poll.Result();
+        const PollResult result = poll.Result();
         EXPECT_EQ(result.yes, c.yes);
         EXPECT_EQ(result.no, c.no);
         EXPECT_EQ(result.unanswered, c.unanswered);
@@ -117,14 +117,14 @@ TEST(QuickPoll, StopKeepsTheResultAndAStartForgetsIt) {
     TStudentList roster;
     FillRoster(roster, {1, 1, 1});
     const QDateTime start(QDate(2024, 3, 5), QTime(10, 0));
-    TQuickPoll poll;
+    QuickPoll poll;
     poll.Start(roster, start);
     poll.StatusReport("Ann", "Lee", 5);
     poll.Stop(start.addSecs(60));
     poll.StatusReport("Bob", "Ray", 6);
 
     EXPECT_FALSE(poll.Running());
-    const TPollResult result = poll.Result();
+    const PollResult result = poll.Result();
     EXPECT_EQ(result.Text(), QStringLiteral("Poll: Yes 1, No 0, no answer 2"));
     EXPECT_EQ(result.started, start);
     EXPECT_EQ(result.stopped, start.addSecs(60));

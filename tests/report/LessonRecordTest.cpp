@@ -21,7 +21,7 @@ TEST(LessonRecord, NotesOnlyTheStudentsWhoseStatusChanged) {
     TStudentList roster;
     AddStudent(roster, "Ann", "Lee");
     AddStudent(roster, "Bob", "Ray");
-    TLessonRecord record;
+    LessonRecord record;
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
 
     roster.Item(1).SetStatusCode(5);
@@ -32,7 +32,7 @@ TEST(LessonRecord, NotesOnlyTheStudentsWhoseStatusChanged) {
     record.ClassChanged(roster, Start.addSecs(30));
 
     std::vector<std::tuple<qint64, QString, int>> changes;
-    for (const TStatusChange& change : record.StatusChanges().Entries())
+    for (const StatusChange& change : record.StatusChanges().Entries())
         changes.emplace_back(Start.secsTo(change.at), change.student, change.status);
     const std::vector<std::tuple<qint64, QString, int>> expected = {
         {10, QStringLiteral("Bob Ray"), 5},
@@ -42,7 +42,7 @@ TEST(LessonRecord, NotesOnlyTheStudentsWhoseStatusChanged) {
 
     // A sample at the start, then one per call that changed something.
     std::vector<qint64> samples;
-    for (const TTallySample& sample : record.Tallies().Entries())
+    for (const TallySample& sample : record.Tallies().Entries())
         samples.push_back(Start.secsTo(sample.at));
     EXPECT_EQ(samples, (std::vector<qint64>{0, 10, 30}));
     EXPECT_EQ(TallyDescription(record.Tallies().Entries().back().tally),
@@ -56,7 +56,7 @@ TEST(LessonRecord, CountsMessagesPerStudentInSeatOrder) {
     TStudentList roster;
     AddStudent(roster, "Ann", "Lee");
     AddStudent(roster, "Bob", "Ray");
-    TLessonRecord record;
+    LessonRecord record;
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
     record.ChatMessage("Bob", "Ray", false);
     record.ChatMessage("bob", "RAY", true); // matched as the class list matches names
@@ -64,7 +64,7 @@ TEST(LessonRecord, CountsMessagesPerStudentInSeatOrder) {
     record.ChatMessage("Bob", "Ray", false);
 
     std::vector<std::tuple<QString, bool, int, int>> counts;
-    for (const TMessageCount& count : record.Messages())
+    for (const MessageCount& count : record.Messages())
         counts.emplace_back(count.name, count.onRoster, count.publicMessages,
                             count.privateMessages);
     const std::vector<std::tuple<QString, bool, int, int>> expected = {
@@ -75,24 +75,24 @@ TEST(LessonRecord, CountsMessagesPerStudentInSeatOrder) {
 }
 
 TEST(LessonRecord, KeepsTheNewestEntriesAndSaysHowManyWereDropped) {
-    TLessonRecord record;
+    LessonRecord record;
     TStudentList roster;
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
-    const size_t lines = TLessonRecord::MaxEntries + 3;
+    const size_t lines = LessonRecord::MaxEntries + 3;
     for (size_t i = 0; i < lines; ++i)
         record.TranscriptLine(QString::number(qulonglong(i)), 128, false, false);
     QImage board(8, 8, QImage::Format_RGB32);
     board.fill(Qt::white);
-    for (size_t i = 0; i < TLessonRecord::MaxBoards + 1; ++i)
+    for (size_t i = 0; i < LessonRecord::MaxBoards + 1; ++i)
         record.BoardSent(board, Start.addSecs(qint64(i)));
     record.LessonEnded(roster, board, Start.addSecs(3600));
 
     const auto& transcript = record.Transcript();
-    ASSERT_EQ(transcript.Entries().size(), TLessonRecord::MaxEntries);
+    ASSERT_EQ(transcript.Entries().size(), LessonRecord::MaxEntries);
     EXPECT_EQ(transcript.Dropped(), 3u);
     EXPECT_EQ(transcript.Entries().front().text, QStringLiteral("3"));
     EXPECT_EQ(transcript.Entries().back().text, QString::number(lines - 1));
-    ASSERT_EQ(record.Boards().Entries().size(), TLessonRecord::MaxBoards);
+    ASSERT_EQ(record.Boards().Entries().size(), LessonRecord::MaxBoards);
     EXPECT_EQ(record.Boards().Entries().front().at, Start.addSecs(1));
 
     const QString html = QString::fromUtf8(LessonReportHtml(record, record.End()));
@@ -102,23 +102,23 @@ TEST(LessonRecord, KeepsTheNewestEntriesAndSaysHowManyWereDropped) {
 
 // Long lines fill the transcript's bytes long before its lines: the oldest go, the newest stay.
 TEST(LessonRecord, TheTranscriptStaysWithinItsBytes) {
-    TLessonRecord record;
+    LessonRecord record;
     const QString line(4096, QLatin1Char('x'));
-    const std::size_t fit = TLessonRecord::MaxTranscriptBytes / TextBytes({line});
+    const std::size_t fit = LessonRecord::MaxTranscriptBytes / TextBytes({line});
     for (std::size_t i = 0; i < fit + 10; ++i)
         record.TranscriptLine(QString::number(qulonglong(i)) + line, 128, false, false);
 
     const auto& transcript = record.Transcript();
     std::size_t bytes = 0;
-    for (const TTranscriptEntry& entry : transcript.Entries())
+    for (const TranscriptEntry& entry : transcript.Entries())
         bytes += TextBytes(entry);
-    EXPECT_LE(bytes, TLessonRecord::MaxTranscriptBytes);
+    EXPECT_LE(bytes, LessonRecord::MaxTranscriptBytes);
     EXPECT_GE(transcript.Entries().size(), fit - 10);
     EXPECT_EQ(transcript.Dropped() + transcript.Entries().size(), fit + 10);
     EXPECT_TRUE(transcript.Entries().back().text.startsWith(QString::number(qulonglong(fit + 9))));
 
     // One line over the whole budget still shows, alone.
-    record.TranscriptLine(QString(int(TLessonRecord::MaxTranscriptBytes), QLatin1Char('y')), 0,
+    record.TranscriptLine(QString(int(LessonRecord::MaxTranscriptBytes), QLatin1Char('y')), 0,
                           false, false);
     ASSERT_EQ(transcript.Entries().size(), 1u);
     EXPECT_EQ(transcript.Entries().front().text.front(), QLatin1Char('y'));

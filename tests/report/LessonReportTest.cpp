@@ -47,7 +47,7 @@ QImage Board(int strokes) {
 
 // Three students: Ann comes, leaves for a while and comes back; a student whose name is markup
 // comes once; Cy never comes. Polls, boards, pushes and chat as a teacher would see them.
-void ScriptedLesson(TLessonRecord& record) {
+void ScriptedLesson(LessonRecord& record) {
     TStudentList roster;
     for (const auto& [first, last] : {std::pair<QByteArray, QByteArray>{"Ann", "Lee"},
                                       {"<b>Bold</b>", "Smith"},
@@ -69,7 +69,7 @@ void ScriptedLesson(TLessonRecord& record) {
                       "javascript:alert(1)", "");
     record.BoardSent(Board(1), At(5));
 
-    TQuickPoll poll;
+    QuickPoll poll;
     poll.Start(roster, At(10));
     // A burst of reactions: two hundred changes within twenty seconds.
     for (int i = 0; i < 200; ++i) {
@@ -127,7 +127,7 @@ protected:
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(folder->isValid());
-        TLessonRecord record;
+        LessonRecord record;
         ScriptedLesson(record);
         file = folder->filePath(LessonReportFileName(record.Start(), record.Course()));
         QFile out(file);
@@ -279,7 +279,7 @@ TEST(LessonReportText, ShowsNamesAsTheyAreAndTheTeacherAsTheTeacher) {
         student.FirstName = first;
         student.LastName = last;
     }
-    TLessonRecord record;
+    LessonRecord record;
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
     record.ChatMessage("tess", "TEACH", false); // names match without letter case
     record.ChatMessage("Zed", "Nobody", false);
@@ -317,7 +317,7 @@ TEST(LessonReportAttendance, FileKeepsEnglishWhileThePageIsTranslated) {
         student.FirstName = first;
         student.LastName = last;
     }
-    TLessonRecord record;
+    LessonRecord record;
     record.LessonStarted("Biology", "Tess Teach", roster, Start);
     roster.Item(1).SetStatusCode(1);
     record.ClassChanged(roster, At(0));

@@ -188,7 +188,7 @@ TEST_F(StartUpTest, GeneralErrorHandlerShowsTheTextAndGoesOn) {
 
 TEST_F(StartUpTest, ErrorsEscapingAnEventReachTheApplicationHandler) {
     // A handler connected to a widget throws; the application object catches it in notify().
-    auto& app = static_cast<TApplication&>(*QCoreApplication::instance());
+    auto& app = static_cast<Application&>(*QCoreApplication::instance());
     QStringList shown;
     app.ShowError = [&](const QString& text) { shown << text; };
     QTimer::singleShot(0, form.get(),

@@ -77,11 +77,11 @@ MarkSenderOnline SendToServer
 '''.split()
 
 # What the window must not hold itself: the session's links, readers, class and password.
-SESSION_STATE = ['TcpClient', 'TLinkReader', 'TStudentList', 'LoginPassword', 'TCommDispatch']
+SESSION_STATE = ['TcpClient', 'LinkReader', 'TStudentList', 'LoginPassword', 'CommDispatch']
 
 # What the window must not hold itself: the features' own state.
 FEATURE_STATE = ['IsDrawing', 'PendingActions', 'SentActions', 'BoardCanvas',
-                 'TAttendance', 'Voice', 'SpeechEngine', 'PushedMainPage', 'FocusedSeat',
+                 'AttendanceLog', 'Voice', 'SpeechEngine', 'PushedMainPage', 'FocusedSeat',
                  'SeatFlashes']
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

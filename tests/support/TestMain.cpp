@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareBrowserEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -277,8 +277,8 @@ TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
                 QStringList shown;
                 for (const QLabel* label : form->FindBar_Transcript->findChildren<QLabel*>())
                     shown << label->text();
-                EXPECT_TRUE(shown.contains(
-                    QCoreApplication::translate("TTranscriptFindBar", "No matches")));
+                EXPECT_TRUE(
+                    shown.contains(QCoreApplication::translate("TranscriptFindBar", "No matches")));
                 check(form->ts_ChatingRoom);
                 form->FindBar_Transcript->Close();
             }
@@ -325,7 +325,7 @@ TEST_F(WindowLanguageTest, TheReportsAttendanceTableFitsTheBrowserPageInEveryLan
         SCOPED_TRACE(language.isEmpty() ? std::string("en") : language.toStdString());
         StartIn(language);
         // A lesson in which both came and stayed: every time column holds a time.
-        TLessonRecord record;
+        LessonRecord record;
         for (int i = 0; i < roster.Count(); ++i)
             roster.Item(i).Status = 0;
         record.LessonStarted("Biology", "Ann Lee", roster, start);

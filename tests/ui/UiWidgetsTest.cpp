@@ -39,7 +39,7 @@ namespace {
 TEST(FaceImageList, RendersEightDistinctFacesAtBothSizes) {
     for (int size : {32, 64}) {
         SCOPED_TRACE(size);
-        TImageList faces(size, FaceArtwork());
+        IconList faces(size, FaceArtwork());
         ASSERT_EQ(faces.Count(), 8);
         EXPECT_EQ(faces.Width(), size);
         EXPECT_EQ(faces.Height(), size);
@@ -62,14 +62,14 @@ TEST(FaceImageList, RendersEightDistinctFacesAtBothSizes) {
 TEST(FaceImageList, MissingArtworkIsAnError) {
     EXPECT_THROW(RenderSvg(QStringLiteral(":/artwork/no-such-picture.svg"), QSize(16, 16)),
                  AppError);
-    EXPECT_THROW(TImageList(32, {QStringLiteral(":/artwork/no-such-picture.svg")}), AppError);
+    EXPECT_THROW(IconList(32, {QStringLiteral(":/artwork/no-such-picture.svg")}), AppError);
 }
 
 TEST(StatusBar, FourPanelsWithStatusCaption) {
-    TStatusBar bar;
+    StatusLine bar;
     EXPECT_EQ(bar.height(), 26);
     EXPECT_EQ(bar.PanelText(0), QStringLiteral("Status:"));
-    for (int i = 0; i < TStatusBar::PanelCount; ++i) {
+    for (int i = 0; i < StatusLine::PanelCount; ++i) {
         bar.SetPanelText(i, QStringLiteral("text %1").arg(i));
         EXPECT_EQ(bar.PanelText(i), QStringLiteral("text %1").arg(i));
     }
@@ -81,7 +81,7 @@ TEST(PictureBox, ShowsThePictureUnscaledFromTheTopLeft) {
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::white);
     picture.setPixel(39, 29, qRgb(255, 0, 0));
-    TPictureBox box;
+    PictureBox box;
     box.SetPicture(picture);
     EXPECT_EQ(box.size(), QSize(40, 30));
     EXPECT_EQ(box.grab().toImage().pixel(39, 29), qRgb(255, 0, 0));
@@ -98,13 +98,13 @@ TEST(PictureBox, ShowsThePictureUnscaledFromTheTopLeft) {
 TEST(BoardImage, ReportsTheMouseInPicturePixels) {
     QImage picture(100, 80, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    TBoardImage board;
+    BoardImage board;
     board.SetPicture(picture);
     EXPECT_TRUE(board.hasMouseTracking());
 
-    QSignalSpy down(&board, &TBoardImage::MouseDown);
-    QSignalSpy move(&board, &TBoardImage::MouseMove);
-    QSignalSpy up(&board, &TBoardImage::MouseUp);
+    QSignalSpy down(&board, &BoardImage::MouseDown);
+    QSignalSpy move(&board, &BoardImage::MouseMove);
+    QSignalSpy up(&board, &BoardImage::MouseUp);
     auto send = [&board](QEvent::Type type, QPoint at, Qt::MouseButton button,
                          Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
         QMouseEvent event(type, at, board.mapToGlobal(at), button, held, modifiers);

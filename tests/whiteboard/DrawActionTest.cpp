@@ -12,7 +12,7 @@ namespace {
 
 TDrawAction Shape(TDrawKind kind, QPoint p1, QPoint p2, int penStyle = psSolid, int width = 1,
                   int brushStyle = bsSolid) {
-    TBoardCanvas canvas;
+    DrawingCanvas canvas;
     canvas.Pen.Style = TPenStyle(penStyle);
     canvas.Pen.Width = width;
     canvas.Brush.Style = TBrushStyle(brushStyle);
@@ -36,7 +36,7 @@ QImage Patterned() {
 }
 
 QImage Replayed(const std::vector<TDrawAction>& records, QImage image = White()) {
-    TBoardCanvas canvas;
+    DrawingCanvas canvas;
     for (const TDrawAction& record : records)
         record.Draw(canvas, image);
     return image;
@@ -105,7 +105,7 @@ TEST(BoardCanvas, NotXorTwiceRestoresEveryPixel) {
                 for (int width : {0, 1, 5}) {
                     SCOPED_TRACE(testing::Message() << "kind " << kind << " pen " << pen
                                                     << " brush " << brush << " width " << width);
-                    TBoardCanvas canvas;
+                    DrawingCanvas canvas;
                     canvas.Pen = {pen, width, 0, pmNotXor};
                     canvas.Brush.Style = brush;
                     QImage image = before;
@@ -119,7 +119,7 @@ TEST(BoardCanvas, NotXorTwiceRestoresEveryPixel) {
 
 TEST(BoardCanvas, FiguresStopShortOfTheirFarCorner) {
     QImage line = White();
-    TBoardCanvas canvas;
+    DrawingCanvas canvas;
     DrawFigure(canvas, line, dkLine, {2, 2}, {8, 5});
     EXPECT_TRUE(IsBlack(line, 2, 2));
     EXPECT_TRUE(IsWhite(line, 8, 5)); // the end pixel stays
@@ -143,7 +143,7 @@ TEST(BoardCanvas, AZeroSizeFigurePaintsNothing) {
     for (TDrawKind kind : {dkLine, dkRectangle, dkEllipse, dkRoundRect})
         for (int width : {1, 5}) {
             QImage image = Patterned();
-            TBoardCanvas canvas;
+            DrawingCanvas canvas;
             canvas.Pen.Width = width;
             DrawFigure(canvas, image, kind, {20, 20}, {20, 20});
             EXPECT_EQ(image, Patterned()) << "kind " << kind << " width " << width;
@@ -158,7 +158,7 @@ TEST(BoardCanvas, RecordsFarBeyondAnyScreenDrawNothingInsteadOfOverflowing) {
                                      std::pair{QPoint(lo, lo), QPoint(hi, hi)},
                                      std::pair{QPoint(10, hi), QPoint(20, 30)}}) {
             QImage image = Patterned();
-            TBoardCanvas canvas;
+            DrawingCanvas canvas;
             DrawFigure(canvas, image, kind, p1, p2);
             EXPECT_EQ(image, Patterned()) << "kind " << kind;
         }
@@ -187,7 +187,7 @@ TEST(BoardCanvas, RoundRectangleCornersFollowTheDragDistance) {
 }
 
 TEST(DrawAction, TextUsesTheCanvasBrushAndAShapeLeavesItsStyleBehind) {
-    TBoardCanvas canvas;
+    DrawingCanvas canvas;
     canvas.Brush.Color = 0x0000FF; // red
     QImage image = White();
     TextAction({10, 10}, "Hi").Draw(canvas, image);
@@ -250,19 +250,19 @@ std::vector<TDrawAction> FirstOf(const std::vector<TDrawAction>& records, std::s
     return {records.begin(), records.begin() + std::ptrdiff_t(count)};
 }
 
-TBoardState FullReplay(TBoardState board, const std::vector<TDrawAction>& records) {
+BoardState FullReplay(BoardState board, const std::vector<TDrawAction>& records) {
     for (const TDrawAction& record : records)
         record.Draw(board.Canvas, board.Picture);
     return board;
 }
 
-auto CanvasFields(const TBoardCanvas& c) {
+auto CanvasFields(const DrawingCanvas& c) {
     return std::tuple(int(c.Pen.Style), c.Pen.Width, c.Pen.Color, int(c.Pen.Mode),
                       int(c.Brush.Style), c.Brush.Color, c.FontColor, c.PenPos.x(), c.PenPos.y(),
                       c.Font.toString().toStdString());
 }
 
-void ExpectSameBoard(const TBoardState& got, const TBoardState& want) {
+void ExpectSameBoard(const BoardState& got, const BoardState& want) {
     EXPECT_TRUE(got.Picture == want.Picture);
     EXPECT_EQ(CanvasFields(got.Canvas), CanvasFields(want.Canvas));
 }
@@ -271,14 +271,14 @@ void ExpectSameBoard(const TBoardState& got, const TBoardState& want) {
 // start (the panel's styles, the board's size); after each the board and the canvas are those of
 // a replay from the start.
 TEST(BoardReplay, EveryReplayIsAFullReplayByteForByte) {
-    const int n = int(TBoardReplay::Interval);
-    const TBoardState plain{White(200, 150), {}};
-    TBoardState pen = plain; // other styles on the tool panel
+    const int n = int(BoardReplayer::Interval);
+    const BoardState plain{White(200, 150), {}};
+    BoardState pen = plain; // other styles on the tool panel
     pen.Canvas.Pen.Style = psDot;
     pen.Canvas.Pen.Width = 3;
-    TBoardState panel = pen;
+    BoardState panel = pen;
     panel.Canvas.Brush.Style = bsClear;
-    const TBoardState wider{White(230, 150), {}};
+    const BoardState wider{White(230, 150), {}};
 
     const std::vector<TDrawAction> drawing = Drawing(5 * n + 40);
     std::vector<TDrawAction> edited = drawing;
@@ -288,7 +288,7 @@ TEST(BoardReplay, EveryReplayIsAFullReplayByteForByte) {
     const std::vector<TDrawAction> textsFirst = Joined(Texts(n + 20), Drawing(2 * n, 2));
     const struct {
         const char* what;
-        const TBoardState& start;
+        const BoardState& start;
         std::vector<TDrawAction> sent;
         std::vector<TDrawAction> pending;
     } steps[] = {
@@ -309,8 +309,8 @@ TEST(BoardReplay, EveryReplayIsAFullReplayByteForByte) {
         {"Clear", plain, {}, {}},
         {"a new drawing", plain, Drawing(3 * n + 1, 4), {}},
     };
-    TBoardReplay replay;
-    const TBoardState first = replay.Replay(plain, steps[0].sent);
+    BoardReplayer replay;
+    const BoardState first = replay.Replay(plain, steps[0].sent);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         ExpectSameBoard(replay.Replay(step.start, step.sent, step.pending),
@@ -324,14 +324,14 @@ TEST(BoardReplay, EveryReplayIsAFullReplayByteForByte) {
 // Each Send keeps copies up to its last whole interval; they thin out towards the start, and a
 // replay from any of them is still exact.
 TEST(BoardReplay, ALongDrawingKeepsFewCopies) {
-    const int n = int(TBoardReplay::Interval);
+    const int n = int(BoardReplayer::Interval);
     std::vector<TDrawAction> drawing;
     for (int i = 0; i < 100 * n; ++i) { // short lines in many colours: cheap, and they show
         drawing.push_back(Shape(dkLine, {i % 79, i / 79 % 59}, {i % 79 + 2, i / 79 % 59}));
         drawing.back().PenColor = (i * 40503) & 0xFFFFFF;
     }
-    const TBoardState start{White(), {}};
-    TBoardReplay replay;
+    const BoardState start{White(), {}};
+    BoardReplayer replay;
     for (int sent = 300; sent <= 100 * n; sent += 300 + sent / 3)
         replay.Prepare(start, FirstOf(drawing, std::size_t(sent)));
     replay.Prepare(start, drawing);

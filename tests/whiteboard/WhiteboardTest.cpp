@@ -52,7 +52,7 @@ protected:
     QImage Replayed(const std::vector<TDrawAction>& records) {
         QImage image(Board().size(), QImage::Format_RGB32);
         image.fill(Qt::white);
-        TBoardCanvas canvas;
+        DrawingCanvas canvas;
         for (const TDrawAction& record : records)
             record.Draw(canvas, image);
         return image;
@@ -387,7 +387,7 @@ std::vector<TDrawAction> Drawing(int count, int seed) {
             records.push_back(TextAction(p1, "T" + QByteArray::number(i)));
             continue;
         }
-        TBoardCanvas canvas;
+        DrawingCanvas canvas;
         canvas.Pen = {i % 3 ? psSolid : psDot, 1 + i % 4, k & 0xFFFFFF, pmCopy};
         canvas.Brush = {std::array{bsSolid, bsClear, bsDiagCross}[k % 3], (k >> 3) & 0xFFFFFF};
         records.push_back(ShapeAction(TDrawKind(k % 4), p1, p2, canvas));
@@ -403,7 +403,7 @@ TEST_F(WhiteboardLinkTest, BackAndUndoOnLongDrawingsShowAFullReplay) {
                                 TBrushStyle brush) {
         QImage board(Board().size(), QImage::Format_RGB32);
         board.fill(Qt::white);
-        TBoardCanvas canvas;
+        DrawingCanvas canvas;
         canvas.Pen.Style = pen;
         canvas.Pen.Width = width;
         canvas.Brush.Style = brush;
