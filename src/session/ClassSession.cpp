@@ -57,15 +57,9 @@ void ClassSession::LoadConfigAndConnect() {
     const NameServerConfig config = ReadNameServerConfig(ConfigPath);
     TCPClient_NameServer.Host = config.Host;
     TCPClient_NameServer.Port = config.Port;
-    try {
-        ConnectWithProgress(TCPClient_NameServer, tr("Connecting to the name server..."));
-    } catch (const ConnectionError& error) {
-        if (EndedTheWait(error))
-            return;
-        form_.ShowMessage(tr(
-            "Error:No Name Server found. Please use Configuration Tool to specify a Name Server!"));
-        EndProgram();
-    }
+    ConnectOrEnd(TCPClient_NameServer, tr("Connecting to the name server..."),
+                 tr("Error:No Name Server found. Please use Configuration Tool to specify a Name "
+                    "Server!"));
 }
 
 void ClassSession::DecideEnd() {
@@ -77,6 +71,7 @@ void ClassSession::DecideEnd() {
 
 void ClassSession::EndProgram() {
     DecideEnd();
+    ended_ = true;
     form_.services().ender->EndProgram();
 }
 
@@ -312,36 +307,32 @@ void ClassSession::ResetSessionView() {
 void ClassSession::ConnectServers() {
     TCPClient_VCServer.Host = ServerHost;
     TCPClient_VCServer.Port = CommPort;
-    try {
-        ConnectWithProgress(TCPClient_VCServer, tr("Connecting to the communication server..."));
-    } catch (const ConnectionError& error) {
-        if (EndedTheWait(error))
-            return;
-        form_.ShowMessage(tr("No Communication Server found. Please contact Administrator."));
-        EndProgram();
+    if (!ConnectOrEnd(TCPClient_VCServer, tr("Connecting to the communication server..."),
+                      tr("No Communication Server found. Please contact Administrator.")))
         return;
-    }
     TCPClient_imgServer.Host = ServerHost;
     TCPClient_imgServer.Port = ImagePort;
-    try {
-        ConnectWithProgress(TCPClient_imgServer, tr("Connecting to the image server..."));
-    } catch (const ConnectionError& error) {
-        if (EndedTheWait(error))
-            return;
-        form_.ShowMessage(tr("No Image Server found. Please contact Administrator."));
-        EndProgram();
+    if (!ConnectOrEnd(TCPClient_imgServer, tr("Connecting to the image server..."),
+                      tr("No Image Server found. Please contact Administrator.")))
         return;
-    }
     Timer2->start();
     emit ServersConnected();
 }
 
-bool ClassSession::EndedTheWait(const ConnectionError& error) const {
-    return Leaving() && dynamic_cast<const ConnectionCancelled*>(&error) != nullptr;
-}
-
-void ClassSession::ConnectWithProgress(TcpClient& client, const QString& text) {
-    BusyWait busy(form_.Window(), client, text, form_.services().ticks,
-                  [this] { return Leaving(); });
-    client.Connect();
+bool ClassSession::ConnectOrEnd(TcpClient& client, const QString& progress,
+                                const QString& failure) {
+    try {
+        BusyWait busy(form_.Window(), client, progress, form_.services().ticks,
+                      [this] { return Leaving(); });
+        client.Connect();
+        return true;
+    } catch (const ConnectionError& error) {
+        const bool cancelledByTheEnd =
+            Leaving() && dynamic_cast<const ConnectionCancelled*>(&error) != nullptr;
+        if (!cancelledByTheEnd) {
+            form_.ShowMessage(failure);
+            EndProgram();
+        }
+        return false;
+    }
 }

@@ -110,8 +110,10 @@ public:
     const QString& FaceStoreTmpPath() const override { return TmpImageStorePath; }
     TcpClient& ImageServer() override { return TCPClient_imgServer; }
     bool Leaving() const override { return ending_ || closed_; }
-    // The program decided its end itself (not the teacher's close).
-    bool Ending() const { return ending_; }
+    // The program has ended itself (not the teacher's close): nothing is asked any more. While
+    // the box that tells why is still open, the teacher who closes the window is still asked
+    // about the transcript, and the reports are still kept.
+    bool Ending() const { return ended_; }
 
 signals:
     // The name server named the servers: the session's view starts afresh.
@@ -138,16 +140,15 @@ private:
     // still had its say: while lines it sent wait to be handled, the failed reply is kept for
     // the end of the slice (Timer1Timer) instead of hiding those lines behind a box.
     void ReplyToNameServer(const QByteArray& line, const std::optional<QByteArray>& tracedAs = {});
-    // Connects with a busy cursor, and a dialog with Cancel once it takes a while; Cancel
-    // fails the connect like a refused one.
-    void ConnectWithProgress(TcpClient& client, const QString& text);
-    // The wait was cancelled because the program is ending (the teacher closed the window):
-    // nothing failed that the teacher needs to hear of.
-    bool EndedTheWait(const ConnectionError& error) const;
+    // Connects with a busy cursor, and a dialog with Cancel once it takes a while. A connect
+    // that fails (Cancel fails it like a refusal) shows `failure` and ends the program; a wait
+    // that the closed window cancelled is no failure and reports nothing. False unless connected.
+    bool ConnectOrEnd(TcpClient& client, const QString& progress, const QString& failure);
 
     FormPort& form_;
     CommDispatch dispatch_; // which feature handles which inbound code
-    bool ending_ = false;
+    bool ending_ = false;   // decided: nothing is read or handled any more
+    bool ended_ = false;    // the end was asked of the event loop
     bool closed_ = false;
     bool commLinkLost_ = false;    // reported once; lines nested in that box must not report again
     QString nameServerReplyError_; // a reply that failed while the server's last lines waited

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <utility>
 
@@ -179,6 +180,24 @@ TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
     EXPECT_EQ(dialogs->boxes[0].caption, form->ApplicationTitle());
     EXPECT_EQ(ender->calls, 1);
     EXPECT_FALSE(form->Session->Timer1->isActive());
+}
+
+// The teacher who closes the window while the fatal notice's box is still open is asked about
+// the transcript as at any close; once the program has ended itself, nothing is asked.
+TEST_F(NameServerTest, ClosingTheWindowUnderAFatalNoticeStillOffersTheTranscript) {
+    form->Memo_msg->setPlainText("[Tom Reed]\nMy question");
+    dialogs->yesNoCancelAnswers = {BoxAnswer::No};
+    bool once = false;
+    dialogs->whileOpen = [&] {
+        if (!std::exchange(once, true))
+            form->close();
+    };
+    nameServer.SendFramed("9$$$Server shutting down");
+    Poll1();
+    EXPECT_EQ(dialogs->Texts(), QStringList({"Server shutting down"}));
+    EXPECT_EQ(dialogs->questions,
+              std::vector<QString>({"Confirm|Do you want to save the transcript?"}));
+    EXPECT_EQ(ender->calls, 1);
 }
 
 // A server that sends its last lines in one write and closes at once: the reply to the server
