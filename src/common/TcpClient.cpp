@@ -138,15 +138,12 @@ int TcpClient::ConnectOne(const addrinfo& address, int timeoutMs, int& error) {
     return fd;
 }
 
-QString TcpClient::ClosedText() {
-    return QCoreApplication::translate("TcpClient", "Connection Closed Gracefully.");
-}
-
 void TcpClient::FailClosed() {
     if (Trace && fd_ >= 0)
         TraceEvent(*Trace, QStringLiteral("closed by the server"));
     CloseSocket();
-    throw ConnectionError(ClosedText());
+    throw ConnectionError(
+        QCoreApplication::translate("TcpClient", "Connection Closed Gracefully."));
 }
 
 void TcpClient::FailSocket(int error) {

@@ -94,8 +94,6 @@ public:
     // nothing, so a reader that holds a line back (and leaves the rest in the socket) still
     // finds a lost link.
     void CheckLink();
-    // The text of the error raised when the peer has closed the connection.
-    static QString ClosedText();
 
     // Calls `onReadable` from the event loop whenever the socket has bytes (or its end) to read,
     // while watching is on; the connection made by a later Connect is watched the same way. The
