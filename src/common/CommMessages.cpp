@@ -21,8 +21,10 @@ QByteArray Code(int code) {
 void ReadColourAudioText(QByteArray& rest, InboundChat& chat) {
     chat.colour = WireToInt(NextToken(rest));
     chat.audio = WireToBool(NextToken(rest));
+    // The one place where chat text becomes text: transcript, notices, voice and reports all
+    // take the lines as the sender typed them.
     for (const QByteArray& piece : ChatPieces(rest))
-        chat.pieces << WireToText(piece);
+        chat.pieces << WireToText(UnquotePackedLine(piece));
 }
 
 InboundChat ChatFrom(const CommLine& line) {

@@ -39,3 +39,21 @@ QByteArray PackLines(const QByteArrayList& displayedLines) {
     }
     return field;
 }
+
+QByteArray UnquotePackedLine(const QByteArray& piece) {
+    if (piece.size() < 2 || !piece.startsWith(' ') || !piece.endsWith(' '))
+        return piece;
+    const QByteArrayView inner = QByteArrayView(piece).sliced(1, piece.size() - 2);
+    QByteArray line;
+    line.reserve(inner.size());
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        line += inner[i];
+        if (inner[i] != ' ')
+            continue;
+        // A lone blank inside: whatever sent this did not quote it.
+        if (i + 1 >= inner.size() || inner[i + 1] != ' ')
+            return piece;
+        ++i;
+    }
+    return line;
+}

@@ -7,6 +7,7 @@
 #include "common/CommMessages.h"
 #include "common/Errors.h"
 #include "common/NameServerMessages.h"
+#include "common/PackLines.h"
 #include "common/WireCharset.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,46 @@ TEST(CommMessages, ChatTextIsDecodedInTheClassroomsSet) {
         // A name read from the line goes back as its bytes (a reply to the sender, say).
         EXPECT_EQ(TextToWire(chat.recipient), c.recipient);
     }
+}
+
+TEST(UnquotePackedLine, UndoesOnlyTheSendersQuoting) {
+    const struct {
+        QByteArray piece, line;
+    } cases[] = {
+        {" My  connection  is  slow  today. ", "My connection is slow today."},
+        {"   lead ", " lead"},
+        {" trail   ", "trail "},
+        {" two    blanks ", "two  blanks"},
+        {"  ", ""},    // a single empty line
+        {"    ", " "}, // a line of one blank
+        {" tab\there ", "tab\there"},
+        {" a\xC0z ", "a\xC0z"},
+        // Not quoted that way: stays as it came.
+        {"plain", "plain"},
+        {"real  doubled  blanks", "real  doubled  blanks"},
+        {" lead only", " lead only"},
+        {"trail only ", "trail only "},
+        {" a single blank ", " a single blank "},
+        {" odd   run ", " odd   run "},
+        {" ", " "},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnquotePackedLine(c.piece), c.line) << '"' << c.piece.toStdString() << '"';
+    // Whatever PackLines quotes comes back whole.
+    for (const QByteArray& line : {QByteArray(" lead"), QByteArray("a  b   c"), QByteArray(" "),
+                                   QByteArray("x\x01y"), QByteArray("\xC0")})
+        EXPECT_EQ(UnquotePackedLine(PackLines({line})), line) << line.toStdString();
+}
+
+TEST(CommMessages, ChatLinesShowAsTheSenderTypedThem) {
+    const InboundChat chat = ParseChatMessage(
+        CommLine{"Ann", "Lee", 2, "0$$$0$$$ My  connection  is  slow \xC0ok\xC0real  blanks"});
+    EXPECT_EQ(chat.pieces, QStringList({QStringLiteral("My connection is slow"),
+                                        QStringLiteral("ok"), QStringLiteral("real  blanks")}));
+    const InboundChat privately = ParsePrivateChatMessage(
+        CommLine{"Teacher", "Lee", 13, "Ann Lee$$$0$$$0$$$ see  you \xC0 "});
+    EXPECT_EQ(privately.pieces, QStringList({QStringLiteral("see you")}));
 }
 
 TEST(CommMessages, StatusReportsKeepTheFieldsBeforeABadOne) {
