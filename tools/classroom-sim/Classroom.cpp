@@ -50,6 +50,16 @@ const Lines kPrivate[] = {
     {"My connection is slow today.", "Sorry if I drop out."},
     {"Thanks"},
 };
+const Lines kQuestions[] = {
+    {"I am stuck on exercise 4.", "Could you help me?"},
+    {"I do not understand this part."},
+    {"Can you explain that again?"},
+    {"My answer differs from the book."},
+};
+// Crying: the expression a student shows to ask for help.
+constexpr int kHelpFace = 4;
+// So many students of a class ask for help again and again.
+constexpr int kHelpSeekers = 5;
 const Lines kPrivateReplies[] = {{"Yes, teacher."}, {"Thank you!"}, {"OK, I will do that."}};
 const Lines kPublicReplies[] = {{"OK!"}, {"Understood."}, {"Thanks!"}, {"Sure"}};
 
@@ -65,7 +75,11 @@ QList<StudentName> makeRoster(int count) {
         // Round r pairs first name k with last name k + r, so pairs stay unique
         // for 24 * 24 students, more than kMaxStudents.
         const int round = i / kNames;
-        roster.append(StudentName{kFirstNames[i % kNames], kLastNames[(i + round) % kNames]});
+        StudentName name{kFirstNames[i % kNames], kLastNames[(i + round) % kNames]};
+        // Beyond the pairs, a number after the last name keeps every full name unique.
+        if (const int lap = i / (kNames * kNames); lap > 0)
+            name.last += QByteArray::number(lap + 1);
+        roster.append(std::move(name));
     }
     return roster;
 }
@@ -159,6 +173,43 @@ std::optional<OutMessage> ClassScript::tick() {
         // Now and then someone leaves; they come back later as an arrival.
         return statusReport(online, 0);
     return coursePush(online);
+}
+
+int ClassScript::helpSeeker() {
+    const int n = int(students_.size());
+    const int seekers = qMin(n, kHelpSeekers);
+    // Spread over the class, so that in a large class they are not all in the first row.
+    return int(qint64(rng_.bounded(seekers)) * n / seekers);
+}
+
+std::optional<OutMessage> ClassScript::busyLine() {
+    if (!pending_.isEmpty())
+        return pending_.takeFirst();
+    if (students_.isEmpty())
+        return std::nullopt;
+    const int roll = rng_.bounded(100);
+    if (roll < 6) {
+        const int who = helpSeeker();
+        return chat(who, "12", choose(rng_, kQuestions), false);
+    }
+    if (roll < 9) {
+        const int who = helpSeeker();
+        return statusReport(who, kHelpFace);
+    }
+    const int online = pick(true);
+    const int offline = pick(false);
+    // Arrivals and leaves keep about the same share of the class online.
+    if (offline >= 0 && (online < 0 || (roll >= 90 && roll < 95))) {
+        students_[offline].status = randomExpression(0);
+        return OutMessage{students_[offline].name.first,
+                          students_[offline].name.last,
+                          {"4", "0", QByteArray::number(students_[offline].status)}};
+    }
+    if (roll < 50)
+        return chat(online, "2", choose(rng_, kPublic), rng_.bounded(5) == 0);
+    if (roll >= 95)
+        return statusReport(online, 0);
+    return statusReport(online, randomExpression(students_[online].status));
 }
 
 OutMessage ClassScript::coursePush(int who) const {

@@ -13,7 +13,7 @@ namespace sim {
 // The fixed class of `count` students; the same names every run so that the
 // class list and the scripted traffic can be checked by tests.
 QList<StudentName> makeRoster(int count);
-inline constexpr int kMaxStudents = 500;
+inline constexpr int kMaxStudents = 5000;
 
 // One inbound line of the communication server: sender, then code and payload.
 struct OutMessage {
@@ -35,6 +35,10 @@ public:
     QList<QByteArray> statusList(int teacherStatus) const;
     // The next scripted event; nullopt when the class is empty.
     std::optional<OutMessage> tick();
+    // The next line of a class at a given rate: about half chat, half status reports, among
+    // them now and then a private question to the teacher or a crying face from one of a few
+    // students who need help; nullopt when the class is empty.
+    std::optional<OutMessage> busyLine();
     // Students answer the teacher at one of the next ticks.
     void teacherSpokePublicly();
     void teacherSpokePrivately(const QByteArray& recipientFullName);
@@ -53,6 +57,7 @@ private:
     OutMessage chat(int who, const QByteArray& code, const QList<QByteArray>& lines, bool audio);
     int pick(bool online);
     int randomExpression(int avoid);
+    int helpSeeker();
 
     QList<Student> students_;
     QRandomGenerator rng_;

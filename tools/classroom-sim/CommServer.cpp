@@ -15,6 +15,10 @@ constexpr qint64 kMaxRecordBytes = 16 * 1024 * 1024;
 constexpr qint32 kMaxRecords = 1000;
 // A client that stops reading gets no more scripted traffic piled up for it.
 constexpr qint64 kMaxBacklog = 1024 * 1024;
+// A class at a given rate sends what is due this often.
+constexpr int kRateTickMs = 10;
+// The client's lag is probed this often.
+constexpr int kProbeMs = 500;
 
 QString codeName(qint32 code) {
     switch (code) {
@@ -62,8 +66,16 @@ QString joined(const QList<QByteArray>& fields) {
 CommSession::CommSession(QTcpSocket* socket, SimContext& ctx, int number, QObject* parent)
     : Session(socket, ctx, QStringLiteral("comm#%1").arg(number), parent), number_(number),
       seed_(ctx.config.seed + quint32(number - 1)) {
-    ticker_.setInterval(ctx.config.tickMs);
-    connect(&ticker_, &QTimer::timeout, this, &CommSession::onTick);
+    if (ctx.config.rate > 0) {
+        ticker_.setInterval(kRateTickMs);
+        ticker_.setTimerType(Qt::PreciseTimer);
+        connect(&ticker_, &QTimer::timeout, this, &CommSession::onRateTick);
+    } else {
+        ticker_.setInterval(ctx.config.tickMs);
+        connect(&ticker_, &QTimer::timeout, this, &CommSession::onTick);
+    }
+    prober_.setInterval(kProbeMs);
+    connect(&prober_, &QTimer::timeout, this, &CommSession::probe);
 }
 
 void CommSession::onConnected() {
@@ -73,6 +85,8 @@ void CommSession::onConnected() {
 
 void CommSession::onClosed() {
     ticker_.stop();
+    prober_.stop();
+    ctx_.lag.forget(number_);
     ctx_.stats.onlineByConnection.remove(number_);
 }
 
@@ -150,6 +164,7 @@ void CommSession::identify(FieldCursor& fields) {
         return;
     }
     state_ = State::Teaching;
+    course_ = course;
     log(QStringLiteral("teacher %1 %2 identified for course '%3' (class seed %4)")
             .arg(printable(first), printable(last), printable(course))
             .arg(seed_));
@@ -175,12 +190,21 @@ void CommSession::identify(FieldCursor& fields) {
     sendAs(kServerFirst, kServerLast, script_->statusList(1));
     countOnline();
     ticker_.start();
+    rateClock_.start();
+    if (!cfg.lagFile.isEmpty())
+        prober_.start();
 }
 
 void CommSession::handleTeacher(qint32 code, FieldCursor& fields) {
     const SimConfig& cfg = ctx_.config;
     switch (code) {
     case 2:
+        if (isProbeAnswer(fields)) {
+            ctx_.lag.answered(number_, ctx_.clock.elapsed());
+            return;
+        }
+        relayChat(code, fields);
+        return;
     case 13:
         relayChat(code, fields);
         return;
@@ -330,6 +354,51 @@ void CommSession::deletePictures(FieldCursor& fields) {
     }
 }
 
+bool CommSession::isProbeAnswer(const FieldCursor& fields) const {
+    if (!ctx_.lag.awaiting(number_))
+        return false;
+    FieldCursor copy = fields;
+    const SimConfig& cfg = ctx_.config;
+    return copy.next() == cfg.teacherFirst && copy.next() == cfg.teacherLast &&
+           copy.next() == course_ && copy.atEnd();
+}
+
+void CommSession::probe() {
+    if (closed())
+        return;
+    sendAs(kServerFirst, kServerLast, {"0"});
+    ctx_.lag.sent(number_, ctx_.clock.elapsed(), classLines_);
+}
+
+void CommSession::sendClassLine(const OutMessage& message) {
+    log(QStringLiteral("%1 %2 says %3")
+            .arg(printable(message.first), printable(message.last), joined(message.fields)));
+    sendAs(message.first, message.last, message.fields);
+    ++classLines_;
+}
+
+void CommSession::onRateTick() {
+    if (closed() || !script_)
+        return;
+    const qint64 due = rateClock_.elapsed() * ctx_.config.rate / 1000;
+    // A client that stops reading gets no pile of lines; what falls due meanwhile is given up,
+    // not sent in one burst later.
+    if (socket_->bytesToWrite() > kMaxBacklog) {
+        rateSent_ = due;
+        return;
+    }
+    // After a long stall of the simulator itself, at most a second's worth at once.
+    rateSent_ = qMax(rateSent_, due - ctx_.config.rate);
+    while (rateSent_ < due) {
+        ++rateSent_;
+        const std::optional<OutMessage> message = script_->busyLine();
+        if (!message)
+            break;
+        sendClassLine(*message);
+    }
+    countOnline();
+}
+
 void CommSession::onTick() {
     if (closed() || !script_)
         return;
@@ -339,9 +408,7 @@ void CommSession::onTick() {
     countOnline();
     if (!message)
         return;
-    log(QStringLiteral("%1 %2 says %3")
-            .arg(printable(message->first), printable(message->last), joined(message->fields)));
-    sendAs(message->first, message->last, message->fields);
+    sendClassLine(*message);
 }
 
 } // namespace sim

@@ -6,6 +6,7 @@
 #include "Classroom.h"
 #include "Session.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -31,6 +32,12 @@ private:
     bool readUpload();
     void deletePictures(FieldCursor& fields);
     void onTick();
+    // At a given rate: the lines due since the class began, however the timer keeps time.
+    void onRateTick();
+    void sendClassLine(const OutMessage& message);
+    void probe();
+    // An identification that answers one of our probes rather than a chat line.
+    bool isProbeAnswer(const FieldCursor& fields) const;
     void sendAs(const QByteArray& first, const QByteArray& last, const QList<QByteArray>& fields);
     QByteArray pictureName(qint32 n) const;
 
@@ -41,6 +48,11 @@ private:
     int number_;
     quint32 seed_;
     QTimer ticker_;
+    QTimer prober_;
+    QByteArray course_;
+    qint64 classLines_ = 0; // class lines sent on this connection
+    QElapsedTimer rateClock_;
+    qint64 rateSent_ = 0; // lines of the rate schedule sent or given up
     std::unique_ptr<ClassScript> script_;
 
     // Face-image upload in progress: records still to come, and the current one.

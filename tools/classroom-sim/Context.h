@@ -2,7 +2,10 @@
 // pictures on offer, the byte recorder and the log.
 #pragma once
 
+#include "LagProbe.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -26,6 +29,11 @@ struct SimConfig {
     int tickMs = 1500;
     // A busy class: course pushes keep an ordinary class's pace in time however short the tick.
     bool busy = false;
+    // Class lines a second in the busy mix (about half chat, half status reports); 0: one event
+    // per tick instead.
+    int rate = 0;
+    // Where the lag figures go (see LagProbe.h); empty: the client is not probed.
+    QString lagFile;
     quint32 seed = 0;
     QString imageDir;
     bool studentFaces = true; // draw face pictures for the class at start-up
@@ -87,6 +95,8 @@ struct SimContext {
     Recorder recorder;
     Logger log{false};
     SimStats stats;
+    LagProbe lag;
+    QElapsedTimer clock;  // started at start-up; the lag probe's times are read from it
     quint16 commPort = 0; // the ports actually listened on
     quint16 imagePort = 0;
     QByteArray webBase; // "http://127.0.0.1:<port>" of the course-material web server

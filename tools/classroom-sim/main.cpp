@@ -18,8 +18,11 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <QSaveFile>
+
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,20 +32,23 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int) {
-    const char byte = 1;
+void onSignal(int signal) {
+    const char byte = char(signal);
     // Nothing else is safe inside a signal handler; the event loop does the rest.
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
 }
 
-bool installSignalHandlers(QObject* parent) {
+// SIGUSR1 starts a new measured window of the lag figures; SIGTERM and SIGINT end the program.
+bool installSignalHandlers(QObject* parent, const std::function<void()>& newWindow) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return false;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [newWindow] {
+        char byte = 0;
+        if (::read(signalPipe[1], &byte, 1) == 1 && byte == char(SIGUSR1))
+            newWindow();
+        else
+            QCoreApplication::quit();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -50,6 +56,7 @@ bool installSignalHandlers(QObject* parent) {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGUSR1, &action, nullptr);
     // A client that vanishes while we write must not kill the process.
     ::signal(SIGPIPE, SIG_IGN);
     return true;
@@ -94,7 +101,8 @@ SimConfig readOptions(const QCoreApplication& app) {
         {QStringLiteral("web-port"),
          QStringLiteral("Port of the web server for pushed course material (0 = any free port)."),
          QStringLiteral("port"), QString::number(defaults.webPort)},
-        {QStringLiteral("students"), QStringLiteral("Number of scripted students (0-500)."),
+        {QStringLiteral("students"),
+         QStringLiteral("Number of scripted students (0-%1).").arg(kMaxStudents),
          QStringLiteral("n"), QString::number(defaults.students)},
         {QStringLiteral("courses"),
          QStringLiteral("Comma-separated course list; an empty value offers no course."),
@@ -117,6 +125,15 @@ SimConfig readOptions(const QCoreApplication& app) {
              .arg(kBusyStudents)
              .arg(kBusyTickMs)
              .arg(1000 / kBusyTickMs)},
+        {QStringLiteral("rate"),
+         QStringLiteral("A busy class sending this many lines a second, about half chat and half "
+                        "status reports (as --busy, but --tick-ms no longer applies)."),
+         QStringLiteral("n")},
+        {QStringLiteral("lag-file"),
+         QStringLiteral("Ask the client to identify itself every half second and write how long "
+                        "its answers take (median, p95, worst) to this file, every second and at "
+                        "the end; SIGUSR1 starts the figures afresh."),
+         QStringLiteral("file")},
         {QStringLiteral("seed"), QStringLiteral("Seed of the class script (default: random)."),
          QStringLiteral("n")},
         {QStringLiteral("image-dir"),
@@ -152,7 +169,9 @@ SimConfig readOptions(const QCoreApplication& app) {
             throw OptionError{QStringLiteral("the servers need different ports; %1 is given twice")
                                   .arg(fixed[i])};
     }
-    cfg.busy = parser.isSet(QStringLiteral("busy"));
+    if (parser.isSet(QStringLiteral("rate")))
+        cfg.rate = intOption(parser, QStringLiteral("rate"), 1, 100000);
+    cfg.busy = parser.isSet(QStringLiteral("busy")) || cfg.rate > 0;
     cfg.students = cfg.busy && !parser.isSet(QStringLiteral("students"))
                        ? kBusyStudents
                        : intOption(parser, QStringLiteral("students"), 0, kMaxStudents);
@@ -195,6 +214,9 @@ SimConfig readOptions(const QCoreApplication& app) {
     if (parser.isSet(QStringLiteral("record")) && cfg.recordPath.isEmpty())
         throw OptionError{QStringLiteral("--record needs a file name")};
     cfg.studentFaces = !parser.isSet(QStringLiteral("no-faces"));
+    cfg.lagFile = parser.value(QStringLiteral("lag-file"));
+    if (parser.isSet(QStringLiteral("lag-file")) && cfg.lagFile.isEmpty())
+        throw OptionError{QStringLiteral("--lag-file needs a file name")};
     cfg.quiet = parser.isSet(QStringLiteral("quiet"));
     cfg.logPath = parser.value(QStringLiteral("log"));
     if (parser.isSet(QStringLiteral("log")) && cfg.logPath.isEmpty())
@@ -233,6 +255,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("classroom-sim"));
 
     SimContext ctx;
+    ctx.clock.start();
+    // The lag figures replace the file's contents whole, so a reader never sees half of them.
+    const auto writeLag = [&ctx] {
+        QSaveFile file(ctx.config.lagFile);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(ctx.lag.report(ctx.clock.elapsed()));
+            file.commit();
+        }
+    };
     try {
         ctx.config = readOptions(app);
         ctx.log = Logger(ctx.config.quiet);
@@ -280,7 +311,7 @@ int main(int argc, char* argv[]) {
                                   .arg(web->errorString())};
         ctx.webBase = "http://127.0.0.1:" + QByteArray::number(web->serverPort());
         web->publish(ctx.webBase);
-        if (!installSignalHandlers(&app))
+        if (!installSignalHandlers(&app, [&ctx] { ctx.lag.restart(ctx.clock.elapsed()); }))
             throw OptionError{QStringLiteral("cannot set up signal handling")};
 
         const QString ready =
@@ -297,16 +328,16 @@ int main(int argc, char* argv[]) {
     }
 
     const SimConfig& cfg = ctx.config;
-    ctx.log.info(
-        QStringLiteral("sim"),
-        QStringLiteral(
-            "teacher %1 %2, courses [%3], %4%5 student(s), a class event every %6 ms, seed %7")
-            .arg(printable(cfg.teacherFirst), printable(cfg.teacherLast),
-                 printable(cfg.courses.join(',')),
-                 cfg.busy ? QStringLiteral("busy class of ") : QString())
-            .arg(cfg.students)
-            .arg(cfg.tickMs)
-            .arg(cfg.seed));
+    ctx.log.info(QStringLiteral("sim"),
+                 QStringLiteral("teacher %1 %2, courses [%3], %4%5 student(s), %6, seed %7")
+                     .arg(printable(cfg.teacherFirst), printable(cfg.teacherLast),
+                          printable(cfg.courses.join(',')),
+                          cfg.busy ? QStringLiteral("busy class of ") : QString())
+                     .arg(cfg.students)
+                     .arg(cfg.rate > 0
+                              ? QStringLiteral("%1 lines a second").arg(cfg.rate)
+                              : QStringLiteral("a class event every %1 ms").arg(cfg.tickMs))
+                     .arg(cfg.seed));
     // With the log in a file the terminal sees how the class goes, now and then.
     QTimer summary;
     QObject::connect(&summary, &QTimer::timeout, &app, [&ctx] {
@@ -317,7 +348,13 @@ int main(int argc, char* argv[]) {
     });
     if (!cfg.quiet && !cfg.logPath.isEmpty())
         summary.start(cfg.summarySeconds * 1000);
+    QTimer lagWriter;
+    QObject::connect(&lagWriter, &QTimer::timeout, &app, writeLag);
+    if (!cfg.lagFile.isEmpty())
+        lagWriter.start(1000);
     const int rc = app.exec();
+    if (!cfg.lagFile.isEmpty())
+        writeLag();
     ctx.log.info(QStringLiteral("sim"), QStringLiteral("stopped"));
     return rc;
 }
