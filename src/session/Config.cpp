@@ -124,3 +124,40 @@ QStringList ReadCourseLocalFolders(const QString& iniPath) {
     }
     return folders;
 }
+
+QuestionsConfig ReadQuestionsConfig(const QString& iniPath) {
+    QuestionsConfig config;
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    if (!reader)
+        return config;
+    const auto minutes = [&](const char* key, int fallback, int least) {
+        const std::string text = FirstValue(reader->Get("Questions", key, ""));
+        try {
+            const int value = WireToInt(QByteArray::fromStdString(text));
+            return value >= least ? value : fallback;
+        } catch (const ConversionError&) {
+            return fallback;
+        }
+    };
+    config.alertMinutes = minutes("AlertMinutes", config.alertMinutes, 0);
+    config.quietMinutes = minutes("QuietMinutes", config.quietMinutes, 1);
+    if (!reader->HasValue("Questions", "HelpFaces"))
+        return config;
+    config.helpFaces.clear();
+    const QByteArray faces =
+        QByteArray::fromStdString(FirstValue(reader->Get("Questions", "HelpFaces", "")));
+    for (const QByteArray& face : faces.split(',')) {
+        for (const QByteArray& word : face.simplified().split(' ')) {
+            if (word.isEmpty())
+                continue;
+            try {
+                const int status = WireToInt(word);
+                if (status >= 1 && status <= 7 && !config.helpFaces.contains(status))
+                    config.helpFaces << status;
+            } catch (const ConversionError&) {
+                // A word that is no face is left out; the others still count.
+            }
+        }
+    }
+    return config;
+}

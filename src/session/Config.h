@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,3 +38,17 @@ bool ReadReportAutoSave(const QString& iniPath);
 // standing for the home folder. None when
 // the file, section or key is missing; an entry that is no absolute path is left out.
 QStringList ReadCourseLocalFolders(const QString& iniPath);
+
+// The queue of students waiting for the teacher: which faces ask for help ([Questions]
+// HelpFaces=, status values separated by commas or blanks, crying unless it says otherwise; an
+// empty value means no face does), after how many minutes of waiting the teacher is alerted
+// (AlertMinutes=, 2) and after how many minutes without a word or a new face a student counts
+// as quiet (QuietMinutes=, 10). A value that is no number, or out of range, gives its default;
+// a face that is no status value of an online student (1 to 7) is left out.
+struct QuestionsConfig {
+    QList<int> helpFaces{4};
+    int alertMinutes = 2;
+    int quietMinutes = 10;
+};
+
+QuestionsConfig ReadQuestionsConfig(const QString& iniPath);
