@@ -1,6 +1,8 @@
 #include "common/DesktopEntry.h"
 #include "common/Trace.h"
 #include "session/CommandLine.h"
+#include "settings/ClassroomSettings.h"
+#include "settings/Form_Settings.h"
 #include "ui/Application.h"
 #include "ui/Language.h"
 #include "ui/TForm_Main.h"
@@ -18,7 +20,11 @@ int main(int argc, char** argv) {
     PrepareBrowserEnvironment();
     Application app(argc, argv);
     // Before anything is shown or printed, a complaint about the command line included.
-    UseLanguage(LanguageOption(app.arguments()));
+    QString language = LanguageOption(app.arguments());
+    if (language.isEmpty())
+        language = ConfiguredLanguage(ConfigOption(app.arguments()),
+                                      QCoreApplication::applicationDirPath());
+    UseLanguage(language);
     const std::optional<CommandLineOptions> options = ReadCommandLine(app.arguments());
     if (!options)
         return EXIT_FAILURE;
@@ -34,6 +40,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(DesktopEntryName),
                                                  QIcon(QStringLiteral(":/artwork/quorvane.svg"))));
     QApplication::setStyle(QStringLiteral("Fusion"));
+
+    if (options->Settings)
+        return RunSettingsTool(ChooseSettingsFiles(options->ConfigFile,
+                                                   QCoreApplication::applicationDirPath(),
+                                                   options->SystemWide),
+                               AvailableTranslations());
 
     Services services;
     services.configFile = options->ConfigFile;

@@ -34,6 +34,17 @@ struct Options {
                                     "example; en for English) instead of the desktop's "
                                     "language."),
         QStringLiteral("CODE")};
+    QCommandLineOption settings{
+        QStringLiteral("settings"),
+        QCoreApplication::translate("CommandLine",
+                                    "Open the settings: the name server, the classroom's "
+                                    "character set, the language and what is kept of the "
+                                    "lessons.")};
+    QCommandLineOption system{
+        QStringLiteral("system"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --settings: change the settings of everybody on this "
+                                    "computer (needs an administrator).")};
 };
 
 void SetUp(QCommandLineParser& parser, const Options& options) {
@@ -44,6 +55,8 @@ void SetUp(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.config);
     parser.addOption(options.trace);
     parser.addOption(options.language);
+    parser.addOption(options.settings);
+    parser.addOption(options.system);
 }
 
 } // namespace
@@ -82,6 +95,14 @@ QString LanguageOption(const QStringList& arguments) {
     return parser.value(options.language);
 }
 
+QString ConfigOption(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    SetUp(parser, options);
+    parser.parse(arguments);
+    return parser.value(options.config);
+}
+
 std::optional<CommandLineOptions> ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options;
@@ -95,5 +116,6 @@ std::optional<CommandLineOptions> ReadCommandLine(const QStringList& arguments) 
         std::fprintf(stderr, "%s\n%s", qPrintable(problem), qPrintable(parser.helpText()));
         return std::nullopt;
     }
-    return CommandLineOptions{parser.value(options.config), parser.value(options.trace)};
+    return CommandLineOptions{parser.value(options.config), parser.value(options.trace),
+                              parser.isSet(options.settings), parser.isSet(options.system)};
 }

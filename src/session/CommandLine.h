@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's command line: --help, --version, --config FILE, --trace FILE and --lang CODE.
+// The program's command line: --help, --version, --config FILE, --trace FILE, --lang CODE and
+// --settings [--system].
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,10 @@
 #include <optional>
 
 struct CommandLineOptions {
-    QString ConfigFile; // empty: found as session/Locations.h describes
-    QString TraceFile;  // empty: no trace file
+    QString ConfigFile;      // empty: found as session/Locations.h describes
+    QString TraceFile;       // empty: no trace file
+    bool Settings = false;   // the settings tool instead of the lesson
+    bool SystemWide = false; // the tool edits the file of everybody on this computer
 };
 
 // Sets up the language the program speaks in, given the --lang value (empty: not given).
@@ -23,6 +26,10 @@ void AnswerInformationOptions(int argc, char** argv, const LanguageSetter& useLa
 // The --lang value of the arguments (empty: not given), read before the other options so that
 // whatever is said about them is said in that language.
 QString LanguageOption(const QStringList& arguments);
+
+// The --config value of the arguments (empty: not given), for finding the configured language
+// before the other options are read.
+QString ConfigOption(const QStringList& arguments);
 
 // The options of the arguments left after the toolkit took its own. A wrong option or a stray
 // argument is reported on standard error, with the usage, and gives nullopt.
