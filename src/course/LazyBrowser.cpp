@@ -1,6 +1,9 @@
 #include "course/LazyBrowser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -40,7 +43,36 @@ LazyBrowser::LazyBrowser(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
 }
 
+bool LazyBrowser::CanShowBrowser() {
+    static const bool can = [] {
+        // These platforms draw every window into memory and never compose one with OpenGL; the
+        // engine falls back to drawing in software there.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return true;
+        // Everywhere else the view composes the top-level window through OpenGL.
+        QOpenGLContext probe;
+        return probe.create();
+    }();
+    return can;
+}
+
 QWebEngineView* LazyBrowser::View() {
+    if (!view_ && !CanShowBrowser()) {
+        if (!unavailable_) {
+            unavailable_ = new QLabel(
+                tr("Web pages cannot be shown here: this display offers no OpenGL, which the "
+                   "browser needs. The rest of the program works as usual."),
+                this);
+            unavailable_->setObjectName(QStringLiteral("Label_NoBrowser"));
+            unavailable_->setTextFormat(Qt::PlainText);
+            unavailable_->setWordWrap(true);
+            unavailable_->setAlignment(Qt::AlignCenter);
+            layout()->addWidget(unavailable_);
+            unavailable_->show();
+        }
+        return nullptr;
+    }
     if (!view_) {
         view_ = new QWebEngineView(this);
         view_->setPage(new PageWithoutDialogs(view_));
