@@ -6,6 +6,10 @@
 // the main window is closed that long after it shows, every message box is answered 300 ms
 // after it shows (No where it offers No, OK otherwise), and QUORVANE_DRIVER_ANSWER_FILE receives
 // the wall-clock time of each answer in milliseconds since the epoch, the last line the last.
+//
+// For measuring a busy class (bench/busy_cost.sh): QUORVANE_DRIVER_PAGES names pages of the main
+// window by object name, comma-separated (ts_WebBrowser,ts_ChatingRoom); once the window shows
+// they are made current one after the other, and the last one stays.
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +85,19 @@ void AnswerBox(QMessageBox* box) {
     answer->click();
 }
 
+void ShowPages(QWidget* window) {
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl_Main"));
+    if (!pages)
+        return;
+    const QStringList names = Setting("QUORVANE_DRIVER_PAGES").split(QLatin1Char(','));
+    for (const QString& name : names)
+        if (auto* page = pages->findChild<QWidget*>(name.trimmed())) {
+            pages->setCurrentWidget(page);
+            // Each page gets its show and first paint before the next replaces it.
+            QCoreApplication::processEvents();
+        }
+}
+
 class DialogDriver : public QObject {
 public:
     static void CloseAndAnswer(QWidget* widget) {
@@ -103,9 +121,17 @@ public:
                 ActOn(widget, &ChooseCourse);
             else if (!Setting("QUORVANE_DRIVER_CLOSE_AFTER_MS").isEmpty())
                 CloseAndAnswer(widget);
+            if (name == QLatin1String("Form_Main") && !pagesShown_ &&
+                !Setting("QUORVANE_DRIVER_PAGES").isEmpty()) {
+                pagesShown_ = true;
+                QTimer::singleShot(0, widget, [widget] { ShowPages(widget); });
+            }
         }
         return false;
     }
+
+private:
+    bool pagesShown_ = false;
 };
 
 void InstallDriver() {
