@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
 
 qint64 SystemQuestionClock::NowMs() const {
@@ -14,16 +15,22 @@ namespace {
 
 constexpr qint64 MinuteMs = 60 * 1000;
 
-// A message as one line of a list: control characters (the line breaks between its pieces
-// among them) become spaces, and the text is cut to what the list keeps.
-QString KeptText(const QString& text) {
-    QString kept = text.left(QuestionQueue::MaxKeptText);
-    if (!kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1); // not half a character
-    for (QChar& c : kept)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return kept.simplified();
+// A message as one line of a list: its pieces joined by spaces, control characters made
+// spaces too, and cut to what the list keeps. A plain one-piece message is kept as it came,
+// without a copy.
+QString KeptText(const QStringList& pieces) {
+    QString kept = pieces.size() == 1 ? pieces.front() : pieces.join(QLatin1Char(' '));
+    if (kept.size() > QuestionQueue::MaxKeptText) {
+        kept.truncate(QuestionQueue::MaxKeptText);
+        if (kept.back().isHighSurrogate())
+            kept.chop(1); // not half a character
+    }
+    const auto control = [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    };
+    if (std::any_of(kept.cbegin(), kept.cend(), control))
+        std::replace_if(kept.begin(), kept.end(), control, QLatin1Char(' '));
+    return kept.trimmed();
 }
 
 } // namespace
@@ -41,8 +48,10 @@ int QuestionQueue::Find(const QByteArray& name) {
     if (students_.size() >= std::size_t(MaxStudents))
         return -1;
     const int index = int(students_.size());
-    students_.emplace_back().name = name;
-    index_.insert(name, index);
+    // A copy of its own: the name may be the scratch buffer, which must stay unshared.
+    const QByteArray own(name.constData(), name.size());
+    students_.emplace_back().name = own;
+    index_.insert(own, index);
     return index;
 }
 
@@ -126,7 +135,27 @@ void QuestionQueue::EndWaiting(int index, qint64 at, WaitEnd how) {
     ++revision_;
 }
 
-void QuestionQueue::PrivateMessage(const QByteArray& name, const QString& text, qint64 at) {
+const QByteArray& QuestionQueue::FullName(const QByteArray& first, const QByteArray& last) {
+    scratch_.resize(0); // keeps its buffer
+    scratch_.append(first).append(' ').append(last);
+    return scratch_;
+}
+
+void QuestionQueue::PrivateMessage(const QByteArray& first, const QByteArray& last,
+                                   const QStringList& pieces, qint64 at) {
+    PrivateMessage(FullName(first, last), pieces, at);
+}
+
+void QuestionQueue::Wrote(const QByteArray& first, const QByteArray& last, qint64 at) {
+    Wrote(FullName(first, last), at);
+}
+
+void QuestionQueue::StatusReport(const QByteArray& first, const QByteArray& last, int status,
+                                 qint64 at) {
+    StatusReport(FullName(first, last), status, at);
+}
+
+void QuestionQueue::PrivateMessage(const QByteArray& name, const QStringList& pieces, qint64 at) {
     const int index = Find(name);
     if (index < 0)
         return;
@@ -136,7 +165,7 @@ void QuestionQueue::PrivateMessage(const QByteArray& name, const QString& text, 
     if (!student.waiting)
         StartWaiting(index, at);
     ++student.messages;
-    student.latestText = KeptText(text);
+    student.latestText = KeptText(pieces);
     ++revision_;
 }
 

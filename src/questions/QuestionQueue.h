@@ -7,15 +7,16 @@
 // How the window feeds it (one queue for the session, cleared on SessionReset):
 //
 //   inbound, from the communication server, after the sender has been found on the roster
-//   (FindByName) and named as the roster names them (TStudent::FullName):
-//     code 12, a private message to the teacher   -> PrivateMessage(name, text, now)
-//                                                    (text: InboundChat::pieces joined)
-//     code 2, a public message                    -> Wrote(name, now)
-//     code 4, a student's face                    -> StatusReport(name, status, now)
+//   (FindByName) and named as the roster names them (the TStudent's FirstName and LastName):
+//     code 12, a private message to the teacher   -> PrivateMessage(first, last, pieces, now)
+//                                                    (pieces: InboundChat::pieces)
+//     code 2, a public message                    -> Wrote(first, last, now)
+//     code 4, a student's face                    -> StatusReport(first, last, status, now)
 //     code 9, the status of the whole class       -> StatusReport per named student
-//     a sender marked online (SenderCameOnline)   -> StatusReport(name, 1, now), before the
-//                                                    line's own handler runs, as the session
+//     a sender marked online (SenderCameOnline)   -> StatusReport(first, last, 1, now), before
+//                                                    the line's own handler runs, as the session
 //                                                    marks senders before handing lines on
+//   A queue made in the middle of a lesson first gets a StatusReport for every online student.
 //   outbound, what the teacher does:
 //     a chat message sent (ChatMessageBody's target) -> TeacherMessageSent(target, now):
 //                                                    a private one answers that student,
@@ -30,6 +31,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -85,11 +87,18 @@ public:
     explicit QuestionQueue(const QuestionsConfig& config = {});
 
     // ---- What happens in the lesson -------------------------------------------------------
-    void PrivateMessage(const QByteArray& name, const QString& text, qint64 at);
+    // `pieces`: the lines of the message (InboundChat::pieces).
+    void PrivateMessage(const QByteArray& name, const QStringList& pieces, qint64 at);
     void Wrote(const QByteArray& name, qint64 at);
     // A status value 0..7 (others are ignored, as the roster ignores them). Only a value that
     // differs from the one known counts as a new face.
     void StatusReport(const QByteArray& name, int status, qint64 at);
+    // The same with the student named by first and last name as the roster has them, which
+    // spares the caller putting the name together for every line.
+    void PrivateMessage(const QByteArray& first, const QByteArray& last, const QStringList& pieces,
+                        qint64 at);
+    void Wrote(const QByteArray& first, const QByteArray& last, qint64 at);
+    void StatusReport(const QByteArray& first, const QByteArray& last, int status, qint64 at);
     // `target` as the chat message names it: EveryoneTarget for the class, else one student.
     void TeacherMessageSent(const QByteArray& target, qint64 at);
     void Answered(const QByteArray& name, qint64 at);
@@ -142,6 +151,7 @@ private:
     // The student's index, made when first named; -1 once MaxStudents are followed.
     int Find(const QByteArray& name);
     int Known(const QByteArray& name) const;
+    const QByteArray& FullName(const QByteArray& first, const QByteArray& last);
     // Times never go back: a clock set back still keeps both lists in order.
     qint64 Monotonic(qint64 at);
     bool IsHelpFace(int status) const;
@@ -155,6 +165,7 @@ private:
     QuestionsConfig config_;
     std::vector<Student> students_;
     QHash<QByteArray, int> index_;
+    QByteArray scratch_; // "First Last" put together without a new buffer for every line
     Chain waiting_, active_;
     std::size_t waitingCount_ = 0;
     qint64 latest_ = 0;

@@ -48,11 +48,11 @@ QStringList Texts(const QAbstractItemModel& model, int role = Qt::DisplayRole) {
 
 TEST(QuestionModels, WaitingRowsSayWhoHowLongAndWithWhat) {
     Lists lists;
-    lists.queue.PrivateMessage("Ann Lee", u"first"_s, Start);
-    lists.queue.PrivateMessage("Ann Lee", u"second"_s, Start + 1);
-    lists.queue.PrivateMessage("Ann Lee", u"<b>Page 3?</b>"_s, Start + 2);
+    lists.queue.PrivateMessage("Ann Lee", {u"first"_s}, Start);
+    lists.queue.PrivateMessage("Ann Lee", {u"second"_s}, Start + 1);
+    lists.queue.PrivateMessage("Ann Lee", {u"<b>Page 3?</b>"_s}, Start + 2);
     lists.queue.StatusReport("Bob Ray", 4, Start + Minute);
-    lists.queue.PrivateMessage("Cy Fox", u"help"_s, Start + 2 * Minute);
+    lists.queue.PrivateMessage("Cy Fox", {u"help"_s}, Start + 2 * Minute);
     lists.queue.StatusReport("Cy Fox", 4, Start + 2 * Minute);
     lists.queue.StatusReport("Cy Fox", 0, Start + 2 * Minute);
     lists.clock.now = Start + 3 * Minute + 59 * 1000;
@@ -82,7 +82,7 @@ TEST(QuestionModels, WaitingRowsSayWhoHowLongAndWithWhat) {
 TEST(QuestionModels, ARefreshAnnouncesOnlyWhatChanged) {
     Lists lists;
     for (const char* name : {"Ann Lee", "Bob Ray", "Cy Fox"})
-        lists.queue.PrivateMessage(name, u"?"_s, Start);
+        lists.queue.PrivateMessage(name, {u"?"_s}, Start);
     lists.waiting.Refresh();
     QSignalSpy removed(&lists.waiting, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&lists.waiting, &QAbstractItemModel::rowsInserted);
@@ -97,7 +97,7 @@ TEST(QuestionModels, ARefreshAnnouncesOnlyWhatChanged) {
 
     // Bob answered, Ann asks again: one row goes, one row's text changes.
     lists.queue.TeacherMessageSent("Bob Ray", lists.clock.now);
-    lists.queue.PrivateMessage("Ann Lee", u"again"_s, lists.clock.now);
+    lists.queue.PrivateMessage("Ann Lee", {u"again"_s}, lists.clock.now);
     lists.waiting.Refresh();
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
@@ -110,7 +110,7 @@ TEST(QuestionModels, ARefreshAnnouncesOnlyWhatChanged) {
     EXPECT_EQ(summary[0][0].toString(), u"2 waiting"_s);
 
     // Bob asks again: a row at the end.
-    lists.queue.PrivateMessage("Bob Ray", u"more"_s, lists.clock.now);
+    lists.queue.PrivateMessage("Bob Ray", {u"more"_s}, lists.clock.now);
     lists.waiting.Refresh();
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 2);

@@ -49,12 +49,12 @@ std::vector<QByteArray> QuietNames(const QuestionQueue& queue, qint64 now) {
 
 TEST(QuestionQueue, WaitsInTheOrderStudentsAskedByMessageOrFace) {
     QuestionQueue queue = ClassOfFour();
-    queue.StatusReport(Cy, 4, Start + 1 * Minute);               // crying asks for help
-    queue.PrivateMessage(Ann, u"Page 3?"_s, Start + 2 * Minute); // so does a private message
-    queue.StatusReport(Bob, 2, Start + 3 * Minute);              // sad does not, by default
-    queue.PrivateMessage(Di, u"Me too"_s, Start + 4 * Minute);
+    queue.StatusReport(Cy, 4, Start + 1 * Minute);                 // crying asks for help
+    queue.PrivateMessage(Ann, {u"Page 3?"_s}, Start + 2 * Minute); // so does a private message
+    queue.StatusReport(Bob, 2, Start + 3 * Minute);                // sad does not, by default
+    queue.PrivateMessage(Di, {u"Me too"_s}, Start + 4 * Minute);
     // Asking again, by either way, keeps the place.
-    queue.PrivateMessage(Cy, u"Still stuck"_s, Start + 5 * Minute);
+    queue.PrivateMessage(Cy, {u"Still stuck"_s}, Start + 5 * Minute);
     queue.StatusReport(Ann, 4, Start + 6 * Minute);
     EXPECT_EQ(WaitingNames(queue), (std::vector<QByteArray>{Cy, Ann, Di}));
 
@@ -69,11 +69,11 @@ TEST(QuestionQueue, WaitsInTheOrderStudentsAskedByMessageOrFace) {
 
 TEST(QuestionQueue, OneEntryPerStudentWithTheNewestTextAndHowManyCameBefore) {
     QuestionQueue queue = ClassOfFour();
-    queue.PrivateMessage(Ann, u"first"_s, Start + 1);
-    queue.PrivateMessage(Bob, u"hello"_s, Start + 2);
-    queue.PrivateMessage(Ann, u"second"_s, Start + 3);
-    // The pieces of a message arrive joined by line breaks; a list row has one line.
-    queue.PrivateMessage(Ann, u"third\nline\x01"_s, Start + 4);
+    queue.PrivateMessage(Ann, {u"first"_s}, Start + 1);
+    queue.PrivateMessage(Bob, {u"hello"_s}, Start + 2);
+    queue.PrivateMessage(Ann, {u"second"_s}, Start + 3);
+    // A list row has one line: the pieces of a message are joined, control characters blanked.
+    queue.PrivateMessage(Ann, {u"third"_s, u"line\x01"_s}, Start + 4);
 
     const std::vector<WaitingStudent> waiting = queue.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
@@ -84,7 +84,7 @@ TEST(QuestionQueue, OneEntryPerStudentWithTheNewestTextAndHowManyCameBefore) {
     EXPECT_EQ(waiting[1].moreMessages, 0);
 
     // However long a message a server sends, the queue keeps a row's worth of it.
-    queue.PrivateMessage(Bob, QString(100000, u'x'), Start + 5);
+    queue.PrivateMessage(Bob, {QString(100000, u'x')}, Start + 5);
     EXPECT_EQ(queue.Waiting()[1].latestText.size(), QuestionQueue::MaxKeptText);
 }
 
@@ -139,7 +139,7 @@ TEST(QuestionQueue, WhatEndsAWait) {
          {}},
         {"a message from a student waiting with a face outlasts the face",
          [](QuestionQueue& q, qint64 at) {
-             q.PrivateMessage(Bob, u"help"_s, at);
+             q.PrivateMessage(Bob, {u"help"_s}, at);
              q.StatusReport(Bob, 1, at);
          },
          {Ann, Bob},
@@ -166,7 +166,7 @@ TEST(QuestionQueue, WhatEndsAWait) {
         QuestionsConfig config;
         config.helpFaces = {4, 2};
         QuestionQueue queue = ClassOfFour(config);
-        queue.PrivateMessage(Ann, u"?"_s, Start + Minute);
+        queue.PrivateMessage(Ann, {u"?"_s}, Start + Minute);
         queue.StatusReport(Bob, 4, Start + 2 * Minute);
         c.act(queue, Start + 5 * Minute);
         EXPECT_EQ(WaitingNames(queue), c.stillWaiting);
@@ -182,8 +182,8 @@ TEST(QuestionQueue, WhatEndsAWait) {
 
 TEST(QuestionQueue, AStudentWhoGoesOfflineKeepsTheirPlaceMarkedOffline) {
     QuestionQueue queue = ClassOfFour();
-    queue.PrivateMessage(Ann, u"one"_s, Start + 1);
-    queue.PrivateMessage(Bob, u"two"_s, Start + 2);
+    queue.PrivateMessage(Ann, {u"one"_s}, Start + 1);
+    queue.PrivateMessage(Bob, {u"two"_s}, Start + 2);
     queue.StatusReport(Ann, 0, Start + 3);
     std::vector<WaitingStudent> waiting = queue.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
@@ -203,10 +203,10 @@ TEST(QuestionQueue, AStudentWhoGoesOfflineKeepsTheirPlaceMarkedOffline) {
 
 TEST(QuestionQueue, AsksAgainAfterAnAnswerAtTheEndOfTheQueue) {
     QuestionQueue queue = ClassOfFour();
-    queue.PrivateMessage(Ann, u"a"_s, Start + 1);
-    queue.PrivateMessage(Bob, u"b"_s, Start + 2);
+    queue.PrivateMessage(Ann, {u"a"_s}, Start + 1);
+    queue.PrivateMessage(Bob, {u"b"_s}, Start + 2);
     queue.TeacherMessageSent(Ann, Start + 3);
-    queue.PrivateMessage(Ann, u"again"_s, Start + 4);
+    queue.PrivateMessage(Ann, {u"again"_s}, Start + 4);
     EXPECT_EQ(WaitingNames(queue), (std::vector<QByteArray>{Bob, Ann}));
     EXPECT_EQ(queue.Waiting()[1].moreMessages, 0);
     EXPECT_EQ(queue.Waiting()[1].since, Start + 4);
@@ -218,8 +218,8 @@ TEST(QuestionQueue, AlertsWhenTheOldestHasWaitedTheAlertMinutes) {
     config.alertMinutes = 3;
     QuestionQueue queue = ClassOfFour(config);
     EXPECT_FALSE(queue.AnyoneWaitsTooLong(Start + 60 * Minute));
-    queue.PrivateMessage(Ann, u"a"_s, Start);
-    queue.PrivateMessage(Bob, u"b"_s, Start + 2 * Minute);
+    queue.PrivateMessage(Ann, {u"a"_s}, Start);
+    queue.PrivateMessage(Bob, {u"b"_s}, Start + 2 * Minute);
     EXPECT_FALSE(queue.AnyoneWaitsTooLong(Start + 3 * Minute - 1));
     EXPECT_TRUE(queue.AnyoneWaitsTooLong(Start + 3 * Minute));
     queue.TeacherMessageSent(Ann, Start + 3 * Minute);
@@ -256,7 +256,8 @@ TEST(QuestionQueue, QuietStudentsLongestQuietFirstUntilTheyWriteOrChangeTheirFac
         {"a public message", [](QuestionQueue& q, qint64 at) { q.Wrote(Cy, at); }, allButCy,
          cyLast},
         {"a private message",
-         [](QuestionQueue& q, qint64 at) { q.PrivateMessage(Cy, u"hi"_s, at); }, allButCy, cyLast},
+         [](QuestionQueue& q, qint64 at) { q.PrivateMessage(Cy, {u"hi"_s}, at); }, allButCy,
+         cyLast},
         {"a new face", [](QuestionQueue& q, qint64 at) { q.StatusReport(Cy, 3, at); }, allButCy,
          cyLast},
         {"the same face again is no change",
@@ -277,8 +278,8 @@ TEST(QuestionQueue, QuietStudentsLongestQuietFirstUntilTheyWriteOrChangeTheirFac
 
 TEST(QuestionQueue, AClockSetBackKeepsTheListsInOrder) {
     QuestionQueue queue = ClassOfFour();
-    queue.PrivateMessage(Ann, u"a"_s, Start + 10 * Minute);
-    queue.PrivateMessage(Bob, u"b"_s, Start + 5 * Minute); // the clock went back
+    queue.PrivateMessage(Ann, {u"a"_s}, Start + 10 * Minute);
+    queue.PrivateMessage(Bob, {u"b"_s}, Start + 5 * Minute); // the clock went back
     EXPECT_EQ(WaitingNames(queue), (std::vector<QByteArray>{Ann, Bob}));
     EXPECT_EQ(queue.Waiting()[1].since, Start + 10 * Minute);
 }
@@ -286,7 +287,7 @@ TEST(QuestionQueue, AClockSetBackKeepsTheListsInOrder) {
 TEST(QuestionQueue, FollowsAtMostMaxStudents) {
     QuestionQueue queue;
     for (int i = 0; i < QuestionQueue::MaxStudents + 50; ++i)
-        queue.PrivateMessage("Student " + QByteArray::number(i), u"?"_s, Start + i);
+        queue.PrivateMessage("Student " + QByteArray::number(i), {u"?"_s}, Start + i);
     EXPECT_EQ(queue.WaitingCount(), std::size_t(QuestionQueue::MaxStudents));
 }
 

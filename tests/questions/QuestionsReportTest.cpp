@@ -37,7 +37,7 @@ TEST(QuestionsReport, FiguresFromTheHistory) {
             const QByteArray name = "Student " + QByteArray::number(++n);
             const qint64 asked = Start + n * 60 * Minute; // one after the other
             queue.StatusReport(name, 1, asked);
-            queue.PrivateMessage(name, u"?"_s, asked);
+            queue.PrivateMessage(name, {u"?"_s}, asked);
             queue.TeacherMessageSent(name, asked + minutes * Minute);
         }
         const QuestionsSummary summary = SummarizeQuestions(queue, Start + 600 * Minute);
@@ -54,13 +54,13 @@ QuestionQueue Lesson() {
     QuestionQueue queue;
     for (const char* name : {"Ann Lee", "Bob Ray", "Cy Fox", "Di <Kim>", "Ed Orr"})
         queue.StatusReport(name, 1, Start);
-    queue.PrivateMessage("Ann Lee", u"?"_s, Start + 1 * Minute);
+    queue.PrivateMessage("Ann Lee", {u"?"_s}, Start + 1 * Minute);
     queue.StatusReport("Bob Ray", 4, Start + 2 * Minute);
-    queue.PrivateMessage("Cy Fox", u"?"_s, Start + 3 * Minute);
+    queue.PrivateMessage("Cy Fox", {u"?"_s}, Start + 3 * Minute);
     queue.TeacherMessageSent("Ann Lee", Start + 5 * Minute);
     queue.StatusReport("Bob Ray", 1, Start + 6 * Minute);
     queue.Dismiss("Cy Fox", Start + 7 * Minute);
-    queue.PrivateMessage("Di <Kim>", u"<script>"_s, Start + 20 * Minute);
+    queue.PrivateMessage("Di <Kim>", {u"<script>"_s}, Start + 20 * Minute);
     return queue;
 }
 
