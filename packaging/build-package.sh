@@ -10,7 +10,7 @@ build=$(cd "${1:?usage: $0 BUILD_FOLDER}" && pwd)
 app_id=org.quorvane.Quorvane
 
 echo "== desktop-file-validate"
-desktop-file-validate "$here/$app_id.desktop"
+desktop-file-validate "$here/$app_id.desktop" "$here/$app_id.Settings.desktop"
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$here/$app_id.metainfo.xml"
 

@@ -86,6 +86,8 @@ check "the package installs" test $installed = yes
 check "the program is /usr/bin/quorvane" test -x /usr/bin/quorvane
 check "the desktop entry is installed and valid" \
   desktop-file-validate /usr/share/applications/org.quorvane.Quorvane.desktop
+check "the settings tool's desktop entry is installed and valid" \
+  desktop-file-validate /usr/share/applications/org.quorvane.Quorvane.Settings.desktop
 for icon in scalable/apps/org.quorvane.Quorvane.svg 48x48/apps/org.quorvane.Quorvane.png \
   256x256/apps/org.quorvane.Quorvane.png; do
   check "icon $icon" test -s "/usr/share/icons/hicolor/$icon"

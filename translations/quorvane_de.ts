@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -454,6 +461,14 @@
     <message>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Open the settings: the name server, the classroom&apos;s character set, the language and what is kept of the lessons.</source>
+        <translation>Die Einstellungen öffnen: Namensserver, Zeichensatz des Klassenzimmers, Sprache und was von den Stunden aufbewahrt wird.</translation>
+    </message>
+    <message>
+        <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
+        <translation>Mit --settings: die Einstellungen für alle an diesem Computer ändern (braucht Administratorrechte).</translation>
     </message>
 </context>
 <context>
@@ -588,6 +603,117 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Ein Bild der Größe %1 x %2 kann nicht auf %3 x %4 skaliert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Settings</name>
+    <message>
+        <source>Quorvane Settings</source>
+        <translation>Quorvane-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Name server</source>
+        <translation>Namensserver</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>Try whether the name server answers at this address</source>
+        <translation>Prüfen, ob der Namensserver unter dieser Adresse antwortet</translation>
+    </message>
+    <message>
+        <source>Test tries whether the name server answers at this address.</source>
+        <translation>„Testen“ prüft, ob der Namensserver unter dieser Adresse antwortet.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>Klassenzimmer</translation>
+    </message>
+    <message>
+        <source>The character set of the text exchanged with the classroom: ask the school&apos;s administrator which one its servers use</source>
+        <translation>Der Zeichensatz der Texte, die mit dem Klassenzimmer ausgetauscht werden: Fragen Sie die Administration der Schule, welchen ihre Server verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Character set:</source>
+        <translation>&amp;Zeichensatz:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Spr&amp;ache:</translation>
+    </message>
+    <message>
+        <source>Lesson records</source>
+        <translation>Aufzeichnungen der Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Save the attendance and lesson reports when the window closes</source>
+        <translation>Anwesenheits- und Stundenbericht beim Schließen des Fensters &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the lessons in the archive</source>
+        <translation>Stunden im Archiv auf&amp;bewahren</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tagen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete lessons after:</source>
+        <translation>Stunden &amp;löschen nach:</translation>
+    </message>
+    <message>
+        <source>Saved for everybody on this computer in %1</source>
+        <translation>Gespeichert für alle an diesem Computer in %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: type a whole number from 1 to 65535, the port the school&apos;s administrator gave you.</source>
+        <translation>„%1“ ist kein Port: Geben Sie eine ganze Zahl von 1 bis 65535 ein, den Port, den Ihnen die Administration der Schule genannt hat.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server as host.</source>
+        <translation>Geben Sie als Host den Namen oder die Adresse des Namensservers ein.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings of everybody on this computer need an administrator: start the tool with sudo quorvane --settings --system.</source>
+        <translation>Die Einstellungen für alle an diesem Computer brauchen Administratorrechte: Starten Sie das Werkzeug mit sudo quorvane --settings --system.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server first.</source>
+        <translation>Geben Sie zuerst den Namen oder die Adresse des Namensservers ein.</translation>
+    </message>
+    <message>
+        <source>Trying %1, port %2 ...</source>
+        <translation>Versuche %1, Port %2 ...</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1245,29 @@
     <message>
         <source>Sign in, then check that you are online.</source>
         <translation>Melden Sie sich an und prüfen Sie dann, ob Sie online sind.</translation>
+    </message>
+</context>
+<context>
+    <name>NameServerProbe</name>
+    <message>
+        <source>No answer from %1, port %2, within %3 seconds: the computer may be off, or a firewall may drop the connection.</source>
+        <translation>Keine Antwort von %1, Port %2, innerhalb von %3 Sekunden: Der Computer ist vielleicht aus, oder eine Firewall verwirft die Verbindung.</translation>
+    </message>
+    <message>
+        <source>The name server at %1, port %2, answers.</source>
+        <translation>Der Namensserver unter %1, Port %2, antwortet.</translation>
+    </message>
+    <message>
+        <source>There is no computer named %1: check the spelling of the host.</source>
+        <translation>Es gibt keinen Computer namens %1: Prüfen Sie die Schreibweise des Hosts.</translation>
+    </message>
+    <message>
+        <source>The computer %1 is there, but nothing takes connections on port %2: check the port, or whether the name server runs.</source>
+        <translation>Den Computer %1 gibt es, aber an Port %2 nimmt nichts Verbindungen an: Prüfen Sie den Port oder ob der Namensserver läuft.</translation>
+    </message>
+    <message>
+        <source>%1, port %2 cannot be reached: %3</source>
+        <translation>%1, Port %2 ist nicht erreichbar: %3</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -454,6 +461,14 @@
     <message>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Open the settings: the name server, the classroom&apos;s character set, the language and what is kept of the lessons.</source>
+        <translation>Abrir la configuración: el servidor de nombres, el juego de caracteres del aula, el idioma y lo que se conserva de las clases.</translation>
+    </message>
+    <message>
+        <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
+        <translation>Con --settings: cambiar la configuración de todos en este ordenador (necesita un administrador).</translation>
     </message>
 </context>
 <context>
@@ -588,6 +603,117 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>No se puede escalar una imagen de %1 x %2 a %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Settings</name>
+    <message>
+        <source>Quorvane Settings</source>
+        <translation>Configuración de Quorvane</translation>
+    </message>
+    <message>
+        <source>Name server</source>
+        <translation>Servidor de nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>Pro&amp;bar</translation>
+    </message>
+    <message>
+        <source>Try whether the name server answers at this address</source>
+        <translation>Comprobar si el servidor de nombres responde en esta dirección</translation>
+    </message>
+    <message>
+        <source>Test tries whether the name server answers at this address.</source>
+        <translation>«Probar» comprueba si el servidor de nombres responde en esta dirección.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>Aula</translation>
+    </message>
+    <message>
+        <source>The character set of the text exchanged with the classroom: ask the school&apos;s administrator which one its servers use</source>
+        <translation>El juego de caracteres de los textos intercambiados con el aula: pregunte al administrador de la escuela cuál usan sus servidores</translation>
+    </message>
+    <message>
+        <source>&amp;Character set:</source>
+        <translation>&amp;Juego de caracteres:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Lesson records</source>
+        <translation>Registros de las clases</translation>
+    </message>
+    <message>
+        <source>&amp;Save the attendance and lesson reports when the window closes</source>
+        <translation>&amp;Guardar los informes de asistencia y de clase al cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the lessons in the archive</source>
+        <translation>&amp;Conservar las clases en el archivo</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>&amp;Delete lessons after:</source>
+        <translation>Bo&amp;rrar las clases después de:</translation>
+    </message>
+    <message>
+        <source>Saved for everybody on this computer in %1</source>
+        <translation>Guardado para todos en este ordenador en %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>El idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: type a whole number from 1 to 65535, the port the school&apos;s administrator gave you.</source>
+        <translation>«%1» no es un puerto: escriba un número entero de 1 a 65535, el puerto que le dio el administrador de la escuela.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server as host.</source>
+        <translation>Escriba como host el nombre o la dirección del servidor de nombres.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2</source>
+        <translation>No se pudo guardar la configuración en %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings of everybody on this computer need an administrator: start the tool with sudo quorvane --settings --system.</source>
+        <translation>La configuración de todos en este ordenador necesita un administrador: inicie la herramienta con sudo quorvane --settings --system.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server first.</source>
+        <translation>Escriba primero el nombre o la dirección del servidor de nombres.</translation>
+    </message>
+    <message>
+        <source>Trying %1, port %2 ...</source>
+        <translation>Probando %1, puerto %2 ...</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1245,29 @@
     <message>
         <source>Sign in, then check that you are online.</source>
         <translation>Inicie sesión y compruebe después que está en línea.</translation>
+    </message>
+</context>
+<context>
+    <name>NameServerProbe</name>
+    <message>
+        <source>No answer from %1, port %2, within %3 seconds: the computer may be off, or a firewall may drop the connection.</source>
+        <translation>Sin respuesta de %1, puerto %2, en %3 segundos: puede que el ordenador esté apagado o que un cortafuegos descarte la conexión.</translation>
+    </message>
+    <message>
+        <source>The name server at %1, port %2, answers.</source>
+        <translation>El servidor de nombres en %1, puerto %2, responde.</translation>
+    </message>
+    <message>
+        <source>There is no computer named %1: check the spelling of the host.</source>
+        <translation>No hay ningún ordenador llamado %1: compruebe cómo se escribe el host.</translation>
+    </message>
+    <message>
+        <source>The computer %1 is there, but nothing takes connections on port %2: check the port, or whether the name server runs.</source>
+        <translation>El ordenador %1 existe, pero nada acepta conexiones en el puerto %2: compruebe el puerto o si el servidor de nombres está en marcha.</translation>
+    </message>
+    <message>
+        <source>%1, port %2 cannot be reached: %3</source>
+        <translation>No se puede alcanzar %1, puerto %2: %3</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -454,6 +461,14 @@
     <message>
         <source>Unexpected argument: %1</source>
         <translation>Argument inattendu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open the settings: the name server, the classroom&apos;s character set, the language and what is kept of the lessons.</source>
+        <translation>Ouvrir les paramètres&#xa0;: le serveur de noms, le jeu de caractères de la classe, la langue et ce qui est gardé des cours.</translation>
+    </message>
+    <message>
+        <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
+        <translation>Avec --settings&#xa0;: modifier les paramètres de tous les utilisateurs de cet ordinateur (demande un administrateur).</translation>
     </message>
 </context>
 <context>
@@ -588,6 +603,117 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Impossible de redimensionner une image de %1 x %2 en %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Settings</name>
+    <message>
+        <source>Quorvane Settings</source>
+        <translation>Paramètres de Quorvane</translation>
+    </message>
+    <message>
+        <source>Name server</source>
+        <translation>Serveur de noms</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>Try whether the name server answers at this address</source>
+        <translation>Vérifier si le serveur de noms répond à cette adresse</translation>
+    </message>
+    <message>
+        <source>Test tries whether the name server answers at this address.</source>
+        <translation>«&#xa0;Tester&#xa0;» vérifie si le serveur de noms répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>The character set of the text exchanged with the classroom: ask the school&apos;s administrator which one its servers use</source>
+        <translation>Le jeu de caractères des textes échangés avec la classe&#xa0;: demandez à l’administrateur de l’école lequel ses serveurs utilisent</translation>
+    </message>
+    <message>
+        <source>&amp;Character set:</source>
+        <translation>&amp;Jeu de caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lesson records</source>
+        <translation>Archives des cours</translation>
+    </message>
+    <message>
+        <source>&amp;Save the attendance and lesson reports when the window closes</source>
+        <translation>&amp;Enregistrer les rapports de présence et de cours à la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the lessons in the archive</source>
+        <translation>&amp;Garder les cours dans l’archive</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>&amp;Delete lessons after:</source>
+        <translation>&amp;Supprimer les cours après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saved for everybody on this computer in %1</source>
+        <translation>Enregistré pour tous les utilisateurs de cet ordinateur dans %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>La langue du bureau</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: type a whole number from 1 to 65535, the port the school&apos;s administrator gave you.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un port&#xa0;: saisissez un nombre entier de 1 à 65535, le port que l’administrateur de l’école vous a donné.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server as host.</source>
+        <translation>Saisissez comme hôte le nom ou l’adresse du serveur de noms.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The settings of everybody on this computer need an administrator: start the tool with sudo quorvane --settings --system.</source>
+        <translation>Les paramètres de tous les utilisateurs de cet ordinateur demandent un administrateur&#xa0;: lancez l’outil avec sudo quorvane --settings --system.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server first.</source>
+        <translation>Saisissez d’abord le nom ou l’adresse du serveur de noms.</translation>
+    </message>
+    <message>
+        <source>Trying %1, port %2 ...</source>
+        <translation>Essai de %1, port %2 ...</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1245,29 @@
     <message>
         <source>Sign in, then check that you are online.</source>
         <translation>Connectez-vous, puis vérifiez que vous êtes en ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>NameServerProbe</name>
+    <message>
+        <source>No answer from %1, port %2, within %3 seconds: the computer may be off, or a firewall may drop the connection.</source>
+        <translation>Pas de réponse de %1, port %2, en %3 secondes&#xa0;: l’ordinateur est peut-être éteint, ou un pare-feu rejette la connexion.</translation>
+    </message>
+    <message>
+        <source>The name server at %1, port %2, answers.</source>
+        <translation>Le serveur de noms à %1, port %2, répond.</translation>
+    </message>
+    <message>
+        <source>There is no computer named %1: check the spelling of the host.</source>
+        <translation>Aucun ordinateur ne s’appelle %1&#xa0;: vérifiez l’orthographe de l’hôte.</translation>
+    </message>
+    <message>
+        <source>The computer %1 is there, but nothing takes connections on port %2: check the port, or whether the name server runs.</source>
+        <translation>L’ordinateur %1 existe, mais rien n’accepte de connexions sur le port %2&#xa0;: vérifiez le port, ou si le serveur de noms tourne.</translation>
+    </message>
+    <message>
+        <source>%1, port %2 cannot be reached: %3</source>
+        <translation>%1, port %2 injoignable&#xa0;: %3</translation>
     </message>
 </context>
 <context>

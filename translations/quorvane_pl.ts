@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -454,6 +461,14 @@
     <message>
         <source>Unexpected argument: %1</source>
         <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <source>Open the settings: the name server, the classroom&apos;s character set, the language and what is kept of the lessons.</source>
+        <translation>Otwórz ustawienia: serwer nazw, zestaw znaków klasy, język i to, co jest przechowywane z lekcji.</translation>
+    </message>
+    <message>
+        <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
+        <translation>Z --settings: zmień ustawienia wszystkich na tym komputerze (wymaga administratora).</translation>
     </message>
 </context>
 <context>
@@ -588,6 +603,117 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Nie można przeskalować obrazu o wymiarach %1 x %2 do %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Settings</name>
+    <message>
+        <source>Quorvane Settings</source>
+        <translation>Ustawienia Quorvane</translation>
+    </message>
+    <message>
+        <source>Name server</source>
+        <translation>Serwer nazw</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testuj</translation>
+    </message>
+    <message>
+        <source>Try whether the name server answers at this address</source>
+        <translation>Sprawdź, czy serwer nazw odpowiada pod tym adresem</translation>
+    </message>
+    <message>
+        <source>Test tries whether the name server answers at this address.</source>
+        <translation>„Testuj” sprawdza, czy serwer nazw odpowiada pod tym adresem.</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>The character set of the text exchanged with the classroom: ask the school&apos;s administrator which one its servers use</source>
+        <translation>Zestaw znaków tekstów wymienianych z klasą: zapytaj administratora szkoły, którego używają jej serwery</translation>
+    </message>
+    <message>
+        <source>&amp;Character set:</source>
+        <translation>&amp;Zestaw znaków:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
+    </message>
+    <message>
+        <source>Lesson records</source>
+        <translation>Zapis lekcji</translation>
+    </message>
+    <message>
+        <source>&amp;Save the attendance and lesson reports when the window closes</source>
+        <translation>Zapi&amp;sz raporty obecności i lekcji przy zamykaniu okna</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the lessons in the archive</source>
+        <translation>Przechowuj lekcje w &amp;archiwum</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dniach</translation>
+    </message>
+    <message>
+        <source>&amp;Delete lessons after:</source>
+        <translation>&amp;Usuń lekcje po:</translation>
+    </message>
+    <message>
+        <source>Saved for everybody on this computer in %1</source>
+        <translation>Zapisywane dla wszystkich na tym komputerze w %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Zapisywane w %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Język pulpitu</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: type a whole number from 1 to 65535, the port the school&apos;s administrator gave you.</source>
+        <translation>„%1” nie jest portem: wpisz liczbę całkowitą od 1 do 65535, port podany przez administratora szkoły.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server as host.</source>
+        <translation>Wpisz jako host nazwę lub adres serwera nazw.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2</source>
+        <translation>Nie udało się zapisać ustawień w %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings of everybody on this computer need an administrator: start the tool with sudo quorvane --settings --system.</source>
+        <translation>Ustawienia wszystkich na tym komputerze wymagają administratora: uruchom narzędzie poleceniem sudo quorvane --settings --system.</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server first.</source>
+        <translation>Najpierw wpisz nazwę lub adres serwera nazw.</translation>
+    </message>
+    <message>
+        <source>Trying %1, port %2 ...</source>
+        <translation>Próba połączenia z %1, port %2 ...</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1257,29 @@
     <message>
         <source>Sign in, then check that you are online.</source>
         <translation>Zaloguj się, a następnie sprawdź, czy status to online.</translation>
+    </message>
+</context>
+<context>
+    <name>NameServerProbe</name>
+    <message>
+        <source>No answer from %1, port %2, within %3 seconds: the computer may be off, or a firewall may drop the connection.</source>
+        <translation>Brak odpowiedzi od %1, port %2, w ciągu %3 sekund: komputer może być wyłączony albo zapora odrzuca połączenie.</translation>
+    </message>
+    <message>
+        <source>The name server at %1, port %2, answers.</source>
+        <translation>Serwer nazw pod %1, port %2, odpowiada.</translation>
+    </message>
+    <message>
+        <source>There is no computer named %1: check the spelling of the host.</source>
+        <translation>Nie ma komputera o nazwie %1: sprawdź pisownię hosta.</translation>
+    </message>
+    <message>
+        <source>The computer %1 is there, but nothing takes connections on port %2: check the port, or whether the name server runs.</source>
+        <translation>Komputer %1 istnieje, ale nic nie przyjmuje połączeń na porcie %2: sprawdź port albo czy serwer nazw działa.</translation>
+    </message>
+    <message>
+        <source>%1, port %2 cannot be reached: %3</source>
+        <translation>Nie można połączyć się z %1, port %2: %3</translation>
     </message>
 </context>
 <context>

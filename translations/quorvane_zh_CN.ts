@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ClassroomSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
     <name>Codec</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -454,6 +461,14 @@
     <message>
         <source>Unexpected argument: %1</source>
         <translation>无法识别的参数：%1</translation>
+    </message>
+    <message>
+        <source>Open the settings: the name server, the classroom&apos;s character set, the language and what is kept of the lessons.</source>
+        <translation>打开设置：名称服务器、教室的字符集、语言以及课堂记录的保留方式。</translation>
+    </message>
+    <message>
+        <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
+        <translation>与 --settings 一起使用：更改本机所有用户的设置（需要管理员权限）。</translation>
     </message>
 </context>
 <context>
@@ -588,6 +603,117 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>无法将 %1 × %2 的图片缩放为 %3 × %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Settings</name>
+    <message>
+        <source>Quorvane Settings</source>
+        <translation>Quorvane 设置</translation>
+    </message>
+    <message>
+        <source>Name server</source>
+        <translation>名称服务器</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>测试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Try whether the name server answers at this address</source>
+        <translation>检查名称服务器是否在此地址应答</translation>
+    </message>
+    <message>
+        <source>Test tries whether the name server answers at this address.</source>
+        <translation>“测试”检查名称服务器是否在此地址应答。</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>主机(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Classroom</source>
+        <translation>教室</translation>
+    </message>
+    <message>
+        <source>The character set of the text exchanged with the classroom: ask the school&apos;s administrator which one its servers use</source>
+        <translation>与教室交换的文本所用的字符集：请向学校管理员询问其服务器使用哪一个</translation>
+    </message>
+    <message>
+        <source>&amp;Character set:</source>
+        <translation>字符集(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>语言(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Lesson records</source>
+        <translation>课堂记录</translation>
+    </message>
+    <message>
+        <source>&amp;Save the attendance and lesson reports when the window closes</source>
+        <translation>关闭窗口时保存考勤报告和课堂报告(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the lessons in the archive</source>
+        <translation>在存档中保留课堂(&amp;K)</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>&amp;Delete lessons after:</source>
+        <translation>课堂删除期限(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Saved for everybody on this computer in %1</source>
+        <translation>为本机所有用户保存在 %1</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>保存在 %1</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>桌面的语言</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port: type a whole number from 1 to 65535, the port the school&apos;s administrator gave you.</source>
+        <translation>“%1”不是端口：请输入 1 到 65535 之间的整数，即学校管理员给您的端口。</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server as host.</source>
+        <translation>请输入名称服务器的名称或地址作为主机。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2</source>
+        <translation>无法将设置保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>The settings of everybody on this computer need an administrator: start the tool with sudo quorvane --settings --system.</source>
+        <translation>本机所有用户的设置需要管理员权限：请用 sudo quorvane --settings --system 启动本工具。</translation>
+    </message>
+    <message>
+        <source>Type the name or the address of the name server first.</source>
+        <translation>请先输入名称服务器的名称或地址。</translation>
+    </message>
+    <message>
+        <source>Trying %1, port %2 ...</source>
+        <translation>正在尝试 %1，端口 %2 ...</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1233,29 @@
     <message>
         <source>Sign in, then check that you are online.</source>
         <translation>请先登录，然后检查您是否在线。</translation>
+    </message>
+</context>
+<context>
+    <name>NameServerProbe</name>
+    <message>
+        <source>No answer from %1, port %2, within %3 seconds: the computer may be off, or a firewall may drop the connection.</source>
+        <translation>%1 端口 %2 在 %3 秒内没有应答：计算机可能已关闭，或防火墙丢弃了连接。</translation>
+    </message>
+    <message>
+        <source>The name server at %1, port %2, answers.</source>
+        <translation>%1 端口 %2 上的名称服务器有应答。</translation>
+    </message>
+    <message>
+        <source>There is no computer named %1: check the spelling of the host.</source>
+        <translation>没有名为 %1 的计算机：请检查主机名的拼写。</translation>
+    </message>
+    <message>
+        <source>The computer %1 is there, but nothing takes connections on port %2: check the port, or whether the name server runs.</source>
+        <translation>计算机 %1 存在，但端口 %2 上没有程序接受连接：请检查端口，或名称服务器是否在运行。</translation>
+    </message>
+    <message>
+        <source>%1, port %2 cannot be reached: %3</source>
+        <translation>无法连接 %1 端口 %2：%3</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,7 @@ Form_Settings::Form_Settings(DialogService& dialogs, const SettingsFiles& files,
 
     auto* server = Named(new QGroupBox(tr("Name server")), "GroupBox_NameServer");
     Edit_NameServerHost = Named(new QLineEdit, "Edit_NameServerHost");
-    Edit_NameServerHost->setPlaceholderText(tr("names.school.example"));
+    Edit_NameServerHost->setPlaceholderText(QStringLiteral("names.school.example"));
     Edit_NameServerPort = Named(new QLineEdit, "Edit_NameServerPort");
     Edit_NameServerPort->setMaxLength(5);
     Edit_NameServerPort->setMaximumWidth(
@@ -88,7 +88,7 @@ Form_Settings::Form_Settings(DialogService& dialogs, const SettingsFiles& files,
         Named(new QCheckBox(tr("&Keep the lessons in the archive")), "CheckBox_ArchiveEnabled");
     SpinBox_ArchiveKeepDays = Named(new QSpinBox, "SpinBox_ArchiveKeepDays");
     SpinBox_ArchiveKeepDays->setRange(0, 100000);
-    SpinBox_ArchiveKeepDays->setSpecialValueText(tr("for ever"));
+    SpinBox_ArchiveKeepDays->setSpecialValueText(tr("never"));
     SpinBox_ArchiveKeepDays->setSuffix(tr(" days"));
     auto* recordsForm = new QFormLayout(records);
     recordsForm->addRow(CheckBox_ReportAutoSave);
@@ -96,7 +96,7 @@ Form_Settings::Form_Settings(DialogService& dialogs, const SettingsFiles& files,
     auto* keepRow = new QHBoxLayout;
     keepRow->addWidget(SpinBox_ArchiveKeepDays);
     keepRow->addStretch();
-    auto* keepCaption = new QLabel(tr("Keep &lessons:"));
+    auto* keepCaption = new QLabel(tr("&Delete lessons after:"));
     keepCaption->setBuddy(SpinBox_ArchiveKeepDays);
     recordsForm->addRow(keepCaption, keepRow);
     connect(CheckBox_ArchiveEnabled, &QCheckBox::toggled, SpinBox_ArchiveKeepDays,
