@@ -1,3 +1,4 @@
+#include "archive/ArchiveCommands.h"
 #include "common/DesktopEntry.h"
 #include "common/Trace.h"
 #include "session/CommandLine.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     AnswerInformationOptions(argc, argv, UseLanguage);
+    // The archive's verbs need no window either.
+    if (const std::optional<int> status = RunArchiveCommand(argc, argv, UseLanguage))
+        return *status;
     UseTimeStampedMessages();
     PrepareBrowserEnvironment();
     Application app(argc, argv);

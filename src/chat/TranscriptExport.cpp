@@ -2,10 +2,28 @@
 
 #include "chat/RtfWriter.h"
 #include "common/HtmlText.h"
+#include "common/WireColor.h"
 
 #include <QFileInfo>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+void AppendTranscriptLine(QTextDocument& transcript, const QString& text, std::int32_t colour,
+                          bool bold, bool italic) {
+    QTextCharFormat format;
+    format.setForeground(WireToColor(colour));
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    QTextCursor cursor(&transcript);
+    cursor.movePosition(QTextCursor::End);
+    // Every message starts with a header, so an empty document means no line yet.
+    if (transcript.isEmpty())
+        cursor.setBlockCharFormat(format);
+    else
+        cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(text, format);
+}
 
 TranscriptFormat TranscriptFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -6,9 +6,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+
 class QTextDocument;
 
 enum class TranscriptFormat { Rtf, Html, Text };
+
+// Appends one line as the transcript shows it: a paragraph of its own, its text in the wire
+// colour, bold and italic as given.
+void AppendTranscriptLine(QTextDocument& transcript, const QString& text, std::int32_t colour,
+                          bool bold, bool italic);
 
 // The form a file of that name is saved in: by its extension, rich text for any other.
 TranscriptFormat TranscriptFormatOf(const QString& path);

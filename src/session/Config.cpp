@@ -108,6 +108,17 @@ bool ReadReportAutoSave(const QString& iniPath) {
     return !reader || reader->GetBoolean("Report", "AutoSave", true);
 }
 
+ArchiveConfig ReadArchiveConfig(const QString& iniPath) {
+    ArchiveConfig config;
+    const std::optional<INIReader> reader = ReadConfigFile(iniPath);
+    if (!reader)
+        return config;
+    config.Enabled = reader->GetBoolean("Archive", "Enabled", true);
+    const long days = reader->GetInteger("Archive", "KeepDays", 0);
+    config.KeepDays = days > 0 && days <= 1000000 ? static_cast<int>(days) : 0;
+    return config;
+}
+
 QStringList ReadCourseLocalFolders(const QString& iniPath) {
     QStringList folders;
     const std::optional<INIReader> reader = ReadConfigFile(iniPath);

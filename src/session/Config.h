@@ -33,6 +33,16 @@ WireCharsetConfig ReadWireCharsetConfig(const QString& iniPath);
 // teacher closes the window: [Report] AutoSave=, on unless it is 0 (or false, no, off).
 bool ReadReportAutoSave(const QString& iniPath);
 
+// The lesson archive: [Archive] Enabled= (on unless it is 0, false, no or off) and KeepDays=, the
+// number of days a lesson is kept (0, the default, or anything that is no positive number: every
+// lesson is kept).
+struct ArchiveConfig {
+    bool Enabled = true;
+    int KeepDays = 0;
+};
+
+ArchiveConfig ReadArchiveConfig(const QString& iniPath);
+
 // The folders whose files another participant may push onto the teacher's screen: [Course]
 // LocalFolders=, absolute paths separated by ':' as in PATH (';' would begin a comment), "~"
 // standing for the home folder. None when
