@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -160,6 +161,44 @@ TEST_F(SettingsForm, TestWithABadPortSaysSoAndTriesNothing) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_FALSE(form.findChild<NameServerProbe*>()->Running());
     EXPECT_TRUE(form.Button_TestNameServer->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The real program: --settings opens the settings window (a preloaded driver changes the port and
+// presses OK), and OK writes the file --config names, keeping its other lines.
+TEST(SettingsProgram, SettingsOpensTheToolThatWritesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Fixture);
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SETTINGS_DRIVER));
+    environment.insert(QStringLiteral("QUORVANE_SETTINGS_DRIVER_PORT"), QStringLiteral("6100"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(QUORVANE_EXE),
+                  {QStringLiteral("--settings"), QStringLiteral("--config"), path});
+    const bool finished = program.waitForFinished(60000);
+    if (!finished) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    ASSERT_TRUE(finished) << program.readAll().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    QByteArray expected = Fixture;
+    expected.replace("Port=5400", "Port=6100");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected);
 }
 
 } // namespace
