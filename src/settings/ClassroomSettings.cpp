@@ -20,18 +20,6 @@ QByteArray FileContents(const QString& path) {
     return file.readAll();
 }
 
-// The words the program's reader takes for on and off.
-std::optional<bool> ReadBoolean(const std::optional<QByteArray>& value) {
-    if (!value)
-        return std::nullopt;
-    const QByteArray word = value->toLower();
-    if (word == "1" || word == "true" || word == "yes" || word == "on")
-        return true;
-    if (word == "0" || word == "false" || word == "no" || word == "off")
-        return false;
-    return std::nullopt;
-}
-
 QByteArray Boolean(bool on) {
     return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
 }
@@ -50,13 +38,12 @@ ClassroomSettings ReadClassroomSettings(const QString& iniPath) {
     settings.Port = server.Port;
     settings.CharacterSet = ReadWireCharsetConfig(iniPath).Name;
     settings.ReportAutoSave = ReadReportAutoSave(iniPath);
+    const ArchiveConfig archive = ReadArchiveConfig(iniPath);
+    settings.ArchiveEnabled = archive.Enabled;
+    settings.ArchiveKeepDays = archive.KeepDays;
 
     const IniText file(FileContents(iniPath));
     settings.Language = QString::fromUtf8(file.Value(LanguageSection, LanguageKey).value_or(""));
-    settings.ArchiveEnabled = ReadBoolean(file.Value("Archive", "Enabled")).value_or(true);
-    bool number = false;
-    const int days = file.Value("Archive", "KeepDays").value_or("0").toInt(&number);
-    settings.ArchiveKeepDays = number && days > 0 ? days : 0;
     return settings;
 }
 

@@ -21,7 +21,7 @@ struct ClassroomSettings {
     bool operator==(const ClassroomSettings&) const = default;
 };
 
-// Where the tool keeps the language and the lesson archive's settings.
+// Where the tool keeps the language the program shows itself in.
 inline constexpr char LanguageSection[] = "Window";
 inline constexpr char LanguageKey[] = "Language";
 

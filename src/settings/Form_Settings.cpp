@@ -87,7 +87,7 @@ Form_Settings::Form_Settings(DialogService& dialogs, const SettingsFiles& files,
     CheckBox_ArchiveEnabled =
         Named(new QCheckBox(tr("&Keep the lessons in the archive")), "CheckBox_ArchiveEnabled");
     SpinBox_ArchiveKeepDays = Named(new QSpinBox, "SpinBox_ArchiveKeepDays");
-    SpinBox_ArchiveKeepDays->setRange(0, 100000);
+    SpinBox_ArchiveKeepDays->setRange(0, 1000000);
     SpinBox_ArchiveKeepDays->setSpecialValueText(tr("never"));
     SpinBox_ArchiveKeepDays->setSuffix(tr(" days"));
     auto* recordsForm = new QFormLayout(records);
