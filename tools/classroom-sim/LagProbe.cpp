@@ -28,9 +28,10 @@ bool LagProbe::answered(int connection, qint64 nowMs) {
         return false;
     const Open probe = *it;
     open_.erase(it);
-    if (probe.sentMs < windowStartMs_)
-        return true; // asked before the window began; its lag belongs to the time before
-    lagsMs_.append(nowMs - probe.sentMs);
+    // A request asked before the window began has its lag counted in the time before; the lines
+    // it stands for were handled now, so they count.
+    if (probe.sentMs >= windowStartMs_)
+        lagsMs_.append(nowMs - probe.sentMs);
     if (linesAtWindowStart_ < 0) {
         linesAtWindowStart_ = probe.linesBefore;
         firstAnswerMs_ = nowMs;

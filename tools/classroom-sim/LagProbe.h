@@ -1,7 +1,8 @@
 // How far behind the client is: the communication server asks it to identify itself (code 0)
 // every half second, and the client answers each request only after every line sent before it.
 // The time from a request to its answer is the lag; the class lines sent before the last answered
-// request are the lines the client has handled. Pure bookkeeping, no sockets.
+// request are the lines the client has handled, counted from the window's first answer (of a
+// request asked before the window or in it) to its last. Pure bookkeeping, no sockets.
 #pragma once
 
 #include <QByteArray>
