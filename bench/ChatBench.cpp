@@ -55,7 +55,7 @@ void AppendToLongTranscript(benchmark::State& state) {
             {"Tom", "Reed", CommCode::PublicChat, "255$$$0$$$Hello there, how is it going?"});
         QCoreApplication::processEvents();
     }
-    state.counters["lines"] = form->Memo_msg->document()->blockCount();
+    state.counters["lines"] = form->Ui.Chat->Memo_msg->document()->blockCount();
 }
 BENCHMARK(AppendToLongTranscript)->Unit(benchmark::kMillisecond);
 
@@ -65,11 +65,11 @@ void SaveLongTranscriptAsRtf(benchmark::State& state) {
     const QString path = folder.filePath("transcript.rtf");
     qint64 bytes = 0;
     for (auto _ : state) {
-        const QByteArray rtf = DocumentToRtf(*form->Memo_msg->document());
+        const QByteArray rtf = DocumentToRtf(*form->Ui.Chat->Memo_msg->document());
         WriteWholeFile(path, rtf);
         bytes = rtf.size();
     }
-    state.counters["lines"] = form->Memo_msg->document()->blockCount();
+    state.counters["lines"] = form->Ui.Chat->Memo_msg->document()->blockCount();
     state.counters["file bytes"] = double(bytes);
 }
 BENCHMARK(SaveLongTranscriptAsRtf)->Unit(benchmark::kMillisecond);

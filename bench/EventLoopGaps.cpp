@@ -17,6 +17,8 @@
 #include "common/ImageServerStream.h"
 #include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
+#include "course/CourseController.h"
+#include "faceimages/FaceImagesController.h"
 #include "faceimages/JpegCodec.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
@@ -106,7 +108,7 @@ struct Window {
         form->resize(1280, 900);
         form->show();
         if (browserStarted)
-            form->NavigateToUrlBox();
+            form->Course->NavigateToUrlBox();
         // A new window lays itself out and paints everything once, which takes a while on a
         // busy machine; the scenarios measure what comes after, as in a window in use.
         WaitWithEvents(300);
@@ -195,7 +197,7 @@ double StalledSync() {
         std::this_thread::sleep_for(std::chrono::milliseconds(StallMs));
     });
     ConnectImageServer(*window.form, server.Port());
-    return GapOfHandler(*window.form, [&] { window.form->BitBtnDownloadAllClick(); });
+    return GapOfHandler(*window.form, [&] { window.form->FaceImages->BitBtnDownloadAllClick(); });
 }
 
 // The communication server stops reading for three seconds while 4 MB go out.
@@ -231,7 +233,7 @@ double Sync1200() {
     ScriptedServer server;
     server.SendInBackground(answer);
     ConnectImageServer(*window.form, server.Port());
-    return GapOfHandler(*window.form, [&] { window.form->BitBtnDownloadAllClick(); });
+    return GapOfHandler(*window.form, [&] { window.form->FaceImages->BitBtnDownloadAllClick(); });
 }
 
 // The name server's class list with the classroom page open: the roster is built and drawn,
@@ -264,7 +266,7 @@ double RosterLoad(int students) {
 // The embedded browser's first page (an empty one), which starts the browser engine.
 double BrowserStart() {
     Window window(false);
-    return GapOfHandler(*window.form, [&] { window.form->NavigateToUrlBox(); });
+    return GapOfHandler(*window.form, [&] { window.form->Course->NavigateToUrlBox(); });
 }
 
 // Redrawing the classroom page for 3,000 students.

@@ -16,6 +16,7 @@
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
+#include "chat/ChatPanel.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatMapController.h"
 #include "common/Codec.h"
@@ -155,7 +156,9 @@ struct Lesson {
         WaitWithEvents(500);
     }
 
-    bool Shows(const QString& text) const { return form->Memo_msg->toPlainText().endsWith(text); }
+    bool Shows(const QString& text) const {
+        return form->Ui.Chat->Memo_msg->toPlainText().endsWith(text);
+    }
 };
 
 void SingleLine(int runs) {
@@ -233,7 +236,7 @@ void SaveDuringALivelyClass() {
         WaitWithEvents(3000);
         answered.start();
     };
-    lesson.form->Action_Record->trigger();
+    lesson.form->Ui.Chat->Action_Record->trigger();
     const double toDisk = QFile::exists(path) ? Ms(answered) : -1;
     talk.stop();
     std::printf("a save answered during a lively class (%d reports meanwhile) to the file on "
@@ -274,8 +277,8 @@ void LongLines() {
         all.clear();
         const bool done =
             RunUntil([&] { return lesson.Shows(QStringLiteral("after %1").arg(lines)); });
-        const qsizetype cut =
-            lesson.form->Memo_msg->toPlainText().count(QStringLiteral("more characters not shown"));
+        const qsizetype cut = lesson.form->Ui.Chat->Memo_msg->toPlainText().count(
+            QStringLiteral("more characters not shown"));
         std::printf("%2d chat line(s) of %2d MiB to the next line shown: %8.1f ms%s; worst "
                     "event-loop gap %.1f ms; resident memory %.0f MB -> %.0f MB; %lld shown cut\n",
                     lines, bytes >> 20, Ms(watch), done ? "" : " (not all shown)", gaps.Worst(),

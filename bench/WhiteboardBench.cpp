@@ -95,7 +95,8 @@ struct Board {
         services.dialogs = std::make_shared<SilentDialogs>();
         form = std::make_unique<TForm_Main>(services);
         form->Session->Timer1->stop();
-        form->Whiteboard->SentActions = Drawing(records, form->Image->Picture().size());
+        form->Whiteboard->SentActions =
+            Drawing(records, form->Ui.Whiteboard->Image->Picture().size());
     }
 };
 
@@ -107,9 +108,9 @@ void SendDrawing(benchmark::State& state) {
     board.form->Session->TCPClient_VCServer.Connect();
     // The drawing arrives here all at once, not Send by Send, so the first Send takes every
     // copy of the board (a whole replay, as Back does from the start).
-    board.form->Action_SendDrawingExecute();
+    board.form->Whiteboard->Action_SendDrawingExecute();
     for (auto _ : state)
-        board.form->Action_SendDrawingExecute();
+        board.form->Whiteboard->Action_SendDrawingExecute();
     board.form->Session->TCPClient_VCServer.Disconnect();
     state.counters["bytes"] =
         double(DrawingMessageBody(board.form->Whiteboard->SentActions).size());
@@ -120,9 +121,10 @@ BENCHMARK(SendDrawing)->Arg(10000)->Unit(benchmark::kMillisecond);
 // last 10000 mod Interval, of the second size the most there can be, Interval - 1.
 void DrawingBack(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)));
-    board.form->Action_DrawingbackExecute(); // copies taken here, as a Send would take them
+    board.form->Whiteboard
+        ->Action_DrawingbackExecute(); // copies taken here, as a Send would take them
     for (auto _ : state)
-        board.form->Action_DrawingbackExecute();
+        board.form->Whiteboard->Action_DrawingbackExecute();
 }
 BENCHMARK(DrawingBack)
     ->Arg(10000)
@@ -137,7 +139,7 @@ void DrawingBackFromTheStart(benchmark::State& state) {
         state.PauseTiming();
         board.form->Whiteboard->SentActions.front().X1 ^= 1;
         state.ResumeTiming();
-        board.form->Action_DrawingbackExecute();
+        board.form->Whiteboard->Action_DrawingbackExecute();
     }
 }
 BENCHMARK(DrawingBackFromTheStart)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,7 @@ InboundChat ReadChat(const CommLine& message, qsizetype& leftOff) {
 
 } // namespace
 
-ChatController::ChatController(ChatControls& controls, ClassLink& session, FormPort& form)
+ChatController::ChatController(ChatPanel& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
     Notifier =
         std::make_unique<DesktopNotifier>(form.services().desktopBusAddress, form.services().ticks);

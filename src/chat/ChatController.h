@@ -6,7 +6,7 @@
 // Takes CommCode::PublicChat (2), PrivateToTeacher (12) and PrivateChat (13) (see Register).
 // Sends PublicChatOut (2), or PrivateChatOut (13) to the one student chosen in the TO: list.
 
-#include "chat/ChatControls.h"
+#include "chat/ChatPanel.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +26,7 @@ class ChatController : public QObject {
     Q_OBJECT
 
 public:
-    ChatController(ChatControls& controls, ClassLink& session, FormPort& form);
+    ChatController(ChatPanel& controls, ClassLink& session, FormPort& form);
     ~ChatController() override;
 
     // Routes the codes this feature takes to their handlers on the session's route table, each
@@ -82,7 +82,7 @@ private:
     // shows a desktop notice and asks the task bar for attention.
     void NoticeIfAway(const QString& header, const InboundChat& chat);
 
-    ChatControls& ui;
+    ChatPanel& ui;
     ClassLink& session;
     FormPort& form;
 };

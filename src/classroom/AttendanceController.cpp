@@ -11,7 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
-AttendanceController::AttendanceController(SeatMapControls& controls, ClassLink& session,
+AttendanceController::AttendanceController(ClassroomPage& controls, ClassLink& session,
                                            FormPort& form)
     : ui(controls), session(session), form(form) {
     ui.Action_SaveAttendance = new QAction(tr("Save Attendance..."), this);

@@ -6,7 +6,7 @@
 // Takes no code and sends none: it follows the seat map's StatusesChanged.
 
 #include "classroom/Attendance.h"
-#include "classroom/SeatMapControls.h"
+#include "classroom/ClassroomPage.h"
 
 #include <QObject>
 
@@ -17,7 +17,7 @@ class AttendanceController : public QObject {
     Q_OBJECT
 
 public:
-    AttendanceController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+    AttendanceController(ClassroomPage& controls, ClassLink& session, FormPort& form);
 
     // Records who came online or went offline; run wherever a student's status changes.
     void NoteAttendance();
@@ -30,7 +30,7 @@ public:
     AttendanceLog Attendance;
 
 private:
-    SeatMapControls& ui;
+    ClassroomPage& ui;
     ClassLink& session;
     FormPort& form;
 };

@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
-ExpressionsController::ExpressionsController(SeatMapControls& controls, ClassLink& session,
+ExpressionsController::ExpressionsController(ClassroomPage& controls, ClassLink& session,
                                              FormPort& form)
     : ui(controls), session(session), form(form) {
     // The buttons act on the press of any mouse button, before the click.

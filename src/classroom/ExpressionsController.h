@@ -6,7 +6,7 @@
 // Takes no code (the echo, OwnStatus 7, is the seat map's). Sends CommCode::Expression (7) with
 // the face set and the expression.
 
-#include "classroom/SeatMapControls.h"
+#include "classroom/ClassroomPage.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class ExpressionsController : public QObject {
     Q_OBJECT
 
 public:
-    ExpressionsController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+    ExpressionsController(ClassroomPage& controls, ClassLink& session, FormPort& form);
 
     void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
     void changeStatusClick();
@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SeatMapControls& ui;
+    ClassroomPage& ui;
     ClassLink& session;
     FormPort& form;
 };

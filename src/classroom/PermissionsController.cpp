@@ -14,9 +14,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
-PermissionsController::PermissionsController(PermissionsControls& controls, ClassLink& session,
-                                             FormPort& form)
-    : ui(controls), session(session), form(form) {
+PermissionsController::PermissionsController(PushPermissionPage& push, ImagePermissionPanel& images,
+                                             ClassLink& session, FormPort& form)
+    : ui(push), images(images), session(session), form(form) {
     ConnectControls();
 }
 
@@ -25,9 +25,9 @@ void PermissionsController::ConnectControls() {
         {ui.Action_Refreshlist, &PermissionsController::Action_RefreshlistExecute},
         {ui.Action_Grant, &PermissionsController::Action_GrantExecute},
         {ui.Action_Revoke, &PermissionsController::Action_RevokeExecute},
-        {ui.Action_ImgMgmtRefresh, &PermissionsController::Action_ImgMgmtRefreshExecute},
-        {ui.Action_ImgMgmtGrant, &PermissionsController::Action_ImgMgmtGrantExecute},
-        {ui.Action_ImgMgmtRevoke, &PermissionsController::Action_ImgMgmtRevokeExecute},
+        {images.Action_ImgMgmtRefresh, &PermissionsController::Action_ImgMgmtRefreshExecute},
+        {images.Action_ImgMgmtGrant, &PermissionsController::Action_ImgMgmtGrantExecute},
+        {images.Action_ImgMgmtRevoke, &PermissionsController::Action_ImgMgmtRevokeExecute},
     };
     for (const auto& [action, handler] : actions)
         ConnectGuarded(form, action, &QAction::triggered, this, handler);
@@ -54,7 +54,7 @@ int FindText(const QListWidget& list, const QString& text) {
 
 } // namespace
 
-PermissionsController::PermissionPage PermissionsController::PushPermissionPage() {
+PermissionsController::PermissionPage PermissionsController::PushLists() {
     return {ui.ListBox_online,
             ui.ListBox_Push,
             &TStudent::CanPush,
@@ -64,9 +64,9 @@ PermissionsController::PermissionPage PermissionsController::PushPermissionPage(
             tr("You want to revoke Push Permission of %1?")};
 }
 
-PermissionsController::PermissionPage PermissionsController::ImagePermissionPage() {
-    return {ui.ListBox_img_online,
-            ui.ListBox_img_grant,
+PermissionsController::PermissionPage PermissionsController::ImageLists() {
+    return {images.ListBox_img_online,
+            images.ListBox_img_grant,
             &TStudent::CanManageImages,
             &ImagePermissionBody,
             tr("Do you want to grant Image Management permission to %1?"),
@@ -134,22 +134,22 @@ void PermissionsController::RevokePermission(const PermissionPage& page) {
 }
 
 void PermissionsController::Action_RefreshlistExecute() {
-    RefreshPermissionLists(PushPermissionPage());
+    RefreshPermissionLists(PushLists());
 }
 void PermissionsController::Action_GrantExecute() {
-    GrantPermission(PushPermissionPage());
+    GrantPermission(PushLists());
 }
 void PermissionsController::Action_RevokeExecute() {
-    RevokePermission(PushPermissionPage());
+    RevokePermission(PushLists());
 }
 void PermissionsController::Action_ImgMgmtRefreshExecute() {
-    RefreshPermissionLists(ImagePermissionPage());
+    RefreshPermissionLists(ImageLists());
 }
 void PermissionsController::Action_ImgMgmtGrantExecute() {
-    GrantPermission(ImagePermissionPage());
+    GrantPermission(ImageLists());
 }
 void PermissionsController::Action_ImgMgmtRevokeExecute() {
-    RevokePermission(ImagePermissionPage());
+    RevokePermission(ImageLists());
 }
 
 void PermissionsController::cbxOnlyTeacherClick() {

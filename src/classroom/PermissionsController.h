@@ -7,7 +7,8 @@
 // Takes no code. Sends CommCode::PushPermission (5) and ImagePermission (19) from Grant and
 // Revoke, OnlyTeacher (14) and PrivateTalk (15) from the two check boxes.
 
-#include "classroom/PermissionsControls.h"
+#include "classroom/ImagePermissionPanel.h"
+#include "classroom/PushPermissionPage.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,9 @@ class PermissionsController : public QObject {
     Q_OBJECT
 
 public:
-    PermissionsController(PermissionsControls& controls, ClassLink& session, FormPort& form);
+    // The "Push Permission" page and the image-management lists.
+    PermissionsController(PushPermissionPage& push, ImagePermissionPanel& images,
+                          ClassLink& session, FormPort& form);
 
     void Action_RefreshlistExecute();
     void Action_GrantExecute();
@@ -44,15 +47,16 @@ private:
         QString alreadyGranted;
         QString revokeQuestion;
     };
-    PermissionPage PushPermissionPage();
-    PermissionPage ImagePermissionPage();
+    PermissionPage PushLists();
+    PermissionPage ImageLists();
     void RefreshPermissionLists(const PermissionPage& page);
     void GrantPermission(const PermissionPage& page);
     void RevokePermission(const PermissionPage& page);
     void SendPermission(const PermissionPage& page, const QString& name, bool granted);
     void ConnectControls();
 
-    PermissionsControls& ui;
+    PushPermissionPage& ui;
+    ImagePermissionPanel& images;
     ClassLink& session;
     FormPort& form;
 };

@@ -63,7 +63,7 @@ void DrawName(QPainter& painter, int left, int top, const QString& text, const Q
 
 } // namespace
 
-SeatMapController::SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form)
+SeatMapController::SeatMapController(ClassroomPage& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form) {
     CreateSeatFlashes();
     CreateClassroomMenu();

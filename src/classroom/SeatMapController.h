@@ -6,7 +6,7 @@
 // Takes CommCode::StudentStatus (4), OwnStatus (7) and ClassStatus (9) (see Register). Sends
 // nothing: attendance, the tally and the lesson report follow its signals.
 
-#include "classroom/SeatMapControls.h"
+#include "classroom/ClassroomPage.h"
 
 #include <QImage>
 #include <QList>
@@ -28,7 +28,7 @@ class SeatMapController : public QObject {
     Q_OBJECT
 
 public:
-    SeatMapController(SeatMapControls& controls, ClassLink& session, FormPort& form);
+    SeatMapController(ClassroomPage& controls, ClassLink& session, FormPort& form);
     ~SeatMapController() override;
 
     // Routes the status codes to their handlers on the session's route table.
@@ -102,7 +102,7 @@ private:
     void CreateClassroomMenu();
     void ConnectControls();
 
-    SeatMapControls& ui;
+    ClassroomPage& ui;
     ClassLink& session;
     FormPort& form;
     bool storeBusy_ = false;

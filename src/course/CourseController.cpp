@@ -7,7 +7,9 @@
 #include "common/CommMessages.h"
 #include "common/MessageCodes.h"
 #include "common/PackLines.h"
+#include "course/BrowserPage.h"
 #include "course/LazyBrowser.h"
+#include "course/MeetingPage.h"
 #include "course/ShellTargets.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
@@ -31,8 +33,9 @@ constexpr int ShowNormal = 5;
 constexpr int ShowMinimised = 6;
 } // namespace
 
-CourseController::CourseController(CourseControls& controls, ClassLink& session, FormPort& form)
-    : ui(controls), session(session), form(form) {
+CourseController::CourseController(CoursePanel& addresses, BrowserPage& browser,
+                                   MeetingPage& meeting, ClassLink& session, FormPort& form)
+    : ui(addresses), browser(browser), meeting(meeting), session(session), form(form) {
     ConnectControls();
 }
 
@@ -41,8 +44,8 @@ void CourseController::ConnectControls() {
         {ui.Action_Push, &CourseController::Action_PushExecute},
         {ui.Action_Preview, &CourseController::Action_PreviewExecute},
         {ui.Action_Clear, &CourseController::Action_ClearExecute},
-        {ui.Action_MeetingInfoSend, &CourseController::Action_MeetingInfoSendExecute},
-        {ui.Action_MeetingInfoClear, &CourseController::Action_MeetingInfoClearExecute},
+        {meeting.Action_MeetingInfoSend, &CourseController::Action_MeetingInfoSendExecute},
+        {meeting.Action_MeetingInfoClear, &CourseController::Action_MeetingInfoClearExecute},
     };
     for (const auto& [action, handler] : actions)
         ConnectGuarded(form, action, &QAction::triggered, this, handler);
@@ -62,13 +65,13 @@ void CourseController::StartSession(const QString& configPath) {
 }
 
 void CourseController::ShowMainPage() {
-    ui.URLs->setEditText(ui.Edit_Main->text());
+    browser.URLs->setEditText(ui.Edit_Main->text());
     // The teacher's own address: no folder rule.
     Navigate(false);
 }
 
 void CourseController::ClearUrlMessage() {
-    ui.URLs->setEditText(QString());
+    browser.URLs->setEditText(QString());
     NavigateToUrlBox();
 }
 
@@ -133,7 +136,7 @@ void CourseController::HandleCoursePush(const CommLine& message) {
     PushedVideo = push.video;
     OpenPushedTarget(PushedAudio, PushedPlayerLimit::Medium::Audio);
     OpenPushedTarget(PushedVideo, PushedPlayerLimit::Medium::Video);
-    ui.URLs->setEditText(WireToText(PushedMainPage));
+    browser.URLs->setEditText(WireToText(PushedMainPage));
     // The main page goes through the same check as every address for the browser.
     NavigateToUrlBox();
     emit CoursePushed(false, message.senderFirst + ' ' + message.senderLast, PushedMainPage,
@@ -146,7 +149,7 @@ void CourseController::NavigateToUrlBox() {
 }
 
 void CourseController::Navigate(bool pushedByOthers) {
-    const QString text = ui.URLs->currentText();
+    const QString text = browser.URLs->currentText();
     const CourseAddress address = AddressOfText(text, QDir::currentPath());
     const bool blank = address.kind == CourseAddress::Kind::Blank;
     if (!blank &&
@@ -157,7 +160,7 @@ void CourseController::Navigate(bool pushedByOthers) {
     }
     // The empty address shows an empty page instead of an error page. The browser goes there
     // when its page is first shown, if it has not been yet.
-    ui.WebBrowser1->Load(blank ? QUrl(QStringLiteral("about:blank")) : address.url);
+    browser.WebBrowser1->Load(blank ? QUrl(QStringLiteral("about:blank")) : address.url);
     emit Navigated();
 }
 
@@ -170,22 +173,23 @@ QByteArray PackBox(const QPlainTextEdit& box) {
 } // namespace
 
 void CourseController::Action_MeetingInfoSendExecute() {
-    if (RefuseUnsendable(form, {ui.memMPurpose->toPlainText(), ui.memMAgenda->toPlainText(),
-                                ui.memMConclusion->toPlainText()}))
+    if (RefuseUnsendable(form,
+                         {meeting.memMPurpose->toPlainText(), meeting.memMAgenda->toPlainText(),
+                          meeting.memMConclusion->toPlainText()}))
         return;
     // Nothing is checked: an empty box is an empty field.
-    session.SendToServer(
-        MeetingInformationBody(PackBox(*ui.memMPurpose), MeetingDateText(ui.dtsDate->date()),
-                               PackBox(*ui.memMAgenda), PackBox(*ui.memMConclusion)));
+    session.SendToServer(MeetingInformationBody(
+        PackBox(*meeting.memMPurpose), MeetingDateText(meeting.dtsDate->date()),
+        PackBox(*meeting.memMAgenda), PackBox(*meeting.memMConclusion)));
 }
 
 void CourseController::Action_MeetingInfoClearExecute() {
     // The date stays: a sheet is often rewritten for the same meeting.
-    ui.memMPurpose->clear();
-    ui.memMAgenda->clear();
-    ui.memMConclusion->clear();
+    meeting.memMPurpose->clear();
+    meeting.memMAgenda->clear();
+    meeting.memMConclusion->clear();
 }
 
 void CourseController::ShowDocument(const QUrl& file) {
-    ui.WebBrowser1->Load(file);
+    browser.WebBrowser1->Load(file);
 }

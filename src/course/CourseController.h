@@ -6,7 +6,7 @@
 // Takes CommCode::CoursePush (1) (see Register). Sends
 // CoursePushOut (1) from Push and MeetingInformation (11) from the meeting sheet.
 
-#include "course/CourseControls.h"
+#include "course/CoursePanel.h"
 #include "course/ShellTargets.h"
 
 #include <QByteArray>
@@ -14,9 +14,11 @@
 #include <QObject>
 #include <QStringList>
 
+class BrowserPage;
 class ClassLink;
 class ClassSession;
 class FormPort;
+class MeetingPage;
 class QUrl;
 struct CommLine;
 
@@ -24,7 +26,9 @@ class CourseController : public QObject {
     Q_OBJECT
 
 public:
-    CourseController(CourseControls& controls, ClassLink& session, FormPort& form);
+    // The addresses on the "Chatting Room" page, the "Web Browser" page and the meeting sheet.
+    CourseController(CoursePanel& addresses, BrowserPage& browser, MeetingPage& meeting,
+                     ClassLink& session, FormPort& form);
 
     // Routes code 1 to HandleCoursePush on the session's route table.
     void Register(ClassSession& session);
@@ -66,7 +70,9 @@ private:
     void Navigate(bool pushedByOthers);
     bool InsideLocalFolders(const CourseAddress& address) const;
 
-    CourseControls& ui;
+    CoursePanel& ui;
+    BrowserPage& browser;
+    MeetingPage& meeting;
     ClassLink& session;
     FormPort& form;
     // Where the local files that others push may lie ([Course] LocalFolders=); none by default.

@@ -25,21 +25,21 @@ const char* const AtLeastOneEmotion =
     QT_TRANSLATE_NOOP("FaceImagesController", "At least one emotion should be checked");
 
 struct FaceRow {
-    QCheckBox* FaceImagesControls::*check;
-    QLineEdit* FaceImagesControls::*edit;
+    QCheckBox* FaceImagePage::*check;
+    QLineEdit* FaceImagePage::*edit;
 };
 
 // Expression n is row n - 1.
 constexpr FaceRow FaceRows[] = {
-    {&FaceImagesControls::chkBoxHappy, &FaceImagesControls::edtHappy},
-    {&FaceImagesControls::chkBoxSad, &FaceImagesControls::edtSad},
-    {&FaceImagesControls::chkBoxWinking, &FaceImagesControls::edtWinking},
-    {&FaceImagesControls::chkBoxCrying, &FaceImagesControls::edtCrying},
+    {&FaceImagePage::chkBoxHappy, &FaceImagePage::edtHappy},
+    {&FaceImagePage::chkBoxSad, &FaceImagePage::edtSad},
+    {&FaceImagePage::chkBoxWinking, &FaceImagePage::edtWinking},
+    {&FaceImagePage::chkBoxCrying, &FaceImagePage::edtCrying},
 };
 
 } // namespace
 
-FaceImagesController::FaceImagesController(FaceImagesControls& controls, ClassLink& session,
+FaceImagesController::FaceImagesController(FaceImagePage& controls, ClassLink& session,
                                            FormPort& form)
     : ui(controls), session(session), form(form) {
     ConnectControls();

@@ -8,7 +8,7 @@
 // the binary upload records, and FaceImageDelete (17). Asks the image server for its pictures
 // with ImageServerCode::ListRequest (18) and reads the stream that answers it.
 
-#include "faceimages/FaceImagesControls.h"
+#include "faceimages/FaceImagePage.h"
 
 #include <QList>
 #include <QObject>
@@ -21,7 +21,7 @@ class FaceImagesController : public QObject {
     Q_OBJECT
 
 public:
-    FaceImagesController(FaceImagesControls& controls, ClassLink& session, FormPort& form);
+    FaceImagesController(FaceImagePage& controls, ClassLink& session, FormPort& form);
 
     // Browse, one per expression row: the chosen file goes into the row's edit.
     void BitBtn9Click();
@@ -55,7 +55,7 @@ private:
     void Browse(int n);
     void ConnectControls();
 
-    FaceImagesControls& ui;
+    FaceImagePage& ui;
     ClassLink& session;
     FormPort& form;
     bool storeBusy_ = false;

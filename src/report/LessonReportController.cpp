@@ -8,35 +8,13 @@
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
 #include "widgets/FormPort.h"
-#include "widgets/LayoutKit.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QUrl>
 #include <QWebEnginePage>
 
-QFrame* BuildReportBar(LessonReportControls& f) {
-    f.Panel_ReportBar = LayoutKit::Named(new QFrame, "Panel_ReportBar");
-    auto* row = new QHBoxLayout(f.Panel_ReportBar);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(new QLabel(LessonReportController::tr("Lesson report:")));
-    for (QAction* action : {f.Action_SaveReportPdf, f.Action_SaveReportPage}) {
-        auto* button = new QToolButton;
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        row->addWidget(button);
-    }
-    row->addStretch();
-    f.Panel_ReportBar->hide();
-    return f.Panel_ReportBar;
-}
-
-LessonReportController::LessonReportController(LessonReportControls& controls, ClassLink& session,
-                                               FormPort& form)
-    : ui(controls), session(session), form(form) {
+LessonReportController::LessonReportController(ReportBar& bar, ClassLink& session, FormPort& form)
+    : ui(bar), session(session), form(form) {
     ConnectGuarded(form, ui.Action_LessonReport, &QAction::triggered, this,
                    &LessonReportController::Action_LessonReportExecute);
     ConnectGuarded(form, ui.Action_SaveReportPdf, &QAction::triggered, this,
@@ -52,7 +30,7 @@ void LessonReportController::Action_LessonReportExecute() {
     // From a file, not set as text: the pictures of a long lesson make it larger than a page
     // given as text may be.
     const QString path = WriteShownReport();
-    ui.Panel_ReportBar->show();
+    ui.show();
     emit ShowReport(QUrl::fromLocalFile(path));
 }
 

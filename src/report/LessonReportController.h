@@ -8,7 +8,7 @@
 // whiteboard and the tally report through their signals.
 
 #include "report/LessonRecord.h"
-#include "report/LessonReportControls.h"
+#include "report/ReportBar.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ class LessonReportController : public QObject {
     Q_OBJECT
 
 public:
-    LessonReportController(LessonReportControls& controls, ClassLink& session, FormPort& form);
+    LessonReportController(ReportBar& bar, ClassLink& session, FormPort& form);
     ~LessonReportController() override;
 
     // Makes the report of the lesson so far and asks for it to be shown.
@@ -55,7 +55,7 @@ signals:
 private:
     QString WriteShownReport();
 
-    LessonReportControls& ui;
+    ReportBar& ui;
     ClassLink& session;
     FormPort& form;
     QTemporaryDir shownFolder_;

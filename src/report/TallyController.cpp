@@ -7,32 +7,32 @@
 
 #include <QToolButton>
 
-TallyController::TallyController(TallyControls& controls, ClassLink& session, FormPort& form)
-    : ui(controls), session(session), form(form) {
+TallyController::TallyController(TallyStrip& strip, ClassLink& session, FormPort& form)
+    : ui(strip), session(session), form(form) {
     ConnectGuarded(form, ui.Button_QuickPoll, &QToolButton::toggled, this,
                    &TallyController::Button_QuickPollClick);
     announceLater_.setSingleShot(true);
     connect(&announceLater_, &QTimer::timeout, this, [this] { AnnounceTally(false); });
-    connect(ui.Panel_Tally, &TallyStrip::Focused, this, [this] { AnnounceTally(true); });
+    connect(&ui, &TallyStrip::Focused, this, [this] { AnnounceTally(true); });
     Update();
 }
 
 void TallyController::Update() {
     const ClassTally tally = TallyClass(session.ClassRoster());
-    ui.Panel_Tally->SetTally(tally);
+    ui.SetTally(tally);
     QString summary = TallyDescription(tally);
     if (Poll.Running()) {
         const PollResult result = Poll.Result();
-        ui.Panel_Tally->SetPoll(result, true);
+        ui.SetPoll(result, true);
         summary += QStringLiteral("; ") + result.Text();
     }
-    ui.Panel_Tally->SetSummary(summary);
+    ui.SetSummary(summary);
     AnnounceTally(false);
 }
 
 void TallyController::AnnounceTally(bool now) {
-    const QString summary = ui.Panel_Tally->Summary();
-    if (ui.Panel_Tally->accessibleDescription() == summary) {
+    const QString summary = ui.Summary();
+    if (ui.accessibleDescription() == summary) {
         announceLater_.stop();
         return;
     }
@@ -43,7 +43,7 @@ void TallyController::AnnounceTally(bool now) {
         announceLater_.stop();
         announced_ = time;
         // Setting it is what tells a screen reader that listens.
-        ui.Panel_Tally->setAccessibleDescription(summary);
+        ui.setAccessibleDescription(summary);
     } else if (!announceLater_.isActive()) {
         announceLater_.start(static_cast<int>(AnnounceGapMs - since));
     }
@@ -63,7 +63,7 @@ void TallyController::Button_QuickPollClick() {
         const PollResult result = Poll.Result();
         // The result stays on the strip until the next poll: the status bar's cell is soon
         // taken by the next message.
-        ui.Panel_Tally->SetPoll(result, false);
+        ui.SetPoll(result, false);
         form.SetStatusText(EventPanel, result.Text());
         emit PollFinished(result);
     }

@@ -7,7 +7,7 @@
 // Takes no code and sends none: it follows the seat map's StatusesChanged and StudentReported.
 
 #include "report/ClassTally.h"
-#include "report/TallyControls.h"
+#include "report/TallyStrip.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -20,7 +20,7 @@ class TallyController : public QObject {
     Q_OBJECT
 
 public:
-    TallyController(TallyControls& controls, ClassLink& session, FormPort& form);
+    TallyController(TallyStrip& strip, ClassLink& session, FormPort& form);
 
     // Someone's status changed: the counts follow.
     void Update();
@@ -43,7 +43,7 @@ private:
     // AnnounceGapMs ago, once that much time has passed.
     void AnnounceTally(bool now);
 
-    TallyControls& ui;
+    TallyStrip& ui;
     ClassLink& session;
     FormPort& form;
     QTimer announceLater_;

@@ -1,6 +1,5 @@
 #include "report/TallyStrip.h"
 
-#include "report/TallyControls.h"
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 
@@ -40,11 +39,17 @@ const QColor NoColour(0xD0, 0x3B, 0x3B);
 
 } // namespace
 
-TallyStrip::TallyStrip(QWidget* parent) : QFrame(parent) {
+TallyStrip::TallyStrip(const IconList& faces, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel_Tally"));
     setFocusPolicy(Qt::TabFocus); // a screen reader can reach the counts
     setAccessibleName(tr("Class tally"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(sizeHint());
+    std::array<QIcon, StatusCount> icons;
+    for (int status = 0; status < StatusCount && status < faces.Count(); ++status)
+        icons[static_cast<size_t>(status)] = faces.Icon(status);
+    SetFaceIcons(icons);
+    AddPollButton();
 }
 
 void TallyStrip::SetFaceIcons(const std::array<QIcon, StatusCount>& icons) {
@@ -218,30 +223,20 @@ void TallyStrip::PaintPoll(QPainter& painter, const QRect& area) const {
     }
 }
 
-void BuildTallyStrip(TallyControls& f, QWidget* panel, const IconList& faces) {
-    f.Panel_Tally = LayoutKit::Named(new TallyStrip(panel), "Panel_Tally");
-    std::array<QIcon, StatusCount> icons;
-    for (int status = 0; status < StatusCount && status < faces.Count(); ++status)
-        icons[static_cast<size_t>(status)] = faces.Icon(status);
-    f.Panel_Tally->SetFaceIcons(icons);
-    // Under the seat map, in the panel's own column: the map scrolls above it, so no seat and
-    // no focus ring is ever under the strip.
-    if (auto* column = qobject_cast<QBoxLayout*>(panel->layout()))
-        column->addWidget(f.Panel_Tally);
-
-    f.Button_QuickPoll = LayoutKit::Named(new QToolButton(f.Panel_Tally), "Button_QuickPoll");
-    f.Button_QuickPoll->setToolTip(
-        TallyStrip::tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
-    f.Button_QuickPoll->setCheckable(true);
+void TallyStrip::AddPollButton() {
+    Button_QuickPoll = LayoutKit::Named(new QToolButton(this), "Button_QuickPoll");
+    Button_QuickPoll->setToolTip(
+        tr("Count the Yes and No answers from now on. Nothing is sent to anyone."));
+    Button_QuickPoll->setCheckable(true);
     // While a poll counts, its button says how to end it, in the poll's colours: the style's
     // own pressed look is too close to the released one to tell at a glance.
-    f.Button_QuickPoll->setStyleSheet(
+    Button_QuickPoll->setStyleSheet(
         QStringLiteral("QToolButton:checked { background: %1; color: white; font-weight: bold;"
                        " border: 1px solid %2; border-radius: 3px; }")
             .arg(RunningBorder.name(), RunningBorder.darker(130).name()));
-    QToolButton* button = f.Button_QuickPoll;
+    QToolButton* button = Button_QuickPoll;
     const auto caption = [button](bool running) {
-        button->setText(running ? TallyStrip::tr("Stop poll") : TallyStrip::tr("Quick poll"));
+        button->setText(running ? tr("Stop poll") : tr("Quick poll"));
     };
     // As wide as the longer of its two captions in the teacher's language, the running one
     // in bold, so neither is cut and the button does not jump when a poll starts.
@@ -254,9 +249,9 @@ void BuildTallyStrip(TallyControls& f, QWidget* panel, const IconList& faces) {
     caption(false);
     const int width = std::max(button->sizeHint().width(), stopWidth);
     button->setFixedSize(width, RowHeight);
-    f.Panel_Tally->ReservePollButton(width);
+    ReservePollButton(width);
     QObject::connect(button, &QToolButton::toggled, button, caption);
-    auto* row = new QHBoxLayout(f.Panel_Tally);
+    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(Margin, Margin, Margin, StripHeight - Margin - RowHeight);
     row->addStretch();
     row->addWidget(button, 0, Qt::AlignTop);

@@ -13,11 +13,17 @@
 #include <array>
 #include <optional>
 
+class IconList;
+class QToolButton;
+
 class TallyStrip : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TallyStrip(QWidget* parent = nullptr);
+    // `faces` gives the strip its icons; the quick poll's button sits at its right end.
+    explicit TallyStrip(const IconList& faces, QWidget* parent = nullptr);
+
+    QToolButton* Button_QuickPoll = nullptr;
 
     void SetFaceIcons(const std::array<QIcon, StatusCount>& icons);
     void SetTally(const ClassTally& tally);
@@ -46,6 +52,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void AddPollButton();
     void PaintFaces(QPainter& painter, const QRect& area) const;
     void PaintPoll(QPainter& painter, const QRect& area) const;
     QRect PollArea() const;

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include <utility>
-MessengerController::MessengerController(MessengerControls& controls, ClassLink& session,
+MessengerController::MessengerController(MessengerPage& controls, ClassLink& session,
                                          FormPort& form)
     : ui(controls), session(session), form(form) {
     CreateSkypeControl();

@@ -7,7 +7,7 @@
 // (NameServerCode::SkypeAccount, 5) through ClassSession::MessengerAccountKnown, and the check
 // talks to the messenger over the session bus.
 
-#include "skype/MessengerControls.h"
+#include "skype/MessengerPage.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -23,7 +23,7 @@ class MessengerController : public QObject {
     Q_OBJECT
 
 public:
-    MessengerController(MessengerControls& controls, ClassLink& session, FormPort& form);
+    MessengerController(MessengerPage& controls, ClassLink& session, FormPort& form);
 
     void SkypeControl1APIAvailable(QObject* Sender);
     void Action_CheckStatusExecute();
@@ -43,7 +43,7 @@ private:
     void CreateSkypeControl();
     void ConnectControls();
 
-    MessengerControls& ui;
+    MessengerPage& ui;
     ClassLink& session;
     FormPort& form;
 };

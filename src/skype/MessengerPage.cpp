@@ -1,9 +1,11 @@
 // The "Skype" page: the banner, the message board and Check Status.
 
-#include "skype/MessengerControls.h"
+#include "skype/MessengerPage.h"
+
 #include "widgets/ImageList.h"
 #include "widgets/LayoutKit.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -74,59 +76,67 @@ private:
 
 } // namespace
 
-void BuildMessengerPage(MessengerControls& f, QWidget* page) {
-    auto* layout = new QVBoxLayout(page);
+MessengerPage::MessengerPage() {
+    setObjectName(QStringLiteral("ts_Skype"));
+    // The action's caption is translated with the window's other texts.
+    Action_CheckStatus = NamedAction(this, "Action_CheckStatus",
+                                     QCoreApplication::translate("TForm_Main", "Check Status"));
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    f.pnlSkype = Named(new QFrame, "pnlSkype");
-    f.pnlSkype->setAutoFillBackground(true);
-    QPalette palette = f.pnlSkype->palette();
+    pnlSkype = Named(new QFrame, "pnlSkype");
+    pnlSkype->setAutoFillBackground(true);
+    QPalette palette = pnlSkype->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
-    f.pnlSkype->setPalette(palette);
-    layout->addWidget(f.pnlSkype);
+    pnlSkype->setPalette(palette);
+    layout->addWidget(pnlSkype);
 
-    auto* column = new QVBoxLayout(f.pnlSkype);
+    auto* column = new QVBoxLayout(pnlSkype);
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(10);
 
     constexpr int BannerHeight = 105;
-    f.imgSkype = Named(new BannerLabel(QStringLiteral(":/artwork/banner.svg"),
-                                       QSize(BannerHeight * 560 / 105, BannerHeight)),
-                       "imgSkype");
-    f.imgSkype->setAlignment(Qt::AlignCenter);
-    f.imgSkype->setFixedHeight(BannerHeight);
-    column->addWidget(f.imgSkype);
+    imgSkype = Named(new BannerLabel(QStringLiteral(":/artwork/banner.svg"),
+                                     QSize(BannerHeight * 560 / 105, BannerHeight)),
+                     "imgSkype");
+    imgSkype->setAlignment(Qt::AlignCenter);
+    imgSkype->setFixedHeight(BannerHeight);
+    column->addWidget(imgSkype);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    f.gbxSkype = Named(new QGroupBox(QCoreApplication::translate("MessengerPage", "Message Board")),
-                       "gbxSkype");
-    f.gbxSkype->setPalette(palette); // its caption stands on the coloured panel
-    auto* board = new QVBoxLayout(f.gbxSkype);
+    gbxSkype = Named(new QGroupBox(QCoreApplication::translate("MessengerPage", "Message Board")),
+                     "gbxSkype");
+    gbxSkype->setPalette(palette); // its caption stands on the coloured panel
+    auto* board = new QVBoxLayout(gbxSkype);
     board->setContentsMargins(8, 6, 8, 8);
-    f.memo_message = Named(new QPlainTextEdit, "memo_message");
-    QFont font = f.memo_message->font();
+    memo_message = Named(new QPlainTextEdit, "memo_message");
+    QFont font = memo_message->font();
     font.setPixelSize(16);
-    f.memo_message->setFont(font);
-    f.memo_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    f.memo_message->setPlainText(
+    memo_message->setFont(font);
+    memo_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_message->setPlainText(
         QCoreApplication::translate("MessengerPage", "Please sign in Skype first!"));
-    board->addWidget(f.memo_message);
-    row->addWidget(f.gbxSkype, 1);
+    board->addWidget(memo_message);
+    row->addWidget(gbxSkype, 1);
 
-    f.pnlSkypeBtn = Named(new QFrame, "pnlSkypeBtn");
-    f.pnlSkypeBtn->setFixedWidth(173);
-    auto* buttonColumn = new QVBoxLayout(f.pnlSkypeBtn);
+    pnlSkypeBtn = Named(new QFrame, "pnlSkypeBtn");
+    pnlSkypeBtn->setFixedWidth(173);
+    auto* buttonColumn = new QVBoxLayout(pnlSkypeBtn);
     buttonColumn->setContentsMargins(0, 12, 0, 0);
-    f.spdbtnCheck = Named(new QToolButton, "spdbtnCheck");
-    f.spdbtnCheck->setIcon(ArtworkIcon(QStringLiteral("check_status")));
-    f.spdbtnCheck->setIconSize(QSize(64, 64));
-    f.spdbtnCheck->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    f.spdbtnCheck->setFixedSize(153, 121);
-    BindToAction(f.spdbtnCheck, f.Action_CheckStatus);
-    buttonColumn->addWidget(f.spdbtnCheck, 0, Qt::AlignHCenter | Qt::AlignTop);
+    spdbtnCheck = Named(new QToolButton, "spdbtnCheck");
+    spdbtnCheck->setIcon(ArtworkIcon(QStringLiteral("check_status")));
+    spdbtnCheck->setIconSize(QSize(64, 64));
+    spdbtnCheck->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    spdbtnCheck->setFixedSize(153, 121);
+    BindToAction(spdbtnCheck, Action_CheckStatus);
+    buttonColumn->addWidget(spdbtnCheck, 0, Qt::AlignHCenter | Qt::AlignTop);
     buttonColumn->addStretch();
-    row->addWidget(f.pnlSkypeBtn);
+    row->addWidget(pnlSkypeBtn);
     column->addLayout(row, 1);
+}
+
+QList<QAction*> MessengerPage::WindowActions() const {
+    return {Action_CheckStatus};
 }

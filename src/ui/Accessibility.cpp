@@ -2,12 +2,22 @@
 // caption of their own, a tab order that follows the pages' reading order, Ctrl+1..Ctrl+7 for
 // the pages, and the seat map's keyboard focus.
 
+#include "chat/ChatPanel.h"
+#include "classroom/ClassroomPage.h"
+#include "classroom/ImagePermissionPanel.h"
+#include "classroom/PushPermissionPage.h"
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatText.h"
+#include "course/BrowserPage.h"
+#include "course/CoursePanel.h"
 #include "course/LazyBrowser.h"
+#include "course/MeetingPage.h"
+#include "faceimages/FaceImagePage.h"
+#include "skype/MessengerPage.h"
 #include "ui/TForm_Main.h"
 #include "whiteboard/BoardImage.h"
+#include "whiteboard/WhiteboardPanel.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StatusBar.h"
 
@@ -51,34 +61,35 @@ void ExposeWebPagesToScreenReaders() {
 void TForm_Main::SetUpKeyboardAccess() {
     // Controls without a caption or a label of their own.
     const std::pair<QWidget*, const char*> names[] = {
-        {Memo_msg, QT_TR_NOOP("Transcript")},
-        {Memo_SendMsg, QT_TR_NOOP("Message")},
-        {Image, QT_TR_NOOP("Whiteboard")},
-        {PenSize, QT_TR_NOOP("Pen width")},
-        {PenWidth, QT_TR_NOOP("Pen width")},
-        {imgClassroom, QT_TR_NOOP("Seat map")},
-        {ListBox_img_online, QT_TR_NOOP("All students")},
-        {ListBox_img_grant, QT_TR_NOOP("Students with image management permission")},
-        {ListBox_online, QT_TR_NOOP("Students online")},
-        {ListBox_Push, QT_TR_NOOP("Students with push permission")},
-        {memMPurpose, QT_TR_NOOP("Purpose")},
-        {memMAgenda, QT_TR_NOOP("Agenda")},
-        {memMConclusion, QT_TR_NOOP("Conclusion")},
-        {dtsDate, QT_TR_NOOP("Date")},
-        {memo_message, QT_TR_NOOP("Message Board")},
-        {WebBrowser1, QT_TR_NOOP("Web Browser")},
-        {URLs, QT_TR_NOOP("URL")},
-        {edtHappy, QT_TR_NOOP("Happy picture file")},
-        {edtSad, QT_TR_NOOP("Sad picture file")},
-        {edtWinking, QT_TR_NOOP("Winking picture file")},
-        {edtCrying, QT_TR_NOOP("Crying picture file")},
-        {BitBtn9, QT_TR_NOOP("Browse for the happy picture")},
-        {BitBtn10, QT_TR_NOOP("Browse for the sad picture")},
-        {BitBtn11, QT_TR_NOOP("Browse for the winking picture")},
-        {BitBtn12, QT_TR_NOOP("Browse for the crying picture")},
-        {BitBtn1, QT_TR_NOOP("Preview main page")},
-        {Preview_Audio, QT_TR_NOOP("Preview audio")},
-        {Preview_Video, QT_TR_NOOP("Preview video")},
+        {Ui.Chat->Memo_msg, QT_TR_NOOP("Transcript")},
+        {Ui.Chat->Memo_SendMsg, QT_TR_NOOP("Message")},
+        {Ui.Whiteboard->Image, QT_TR_NOOP("Whiteboard")},
+        {Ui.Whiteboard->PenSize, QT_TR_NOOP("Pen width")},
+        {Ui.Whiteboard->PenWidth, QT_TR_NOOP("Pen width")},
+        {Ui.Classroom->imgClassroom, QT_TR_NOOP("Seat map")},
+        {Ui.ImagePermissions->ListBox_img_online, QT_TR_NOOP("All students")},
+        {Ui.ImagePermissions->ListBox_img_grant,
+         QT_TR_NOOP("Students with image management permission")},
+        {Ui.PushPermissions->ListBox_online, QT_TR_NOOP("Students online")},
+        {Ui.PushPermissions->ListBox_Push, QT_TR_NOOP("Students with push permission")},
+        {Ui.Meeting->memMPurpose, QT_TR_NOOP("Purpose")},
+        {Ui.Meeting->memMAgenda, QT_TR_NOOP("Agenda")},
+        {Ui.Meeting->memMConclusion, QT_TR_NOOP("Conclusion")},
+        {Ui.Meeting->dtsDate, QT_TR_NOOP("Date")},
+        {Ui.Messenger->memo_message, QT_TR_NOOP("Message Board")},
+        {Ui.Browser->WebBrowser1, QT_TR_NOOP("Web Browser")},
+        {Ui.Browser->URLs, QT_TR_NOOP("URL")},
+        {Ui.FaceImages->edtHappy, QT_TR_NOOP("Happy picture file")},
+        {Ui.FaceImages->edtSad, QT_TR_NOOP("Sad picture file")},
+        {Ui.FaceImages->edtWinking, QT_TR_NOOP("Winking picture file")},
+        {Ui.FaceImages->edtCrying, QT_TR_NOOP("Crying picture file")},
+        {Ui.FaceImages->BitBtn9, QT_TR_NOOP("Browse for the happy picture")},
+        {Ui.FaceImages->BitBtn10, QT_TR_NOOP("Browse for the sad picture")},
+        {Ui.FaceImages->BitBtn11, QT_TR_NOOP("Browse for the winking picture")},
+        {Ui.FaceImages->BitBtn12, QT_TR_NOOP("Browse for the crying picture")},
+        {Ui.Course->BitBtn1, QT_TR_NOOP("Preview main page")},
+        {Ui.Course->Preview_Audio, QT_TR_NOOP("Preview audio")},
+        {Ui.Course->Preview_Video, QT_TR_NOOP("Preview video")},
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(tr(name));
@@ -102,51 +113,53 @@ void TForm_Main::SetUpKeyboardAccess() {
             button->setAccessibleName(button->toolTip());
 
     // The compose box and the transcript pass Tab on instead of taking it as text.
-    Memo_SendMsg->setTabChangesFocus(true);
-    Memo_msg->setTabChangesFocus(true);
-    for (QPlainTextEdit* memo : {memMPurpose, memMAgenda, memMConclusion, memo_message})
+    Ui.Chat->Memo_SendMsg->setTabChangesFocus(true);
+    Ui.Chat->Memo_msg->setTabChangesFocus(true);
+    for (QPlainTextEdit* memo : {Ui.Meeting->memMPurpose, Ui.Meeting->memMAgenda,
+                                 Ui.Meeting->memMConclusion, Ui.Messenger->memo_message})
         memo->setTabChangesFocus(true);
 
     // Chatting Room: course addresses, then the messages, then the whiteboard's buttons and
     // tools, as they read. (Drawing itself needs the mouse.)
-    const QList<QWidget*> chatOrder = {Edit_Main,
-                                       BitBtn1,
-                                       Edit_Audio,
-                                       Preview_Audio,
-                                       Edit_Video,
-                                       Preview_Video,
-                                       BitBtn_CourseClear,
-                                       BitBtn_CoursePush,
-                                       Memo_msg,
-                                       ComboBox_Online,
-                                       ColorBox,
-                                       chb_Audio,
-                                       Memo_SendMsg,
-                                       SpeedButton2,
-                                       SpeedButton3,
-                                       SpeedButton5,
-                                       BitBtn6,
-                                       BitBtn5,
-                                       BitBtn7,
-                                       LineButton,
-                                       EllipseButton,
-                                       RectangleButton,
-                                       RoundRectButton,
-                                       SpeedButton6,
-                                       SolidPen,
-                                       DotPen,
-                                       PenWidth,
-                                       PenColor,
-                                       SolidBrush,
-                                       ClearBrush,
-                                       DiagCrossBrush,
-                                       BrushColor};
+    const QList<QWidget*> chatOrder = {Ui.Course->Edit_Main,
+                                       Ui.Course->BitBtn1,
+                                       Ui.Course->Edit_Audio,
+                                       Ui.Course->Preview_Audio,
+                                       Ui.Course->Edit_Video,
+                                       Ui.Course->Preview_Video,
+                                       Ui.Course->BitBtn_CourseClear,
+                                       Ui.Course->BitBtn_CoursePush,
+                                       Ui.Chat->Memo_msg,
+                                       Ui.Chat->ComboBox_Online,
+                                       Ui.Chat->ColorBox,
+                                       Ui.Chat->chb_Audio,
+                                       Ui.Chat->Memo_SendMsg,
+                                       Ui.Chat->SpeedButton2,
+                                       Ui.Chat->SpeedButton3,
+                                       Ui.Chat->SpeedButton5,
+                                       Ui.Whiteboard->BitBtn6,
+                                       Ui.Whiteboard->BitBtn5,
+                                       Ui.Whiteboard->BitBtn7,
+                                       Ui.Whiteboard->LineButton,
+                                       Ui.Whiteboard->EllipseButton,
+                                       Ui.Whiteboard->RectangleButton,
+                                       Ui.Whiteboard->RoundRectButton,
+                                       Ui.Whiteboard->SpeedButton6,
+                                       Ui.Whiteboard->SolidPen,
+                                       Ui.Whiteboard->DotPen,
+                                       Ui.Whiteboard->PenWidth,
+                                       Ui.Whiteboard->PenColor,
+                                       Ui.Whiteboard->SolidBrush,
+                                       Ui.Whiteboard->ClearBrush,
+                                       Ui.Whiteboard->DiagCrossBrush,
+                                       Ui.Whiteboard->BrushColor};
     for (qsizetype i = 0; i + 1 < chatOrder.size(); ++i)
         setTabOrder(chatOrder[i], chatOrder[i + 1]);
 
     // The map takes the keyboard: arrows move its focus ring, the menu key opens its menu.
-    imgClassroom->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox_Class->setFocusPolicy(Qt::NoFocus); // the map scrolls along with its focus
+    Ui.Classroom->imgClassroom->setFocusPolicy(Qt::StrongFocus);
+    Ui.Classroom->ScrollBox_Class->setFocusPolicy(
+        Qt::NoFocus); // the map scrolls along with its focus
 
     // Ctrl+1 .. Ctrl+7 show the pages in their order, whichever has the focus.
     for (int page = 0; page < PageControl_Main->count(); ++page) {

@@ -1,5 +1,6 @@
 #include "ui/ClearUrlBus.h"
 
+#include "course/CourseController.h"
 #include "ui/TForm_Main.h"
 
 #include <QDBusConnection>
@@ -24,5 +25,5 @@ ClearUrlBusObject::~ClearUrlBusObject() {
 }
 
 void ClearUrlBusObject::ClearUrl() {
-    form_.Guarded([this] { form_.ClearUrlMessage(); });
+    form_.Guarded([this] { form_.Course->ClearUrlMessage(); });
 }

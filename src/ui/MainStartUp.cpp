@@ -1,10 +1,12 @@
 // Creating the main window, logging in, reading the configuration and reaching the name server.
 
+#include "classroom/ClassroomPage.h"
 #include "classroom/SeatLayout.h"
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "common/LinkReader.h"
 #include "common/WireCharset.h"
+#include "course/MeetingPage.h"
 #include "session/ClassSession.h"
 #include "session/Config.h"
 #include "session/Locations.h"
@@ -46,7 +48,8 @@ void TForm_Main::FormCreate() {
     Session->ConfigPath = where.ConfigFile;
     Session->CourseList.clear();
     Session->OwnRecord = TStudent{};
-    imgClassroom->SetWhitePicture(QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
+    Ui.Classroom->imgClassroom->SetWhitePicture(
+        QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
     Session->ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
     Session->TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
     // An installed copy's data folder may not exist yet, so the whole path is made.
@@ -60,7 +63,7 @@ void TForm_Main::FormCreate() {
 void TForm_Main::FormShow() {
     CenterForm(*this);
     SetVersionTitle();
-    dtsDate->setDate(QDate::currentDate());
+    Ui.Meeting->dtsDate->setDate(QDate::currentDate());
     if (!QDir(Session->ImageStorePath).exists())
         ShowErrorBox(tr("The folder for face pictures, %1, cannot be created. The "
                         "lesson goes on without face pictures.")

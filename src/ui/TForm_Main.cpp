@@ -1,7 +1,9 @@
 #include "ui/TForm_Main.h"
 
 #include "chat/ChatController.h"
+#include "chat/ChatPanel.h"
 #include "classroom/AttendanceController.h"
+#include "classroom/ClassroomPage.h"
 #include "classroom/ExpressionsController.h"
 #include "classroom/PermissionsController.h"
 #include "classroom/SeatMapController.h"
@@ -18,8 +20,10 @@
 #include "ui/DesktopServices.h"
 #include "whiteboard/BoardImage.h"
 #include "whiteboard/WhiteboardController.h"
+#include "whiteboard/WhiteboardPanel.h"
 #include "widgets/StatusBar.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QShowEvent>
@@ -31,7 +35,6 @@ TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
     setObjectName(QStringLiteral("Form_Main"));
     Session = std::make_unique<ClassSession>(*this);
-    CreateActions();
     CreateControls();
     FormCreate();
     CreateFeatures();
@@ -47,17 +50,19 @@ TForm_Main::~TForm_Main() {
 
 void TForm_Main::CreateFeatures() {
     ClassSession& session = *Session;
-    Chat = std::make_unique<ChatController>(*this, session, *this);
-    Course = std::make_unique<CourseController>(*this, session, *this);
-    Whiteboard = std::make_unique<WhiteboardController>(*this, session, *this);
-    SeatMap = std::make_unique<SeatMapController>(*this, session, *this);
-    Expressions = std::make_unique<ExpressionsController>(*this, session, *this);
-    Attendance = std::make_unique<AttendanceController>(*this, session, *this);
-    Permissions = std::make_unique<PermissionsController>(*this, session, *this);
-    FaceImages = std::make_unique<FaceImagesController>(*this, session, *this);
-    Messenger = std::make_unique<MessengerController>(*this, session, *this);
-    Tally = std::make_unique<TallyController>(*this, session, *this);
-    LessonReport = std::make_unique<LessonReportController>(*this, session, *this);
+    Chat = std::make_unique<ChatController>(*Ui.Chat, session, *this);
+    Course =
+        std::make_unique<CourseController>(*Ui.Course, *Ui.Browser, *Ui.Meeting, session, *this);
+    Whiteboard = std::make_unique<WhiteboardController>(*Ui.Whiteboard, session, *this);
+    SeatMap = std::make_unique<SeatMapController>(*Ui.Classroom, session, *this);
+    Expressions = std::make_unique<ExpressionsController>(*Ui.Classroom, session, *this);
+    Attendance = std::make_unique<AttendanceController>(*Ui.Classroom, session, *this);
+    Permissions = std::make_unique<PermissionsController>(*Ui.PushPermissions, *Ui.ImagePermissions,
+                                                          session, *this);
+    FaceImages = std::make_unique<FaceImagesController>(*Ui.FaceImages, session, *this);
+    Messenger = std::make_unique<MessengerController>(*Ui.Messenger, session, *this);
+    Tally = std::make_unique<TallyController>(*Ui.Tally, session, *this);
+    LessonReport = std::make_unique<LessonReportController>(*Ui.Report, session, *this);
 
     // Each feature routes the communication server's codes it takes to its own handlers; the
     // session routes its own codes, the server's notices among them.
@@ -92,7 +97,7 @@ void TForm_Main::CreateFeatures() {
                 PageControl_Main->setCurrentWidget(ts_WebBrowser);
             });
     // The bar that keeps the report goes once the browser shows anything else.
-    connect(Course.get(), &CourseController::Navigated, Panel_ReportBar, &QWidget::hide);
+    connect(Course.get(), &CourseController::Navigated, Ui.Report, &QWidget::hide);
     CreateReportMenus();
     connect(SeatMap.get(), &SeatMapController::StudentWentOffline, Permissions.get(),
             &PermissionsController::DropOfflineFromPushList);
@@ -153,7 +158,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     // An end the program decided on itself asks nothing.
     if (!Session->Ending())
-        Guarded([&] { FormCloseQuery(canClose); });
+        Guarded([&] { Chat->FormCloseQuery(canClose); });
     if (canClose && !Session->Ending())
         Guarded([this] { SaveReportsAtEnd(); });
     if (canClose) {
@@ -162,10 +167,6 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
         event->accept();
     } else
         event->ignore();
-}
-
-void TForm_Main::ClearUrlMessage() {
-    Course->ClearUrlMessage();
 }
 
 void TForm_Main::StopActivity() {
@@ -219,22 +220,30 @@ bool TForm_Main::PageShown(const QWidget* control) const {
 
 void TForm_Main::CreateReportMenus() {
     // The seat map's menu, and the transcript's own menu with the report below it.
-    ClassroomMenu->addAction(Action_LessonReport);
-    Memo_msg->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo_msg, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-        QMenu* menu = Memo_msg->createStandardContextMenu(at);
-        menu->setObjectName(QStringLiteral("TranscriptMenu"));
-        menu->addSeparator();
-        menu->addAction(Action_LessonReport);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(Memo_msg->viewport()->mapToGlobal(at));
-    });
+    QAction* report = Ui.Report->Action_LessonReport;
+    Ui.Classroom->ClassroomMenu->addAction(report);
+    QTextEdit* transcript = Ui.Chat->Memo_msg;
+    transcript->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(transcript, &QWidget::customContextMenuRequested, this,
+            [transcript, report](QPoint at) {
+                QMenu* menu = transcript->createStandardContextMenu(at);
+                menu->setObjectName(QStringLiteral("TranscriptMenu"));
+                menu->addSeparator();
+                menu->addAction(report);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(transcript->viewport()->mapToGlobal(at));
+            });
 }
 
 void TForm_Main::SaveReportsAtEnd() {
-    LessonReport->LessonEnded(Image->Picture());
+    LessonReport->LessonEnded(Ui.Whiteboard->Image->Picture());
     if (!ReadReportAutoSave(Session->ConfigPath))
         return;
     Attendance->SaveAttendanceAtEnd(LessonReport->Record.Start());
     LessonReport->SaveReportAtEnd();
+}
+
+void TForm_Main::PageControl_MainChange() {
+    if (PageControl_Main->currentWidget() == ts_WhiteBoard)
+        Permissions->Action_RefreshlistExecute();
 }

@@ -1,20 +1,10 @@
 #pragma once
 
 // The one main window of the teacher's client: the frame. It holds the session (the three
-// links, who is teaching which course, the class: session/ClassSession.h), builds the pages,
-// hands each feature to its controller and connects what the session tells to the features.
-// Every handler keeps its fixed name here as a one-line forwarder, so callers and tests reach
-// the features by the names they always had.
+// links, who is teaching which course, the class: session/ClassSession.h), puts each feature's
+// panels on its pages, hands them to the feature's controller and connects what the session
+// tells to the features. Each handler keeps its fixed name on its feature's controller.
 
-#include "chat/ChatControls.h"
-#include "classroom/PermissionsControls.h"
-#include "classroom/SeatMapControls.h"
-#include "course/CourseControls.h"
-#include "faceimages/FaceImagesControls.h"
-#include "report/LessonReportControls.h"
-#include "report/TallyControls.h"
-#include "skype/MessengerControls.h"
-#include "whiteboard/WhiteboardControls.h"
 #include "widgets/FormPort.h"
 
 #include <QMainWindow>
@@ -23,36 +13,38 @@
 #include <memory>
 
 class AttendanceController;
+class BrowserPage;
 class ChatController;
+class ChatPanel;
 class ClassSession;
+class ClassroomPage;
 class ClearUrlBusObject;
 class CourseController;
+class CoursePanel;
 class ExpressionsController;
+class FaceImagePage;
 class FaceImagesController;
+class ImagePermissionPanel;
+class LessonReportController;
+class MeetingPage;
 class MessengerController;
+class MessengerPage;
 class PermissionsController;
+class PushPermissionPage;
+class QFrame;
 class QSplitter;
 class QTabWidget;
+class ReportBar;
 class SeatMapController;
+class StatusLine;
 class TForm_Login;
 class TForm_Select;
-class LessonReportController;
 class TallyController;
-class StatusLine;
+class TallyStrip;
 class WhiteboardController;
-enum class TSkypeUserProperty : int;
+class WhiteboardPanel;
 
-class TForm_Main : public QMainWindow,
-                   public ChatControls,
-                   public CourseControls,
-                   public WhiteboardControls,
-                   public SeatMapControls,
-                   public PermissionsControls,
-                   public FaceImagesControls,
-                   public MessengerControls,
-                   public TallyControls,
-                   public LessonReportControls,
-                   public FormPort {
+class TForm_Main : public QMainWindow, public FormPort {
     Q_OBJECT
 
 public:
@@ -65,7 +57,7 @@ public:
     TForm_Select* Form_Select = nullptr;
     bool CourseChooserOpen = false;
 
-    // ---- Window and pages ------------------------------------------------------------------
+    // ---- The frame and its pages -----------------------------------------------------------
     StatusLine* StatusBar = nullptr;
     QFrame* Panel_Classroom = nullptr;
     QTabWidget* PageControl_Main = nullptr;
@@ -78,6 +70,22 @@ public:
     QWidget* ts_Skype = nullptr;
     QSplitter* Splitter_Main = nullptr;
     QSplitter* Splitter_minor = nullptr;
+
+    // ---- The features' panels, each holding its controls under their fixed names ----------
+    struct Panels {
+        CoursePanel* Course = nullptr;                    // "Chatting Room", top
+        ChatPanel* Chat = nullptr;                        // "Chatting Room", left
+        WhiteboardPanel* Whiteboard = nullptr;            // "Chatting Room", right
+        ClassroomPage* Classroom = nullptr;               // ts_Classroom
+        TallyStrip* Tally = nullptr;                      // under the seat map
+        FaceImagePage* FaceImages = nullptr;              // ts_image
+        ImagePermissionPanel* ImagePermissions = nullptr; // on ts_image
+        BrowserPage* Browser = nullptr;                   // ts_WebBrowser
+        ReportBar* Report = nullptr;                      // above the browser
+        PushPermissionPage* PushPermissions = nullptr;    // ts_WhiteBoard
+        MeetingPage* Meeting = nullptr;                   // ts_MeetingInfo
+        MessengerPage* Messenger = nullptr;               // ts_Skype
+    } Ui;
 
     // ---- The features ----------------------------------------------------------------------
     std::unique_ptr<ChatController> Chat;
@@ -96,63 +104,14 @@ public:
     void FormCreate();
     void FormShow();
     void FormDestroy();
-    void FormCloseQuery(bool& CanClose);
     bool RunLoginDialog(QByteArray& first, QByteArray& last, QByteArray& password);
     int RunCourseDialog();
     // The chooser's choices from the session's course list, keeping the teacher's current pick
     // where it stays.
     void FillCourseChooser();
     void SetVersionTitle();
-    void ClearUrlMessage();
-
-    // ---- Handlers under their fixed names, forwarded to the features (ui/MainHandlers.cpp) --
-    void Action_SendMsgExecute();
-    void Action_ClearMsgExecute();
-    void Action_RecordExecute();
-    void ColorBoxChange();
-    void ComboBox_OnlineDropDown();
-    void Action_PushExecute();
-    void Action_PreviewExecute();
-    void Action_ClearExecute();
-    void Action_MeetingInfoSendExecute();
-    void Action_MeetingInfoClearExecute();
-    void NavigateToUrlBox();
+    // The push-permission lists show who is online when their page comes up.
     void PageControl_MainChange();
-    void LineButtonClick();
-    void RectangleButtonClick();
-    void EllipseButtonClick();
-    void RoundRectButtonClick();
-    void SpeedButton6Click();
-    void PenSizeChange();
-    void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Action_SendDrawingExecute();
-    void Action_DrawingbackExecute();
-    void Action_ClearDrawingExecute();
-    void Panel_ClassResize();
-    void changeStatusMouseDown(QToolButton* sender, Qt::MouseButton button);
-    void changeStatusClick();
-    void Action_RefreshlistExecute();
-    void Action_GrantExecute();
-    void Action_RevokeExecute();
-    void Action_ImgMgmtRefreshExecute();
-    void Action_ImgMgmtGrantExecute();
-    void Action_ImgMgmtRevokeExecute();
-    void cbxOnlyTeacherClick();
-    void cbxDisablePrivateClick();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtnUploadClick();
-    void BitBtnDeleteClick();
-    void BitBtnDownloadAllClick();
-    void Action_CheckStatusExecute();
-    void SkypeControl1APIAvailable(QObject* Sender);
-    void Action_LessonReportExecute();
-    void SkypeControl1UserInfo(const QByteArray& Username, TSkypeUserProperty UserProperty,
-                               const QByteArray& data);
 
     // ---- The form port ---------------------------------------------------------------------
     QString ApplicationTitle() const;
@@ -176,7 +135,6 @@ protected:
 
 private:
     void CreateControls(); // ui/TForm_Main_Layout.cpp
-    void CreateActions();  // ui/TForm_Main_Layout.cpp
     void CreateFeatures();
     void SetUpKeyboardAccess(); // ui/Accessibility.cpp
     // What the session tells, handed to the features.

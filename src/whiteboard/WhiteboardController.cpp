@@ -21,7 +21,7 @@
 
 #include <iterator>
 #include <optional>
-WhiteboardController::WhiteboardController(WhiteboardControls& controls, ClassLink& session,
+WhiteboardController::WhiteboardController(WhiteboardPanel& controls, ClassLink& session,
                                            FormPort& form)
     : ui(controls), session(session), form(form) {
     CreateBoardMenu();
@@ -77,7 +77,7 @@ void WhiteboardController::CreateBoardMenu() {
     ui.Action_UndoDrawing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     // Only while the whiteboard has the focus: the text boxes keep their own Ctrl+Z.
     ui.Action_UndoDrawing->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    ui.GroupBox10->addAction(ui.Action_UndoDrawing);
+    ui.addAction(ui.Action_UndoDrawing);
 
     ui.Action_SaveBoard = new QAction(tr("Save Board as PNG..."), this);
     ui.Action_SaveBoard->setObjectName(QStringLiteral("Action_SaveBoard"));

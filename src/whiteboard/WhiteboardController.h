@@ -7,7 +7,7 @@
 // whole board as the class should see it; Back and Clear send nothing.
 
 #include "whiteboard/DrawAction.h"
-#include "whiteboard/WhiteboardControls.h"
+#include "whiteboard/WhiteboardPanel.h"
 
 #include <QObject>
 #include <QPoint>
@@ -22,7 +22,7 @@ class WhiteboardController : public QObject {
     Q_OBJECT
 
 public:
-    WhiteboardController(WhiteboardControls& controls, ClassLink& session, FormPort& form);
+    WhiteboardController(WhiteboardPanel& controls, ClassLink& session, FormPort& form);
 
     void LineButtonClick();
     void RectangleButtonClick();
@@ -72,7 +72,7 @@ private:
     void CreateBoardMenu();
     void ConnectControls();
 
-    WhiteboardControls& ui;
+    WhiteboardPanel& ui;
     ClassLink& session;
     FormPort& form;
 };

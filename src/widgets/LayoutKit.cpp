@@ -22,6 +22,10 @@ QImage WhitePicture(int width, int height) {
     return picture;
 }
 
+QAction* NamedAction(QObject* owner, const char* name, const QString& caption) {
+    return Named(new QAction(caption, owner), name);
+}
+
 void BindToAction(QAbstractButton* button, QAction* action, const QString& ownCaption) {
     button->setText(ownCaption.isEmpty() ? action->text() : ownCaption);
     button->setEnabled(action->isEnabled());

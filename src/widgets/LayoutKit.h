@@ -31,6 +31,8 @@ template <class T> T* Named(T* object, const char* name) {
 void SetTag(QObject* object, int tag);
 QImage WhitePicture(int width, int height);
 
+// A named action owned by `owner`, with the caption given in the teacher's language.
+QAction* NamedAction(QObject* owner, const char* name, const QString& caption);
 // Runs the action on a press and follows the action's enabled state, as a control bound to an
 // action does. A button with a caption of its own keeps it; otherwise it shows the action's.
 void BindToAction(QAbstractButton* button, QAction* action, const QString& ownCaption = {});

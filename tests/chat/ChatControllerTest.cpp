@@ -2,7 +2,7 @@
 
 #include "chat/ChatController.h"
 #include "ControllerFixture.h"
-#include "chat/ChatControls.h"
+#include "chat/ChatPanel.h"
 #include "common/CommMessages.h"
 #include "session/ClassSession.h"
 
@@ -22,10 +22,7 @@ protected:
         ControllerTest::SetUp();
         AddStudent("Tom", "Reed", 1);
         AddStudent("Mia", "Stone", 0);
-        ui.Action_ClearMsg = form.NewAction("Action_ClearMsg", "Clear");
-        ui.Action_SendMsg = form.NewAction("Action_SendMsg", "Send (Ctrl+X)");
-        ui.Action_Record = form.NewAction("Action_Record", "Save");
-        form.Place(BuildInstantMessageGroup(ui));
+        form.Place(&ui, ui.WindowActions());
         chat = std::make_unique<ChatController>(ui, link, form);
     }
 
@@ -38,7 +35,7 @@ protected:
         return lines;
     }
 
-    ChatControls ui;
+    ChatPanel& ui = *new ChatPanel; // the window takes it
     std::unique_ptr<ChatController> chat;
 };
 

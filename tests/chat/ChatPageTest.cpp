@@ -45,7 +45,7 @@ protected:
 
     std::vector<Line> Transcript() const {
         std::vector<Line> lines;
-        const QTextDocument* document = form->Memo_msg->document();
+        const QTextDocument* document = form->Ui.Chat->Memo_msg->document();
         if (document->isEmpty())
             return lines;
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -65,53 +65,54 @@ protected:
         return texts;
     }
 
-    void Compose(const QString& text) { form->Memo_SendMsg->setPlainText(text); }
+    void Compose(const QString& text) { form->Ui.Chat->Memo_SendMsg->setPlainText(text); }
     void SelectColour(const QString& name) {
-        const int index = form->ColorBox->findText(name);
+        const int index = form->Ui.Chat->ColorBox->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        form->ColorBox->setCurrentIndex(index);
+        form->Ui.Chat->ColorBox->setCurrentIndex(index);
     }
     QByteArray Sent(const QByteArray& expected) { return server.WaitForBytes(expected.size()); }
 };
 
 TEST_F(ChatPageTest, SendingBuildsTheBodyThenResetsAudioAndClearsTheBox) {
-    EXPECT_EQ(form->ColorBox->currentText(), "Maroon");
-    EXPECT_EQ(form->Memo_SendMsg->palette().color(QPalette::Text), QColor(128, 0, 0));
+    EXPECT_EQ(form->Ui.Chat->ColorBox->currentText(), "Maroon");
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->palette().color(QPalette::Text), QColor(128, 0, 0));
 
     Compose("hello");
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     QByteArray expected = Framed("2$$$128$$$0$$$hello");
     EXPECT_EQ(Sent(expected), expected);
-    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "");
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(), "");
 
-    form->ComboBox_Online->showPopup();
-    form->ComboBox_Online->hidePopup();
-    form->ComboBox_Online->setCurrentText("Tom Reed");
+    form->Ui.Chat->ComboBox_Online->showPopup();
+    form->Ui.Chat->ComboBox_Online->hidePopup();
+    form->Ui.Chat->ComboBox_Online->setCurrentText("Tom Reed");
     SelectColour("Red");
-    EXPECT_EQ(form->Memo_SendMsg->palette().color(QPalette::Text), QColor(255, 0, 0));
-    form->chb_Audio->setChecked(true);
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->palette().color(QPalette::Text), QColor(255, 0, 0));
+    form->Ui.Chat->chb_Audio->setChecked(true);
     Compose("a\nx y\n");
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     expected += Framed("13$$$Tom Reed$$$255$$$-1$$$a\xC0 x  y ");
     EXPECT_EQ(Sent(expected), expected);
-    EXPECT_FALSE(form->chb_Audio->isChecked()); // the flag is for one message only
+    EXPECT_FALSE(form->Ui.Chat->chb_Audio->isChecked()); // the flag is for one message only
 
     SelectColour("Window Text");
     Compose("\u00e9t\u00e9\n");
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     expected += Framed("13$$$Tom Reed$$$-2147483640$$$0$$$\xE9t\xE9");
     EXPECT_EQ(Sent(expected), expected);
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_TRUE(form->Memo_msg->document()->isEmpty()); // sending adds nothing to the transcript
+    EXPECT_TRUE(
+        form->Ui.Chat->Memo_msg->document()->isEmpty()); // sending adds nothing to the transcript
 }
 
 TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
     for (const char* blank : {"", "   ", " \n\t\n "}) {
         Compose(blank);
-        form->chb_Audio->setChecked(true);
-        form->Action_SendMsg->trigger();
-        EXPECT_EQ(form->Memo_SendMsg->toPlainText(), blank);
-        EXPECT_TRUE(form->chb_Audio->isChecked());
+        form->Ui.Chat->chb_Audio->setChecked(true);
+        form->Ui.Chat->Action_SendMsg->trigger();
+        EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(), blank);
+        EXPECT_TRUE(form->Ui.Chat->chb_Audio->isChecked());
     }
     ASSERT_EQ(dialogs->boxes.size(), 3u);
     EXPECT_EQ(dialogs->boxes[0].text, "Can not Send Empty message!");
@@ -123,37 +124,37 @@ TEST_F(ChatPageTest, NothingIsSentForBlankTextOrWhenTheLinkIsDown) {
     server.CloseClient();
     ASSERT_TRUE(server.ClientClosed());
     Compose("still here");
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     EXPECT_EQ(dialogs->boxes.back().text, "Connection Closed Gracefully.");
-    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "still here");
-    EXPECT_TRUE(form->chb_Audio->isChecked());
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(), "still here");
+    EXPECT_TRUE(form->Ui.Chat->chb_Audio->isChecked());
 
-    form->Action_ClearMsg->trigger();
-    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "");
+    form->Ui.Chat->Action_ClearMsg->trigger();
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(), "");
 }
 
 // The classroom's character set decides the bytes: typographic text goes out in windows-1252,
 // and what the set cannot carry is named and not sent at all.
 TEST_F(ChatPageTest, TextGoesOutInTheClassroomsCharacterSetOrNotAtAll) {
     Compose(QStringLiteral("Fee:5\u20ac\u2013it\u2019s\u201cdue\u201d"));
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     const QByteArray expected = Framed("2$$$128$$$0$$$Fee:5\x80\x96it\x92s\x93"
                                        "due\x94");
     EXPECT_EQ(Sent(expected), expected);
 
     Compose(QStringLiteral("\u0141ucja, \u0151 and \u0141 again"));
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].text, QStringLiteral("These characters cannot be sent to the "
                                                      "classroom: \u0141 \u0151 (the classroom "
                                                      "uses windows-1252)."));
-    EXPECT_EQ(form->Memo_SendMsg->toPlainText(),
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(),
               QStringLiteral("\u0141ucja, \u0151 and \u0141 again"));
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, expected.size());
 }
 
 TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItAndKeepsTheChosenStudent) {
-    QComboBox* targets = form->ComboBox_Online;
+    QComboBox* targets = form->Ui.Chat->ComboBox_Online;
     EXPECT_EQ(targets->count(), 1);
     EXPECT_EQ(targets->currentText(), "ALL");
     const auto open = [targets] {
@@ -183,12 +184,12 @@ TEST_F(ChatPageTest, OpeningTheTargetListRebuildsItAndKeepsTheChosenStudent) {
 // Afterwards the text and the recipient are as they were, and the message goes to Tom alone.
 TEST_F(ChatPageTest, ABoxThatOpensByItselfLeavesTheComposeBoxAsItWas) {
     speech->available = false;
-    QComboBox* targets = form->ComboBox_Online;
+    QComboBox* targets = form->Ui.Chat->ComboBox_Online;
     targets->showPopup();
     targets->hidePopup();
     targets->setCurrentText("Tom Reed");
     Compose("see me after class");
-    form->chb_Audio->setChecked(true);
+    form->Ui.Chat->chb_Audio->setChecked(true);
     targets->showPopup();
     dialogs->onBox = [&](const ShownBox&) {
         targets->hidePopup();
@@ -197,11 +198,11 @@ TEST_F(ChatPageTest, ABoxThatOpensByItselfLeavesTheComposeBoxAsItWas) {
     };
     Say("Mia$$$Stone$$$2$$$255$$$-1$$$read me");
     ASSERT_EQ(dialogs->boxes.size(), 1u);
-    EXPECT_EQ(form->Memo_SendMsg->toPlainText(), "see me after class");
+    EXPECT_EQ(form->Ui.Chat->Memo_SendMsg->toPlainText(), "see me after class");
     EXPECT_EQ(targets->currentText(), "Tom Reed");
-    EXPECT_TRUE(form->chb_Audio->isChecked());
+    EXPECT_TRUE(form->Ui.Chat->chb_Audio->isChecked());
 
-    form->Action_SendMsg->trigger();
+    form->Ui.Chat->Action_SendMsg->trigger();
     // Packed for the wire: a line with blanks is quoted with a blank, its blanks doubled.
     const QByteArray expected = Framed("13$$$Tom Reed$$$128$$$-1$$$ see  me  after  class ");
     EXPECT_EQ(Sent(expected), expected);
@@ -295,14 +296,14 @@ TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start.first().left(40).toStdString());
-        form->Memo_msg->clear();
+        form->Ui.Chat->Memo_msg->clear();
         const qsizetype recordBefore = form->LessonReport->Record.Transcript().Entries().size();
         Say(c.sender + "$$$" + c.rest);
         const QStringList shown = TranscriptTexts();
         ASSERT_GE(shown.size(), c.start.size());
         EXPECT_EQ(shown.mid(0, c.start.size()), c.start);
-        EXPECT_FALSE(form->Memo_msg->toPlainText().contains(QLatin1String(hidden)));
-        EXPECT_LT(form->Memo_msg->document()->characterCount(), MaxChatMessageBytes + 400);
+        EXPECT_FALSE(form->Ui.Chat->Memo_msg->toPlainText().contains(QLatin1String(hidden)));
+        EXPECT_LT(form->Ui.Chat->Memo_msg->document()->characterCount(), MaxChatMessageBytes + 400);
         EXPECT_LE(shown.size(), MaxChatMessageBytes + 2);
         if (c.rest.size() > MaxChatMessageBytes) {
             EXPECT_EQ(shown.last(),
@@ -324,7 +325,7 @@ TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
 }
 
 TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
-    QScrollBar* scroll = form->Memo_msg->verticalScrollBar();
+    QScrollBar* scroll = form->Ui.Chat->Memo_msg->verticalScrollBar();
     for (int i = 0; i < 40; ++i)
         Say("Tom$$$Reed$$$2$$$255$$$0$$$line " + QByteArray::number(i));
     ASSERT_GT(scroll->maximum(), 0);
@@ -347,8 +348,8 @@ TEST_F(ChatPageTest, TheTranscriptFollowsNewLinesUnlessScrolledBack) {
     Say("Tom$$$Reed$$$2$$$255$$$0$$$and back");
     LayOutPage(form->ts_ChatingRoom);
     EXPECT_EQ(scroll->value(), scroll->maximum());
-    const QTextCursor last = form->Memo_msg->cursorForPosition(
-        form->Memo_msg->viewport()->rect().bottomLeft() - QPoint(-5, 5));
+    const QTextCursor last = form->Ui.Chat->Memo_msg->cursorForPosition(
+        form->Ui.Chat->Memo_msg->viewport()->rect().bottomLeft() - QPoint(-5, 5));
     EXPECT_EQ(last.block().text(), "and back");
 }
 
@@ -362,7 +363,7 @@ TEST_F(ChatPageTest, PrivateTalkBetweenStudentsOnlyMarksTheSender) {
     }
     EXPECT_EQ(form->Session->Roster.Item(1).Status,
               1); // Mia Stone, marked online by her own message
-    EXPECT_TRUE(form->Memo_msg->document()->isEmpty());
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->document()->isEmpty());
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 

@@ -180,7 +180,7 @@ TEST_F(NotificationTest, WithoutANotificationServiceTheMessageIsStillShown) {
     service.reset();
     Say("Tom$$$Reed$$$12$$$128$$$0$$$hello");
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_TRUE(form->Memo_msg->toPlainText().contains("hello"));
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->toPlainText().contains("hello"));
 }
 
 // A public message that names the teacher in the classroom's own letters calls for a notice.

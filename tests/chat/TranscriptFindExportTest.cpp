@@ -40,14 +40,16 @@ protected:
     QByteArray SaveAs(const QString& name) {
         const QString path = folder.filePath(name);
         dialogs->saveFileNames.push_back(path);
-        form->Action_Record->trigger();
+        form->Ui.Chat->Action_Record->trigger();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TranscriptFindBar& Bar() const { return *form->FindBar_Transcript; }
+    TranscriptFindBar& Bar() const { return *form->Ui.Chat->FindBar_Transcript; }
     QString Position() const { return Bar().Label_FindPosition->text(); }
-    QString CurrentMatchText() const { return form->Memo_msg->textCursor().block().text(); }
+    QString CurrentMatchText() const {
+        return form->Ui.Chat->Memo_msg->textCursor().block().text();
+    }
 
     ScriptedServer server;
 };
@@ -133,39 +135,40 @@ TEST_F(TranscriptToolsTest, RichTextStaysTheDefaultAndForAnyOtherName) {
 TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
     // The keys of the page; the hidden test window takes no shortcuts, so the actions are
     // triggered as the keys would.
-    EXPECT_EQ(form->Action_Find->shortcut(), QKeySequence("Ctrl+F"));
-    EXPECT_EQ(form->Action_FindNext->shortcut(), QKeySequence("F3"));
-    EXPECT_EQ(form->Action_FindPrevious->shortcut(), QKeySequence("Shift+F3"));
-    for (QAction* action : {form->Action_Find, form->Action_FindNext, form->Action_FindPrevious})
+    EXPECT_EQ(form->Ui.Chat->Action_Find->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_EQ(form->Ui.Chat->Action_FindNext->shortcut(), QKeySequence("F3"));
+    EXPECT_EQ(form->Ui.Chat->Action_FindPrevious->shortcut(), QKeySequence("Shift+F3"));
+    for (QAction* action : {form->Ui.Chat->Action_Find, form->Ui.Chat->Action_FindNext,
+                            form->Ui.Chat->Action_FindPrevious})
         EXPECT_TRUE(form->actions().contains(action));
 
     QApplication::setActiveWindow(form.get());
     // Pages without a transcript have nothing to find.
     LayOutPage(form->ts_Classroom);
-    form->Action_Find->trigger();
+    form->Ui.Chat->Action_Find->trigger();
     ASSERT_TRUE(Bar().isHidden());
     LayOutPage(form->ts_ChatingRoom);
-    form->Action_Find->trigger();
+    form->Ui.Chat->Action_Find->trigger();
     ASSERT_FALSE(Bar().isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Bar().Edit_Find);
     // It takes the lower edge of the transcript box, below the text.
-    const QRect area = form->Memo_msg->viewport()->geometry();
+    const QRect area = form->Ui.Chat->Memo_msg->viewport()->geometry();
     EXPECT_EQ(Bar().geometry().top(), area.bottom() + 1);
     EXPECT_EQ(Bar().geometry().width(), area.width());
-    EXPECT_TRUE(form->Memo_msg->rect().contains(Bar().geometry()));
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->rect().contains(Bar().geometry()));
 
     QTest::keyClicks(Bar().Edit_Find, "plan");
     EXPECT_EQ(Position(), "1 of 3"); // "plan", "PLAN", "plans"
-    EXPECT_EQ(form->Memo_msg->extraSelections().size(), 3);
+    EXPECT_EQ(form->Ui.Chat->Memo_msg->extraSelections().size(), 3);
     EXPECT_EQ(CurrentMatchText(), "the plan for today");
     QTest::keyClick(Bar().Edit_Find, Qt::Key_Return);
     EXPECT_EQ(Position(), "2 of 3");
     EXPECT_EQ(CurrentMatchText(), "PLAN b?");
-    form->Action_FindNext->trigger();
+    form->Ui.Chat->Action_FindNext->trigger();
     EXPECT_EQ(Position(), "3 of 3");
-    form->Action_FindNext->trigger();
+    form->Ui.Chat->Action_FindNext->trigger();
     EXPECT_EQ(Position(), "1 of 3"); // round to the first
-    form->Action_FindPrevious->trigger();
+    form->Ui.Chat->Action_FindPrevious->trigger();
     EXPECT_EQ(Position(), "3 of 3");
     EXPECT_EQ(CurrentMatchText(), "no more plans");
 
@@ -176,12 +179,12 @@ TEST_F(TranscriptToolsTest, FindBarStepsThroughMatchesAcrossMessages) {
 
     QTest::keyClicks(Bar().Edit_Find, "xyz");
     EXPECT_EQ(Position(), "No matches");
-    EXPECT_TRUE(form->Memo_msg->extraSelections().isEmpty());
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->extraSelections().isEmpty());
 
     QTest::keyClick(Bar().Edit_Find, Qt::Key_Escape);
     EXPECT_TRUE(Bar().isHidden());
-    EXPECT_TRUE(form->Memo_msg->extraSelections().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), form->Memo_msg);
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->extraSelections().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->Ui.Chat->Memo_msg);
     QApplication::setActiveWindow(nullptr);
 }
 
@@ -192,25 +195,25 @@ TEST_F(TranscriptToolsTest, TheCurrentMatchShowsAboveTheFindBar) {
     }
     server.SendFramed("Tom$$$Reed$$$2$$$0$$$0$$$the very last word");
     Poll2();
-    form->Memo_msg->verticalScrollBar()->setValue(0); // the teacher reads from the top
+    form->Ui.Chat->Memo_msg->verticalScrollBar()->setValue(0); // the teacher reads from the top
     LayOutPage(form->ts_ChatingRoom);
-    form->Action_Find->trigger();
+    form->Ui.Chat->Action_Find->trigger();
     QTest::keyClicks(Bar().Edit_Find, "very last");
     ASSERT_EQ(Position(), "1 of 1");
     // The hidden test window lays the narrower text out only when rendered; a shown one at once.
     LayOutPage(form->ts_ChatingRoom);
-    form->Action_FindNext->trigger();
+    form->Ui.Chat->Action_FindNext->trigger();
     // Even the very last line shows above the bar, not under it.
-    const QRect match = form->Memo_msg->cursorRect(form->Memo_msg->textCursor());
-    const QRect bar = Bar().geometry().translated(-form->Memo_msg->viewport()->pos());
+    const QRect match = form->Ui.Chat->Memo_msg->cursorRect(form->Ui.Chat->Memo_msg->textCursor());
+    const QRect bar = Bar().geometry().translated(-form->Ui.Chat->Memo_msg->viewport()->pos());
     EXPECT_GE(match.top(), 0);
     EXPECT_LT(match.bottom(), bar.top());
-    form->Action_Find->trigger();
+    form->Ui.Chat->Action_Find->trigger();
     QTest::keyClick(Bar().Edit_Find, Qt::Key_Escape); // closed: the text has its room back
-    EXPECT_EQ(form->Memo_msg->viewport()->geometry().bottom() + 1,
-              form->Memo_msg->height() - form->Memo_msg->frameWidth() -
-                  (form->Memo_msg->horizontalScrollBar()->isVisible()
-                       ? form->Memo_msg->horizontalScrollBar()->height()
+    EXPECT_EQ(form->Ui.Chat->Memo_msg->viewport()->geometry().bottom() + 1,
+              form->Ui.Chat->Memo_msg->height() - form->Ui.Chat->Memo_msg->frameWidth() -
+                  (form->Ui.Chat->Memo_msg->horizontalScrollBar()->isVisible()
+                       ? form->Ui.Chat->Memo_msg->horizontalScrollBar()->height()
                        : 0));
 }
 

@@ -130,7 +130,7 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
     old.write(QByteArray(100000, 'x'));
     old.close();
     dialogs->saveFileNames = {path};
-    form->Action_Record->trigger();
+    form->Ui.Chat->Action_Record->trigger();
     EXPECT_EQ(dialogs->saveDialogs,
               std::vector<QString>({"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain "
                                     "Text (*.txt)|*.txt|rtf"}));
@@ -157,13 +157,13 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
 
 TEST_F(TranscriptSaveTest, CancelledDialogWritesNothingAndAFailedWriteSaysSo) {
     Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
-    form->Action_Record->trigger(); // cancelled
+    form->Ui.Chat->Action_Record->trigger(); // cancelled
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(dialogs->boxes.empty());
 
     const QString nowhere = folder.filePath("no such folder/lesson.rtf");
     dialogs->saveFileNames = {nowhere};
-    form->Action_Record->trigger();
+    form->Ui.Chat->Action_Record->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + nowhere + "\". "))
         << dialogs->boxes[0].text.toStdString();
@@ -211,7 +211,7 @@ TEST_F(TranscriptSaveTest, WithoutATemporaryFileTheSaveFailsAndTheOldFileStays) 
         GTEST_SKIP() << "this file system cannot lock a folder against new files";
 
     dialogs->saveFileNames = {locked};
-    form->Action_Record->trigger();
+    form->Ui.Chat->Action_Record->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + locked + "\". "))
         << dialogs->boxes[0].text.toStdString();
@@ -253,13 +253,13 @@ TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
         EXPECT_EQ(dialogs->boxes.size(), c.closes || !c.dialogShown ? 0u : 1u) << c.name;
     }
 
-    form->Memo_msg->clear();
+    form->Ui.Chat->Memo_msg->clear();
     dialogs->questions.clear();
     EXPECT_TRUE(form->close()); // empty: no question
     EXPECT_TRUE(dialogs->questions.empty());
 
     // An end the program decided on asks nothing.
-    form->Memo_msg->setPlainText("Hello");
+    form->Ui.Chat->Memo_msg->setPlainText("Hello");
     form->Session->EndProgram();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs->questions.empty());

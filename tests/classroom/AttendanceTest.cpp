@@ -102,7 +102,7 @@ TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
     PlayLesson();
     const QString path = folder.filePath("lesson.csv");
     dialogs->saveFileNames.push_back(path);
-    form->Action_SaveAttendance->trigger();
+    form->Ui.Classroom->Action_SaveAttendance->trigger();
 
     EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"CSV file (*.csv)|*.csv|csv"}));
     QByteArray csv = ReadFile(path);
@@ -121,7 +121,7 @@ TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
 
 TEST_F(AttendanceTest, CancelledDialogWritesNothing) {
     PlayLesson();
-    form->Action_SaveAttendance->trigger();
+    form->Ui.Classroom->Action_SaveAttendance->trigger();
     EXPECT_EQ(dialogs->saveDialogs.size(), 1u);
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.csv"}, QDir::Files).isEmpty());
 }

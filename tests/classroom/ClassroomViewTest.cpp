@@ -38,14 +38,14 @@ protected:
             s.LastName = "Reed";
         }
         LayOutPage(form->ts_Classroom);
-        ASSERT_EQ(form->Panel_Class->width(), 780);
+        ASSERT_EQ(form->Ui.Classroom->Panel_Class->width(), 780);
     }
 
-    const QImage& Map() const { return form->imgClassroom->Picture(); }
+    const QImage& Map() const { return form->Ui.Classroom->imgClassroom->Picture(); }
     // An area of the map in its own coordinates, from the part its picture holds.
     QImage MapArea(QRect area) const {
         return Map()
-            .copy(area.translated(0, -form->imgClassroom->PictureTop()))
+            .copy(area.translated(0, -form->Ui.Classroom->imgClassroom->PictureTop()))
             .convertToFormat(QImage::Format_RGB32);
     }
 
@@ -70,7 +70,7 @@ protected:
         return out;
     }
 
-    QImage Icon(int status) const { return OnWhite(form->ImageList->Image(status)); }
+    QImage Icon(int status) const { return OnWhite(form->Ui.Classroom->ImageList->Image(status)); }
 
     // Counts reddish and dark pixels of a seat's name line.
     std::pair<int, int> NameColours(int seat) const {
@@ -126,7 +126,8 @@ TEST_F(ClassroomViewTest, DrawsTeacherAndStudentsWithIconsAndColouredNames) {
     const auto [offlineRed, offlineDark] = NameColours(2);
     EXPECT_EQ(offlineRed, 0);
     EXPECT_GT(offlineDark, 20);
-    EXPECT_EQ(form->imgClassroom->accessibleDescription(), "Ann Lee (teacher), offline");
+    EXPECT_EQ(form->Ui.Classroom->imgClassroom->accessibleDescription(),
+              "Ann Lee (teacher), offline");
     EXPECT_EQ(form->SeatMap->SeatToolTip({60, 270}), "Lucas Reed, online, sleeping");
     EXPECT_EQ(form->SeatMap->SeatToolTip({5, 5}), "");
     // A name that looks like markup is shown as it stands.
@@ -188,12 +189,13 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
     form->SeatMap->DrawClassroom();
     const QPoint seat = SeatCenter(2991, 780); // position 2990: row 498, column 2
     EXPECT_EQ(seat, QPoint(300, 498 * 90 + 180));
-    EXPECT_EQ(form->imgClassroom->height(), 500 * 90 + 180 + 45); // as far as the last row
-    EXPECT_EQ(form->imgClassroom->width(), 1280);
+    EXPECT_EQ(form->Ui.Classroom->imgClassroom->height(),
+              500 * 90 + 180 + 45); // as far as the last row
+    EXPECT_EQ(form->Ui.Classroom->imgClassroom->width(), 1280);
 
     LayOutPage(form->ts_Classroom); // lets the scroll area take the new height
-    form->ScrollBox_Class->ensureVisible(seat.x(), seat.y());
-    ASSERT_GT(form->ScrollBox_Class->verticalScrollBar()->value(), 40000);
+    form->Ui.Classroom->ScrollBox_Class->ensureVisible(seat.x(), seat.y());
+    ASSERT_GT(form->Ui.Classroom->ScrollBox_Class->verticalScrollBar()->value(), 40000);
     EXPECT_EQ(SeatPicture(2991), Icon(6));
     EXPECT_EQ(SeatPicture(2992), Icon(3));
     EXPECT_EQ(SeatPicture(2985), Icon(0)); // the row above, drawn as well
@@ -205,15 +207,15 @@ TEST_F(ClassroomViewTest, ALargeClassScrollsToItsLastSeatsWhichAreDrawnAndHit) {
               "S2991 Reed, online, winking");
 
     // What the window shows there is the seat as drawn.
-    const QPoint shown = form->imgClassroom->mapTo(form->ScrollBox_Class->viewport(),
-                                                   PictureCorner(seat, SmallPicture));
-    const QImage screen = form->ScrollBox_Class->viewport()->grab().toImage();
+    const QPoint shown = form->Ui.Classroom->imgClassroom->mapTo(
+        form->Ui.Classroom->ScrollBox_Class->viewport(), PictureCorner(seat, SmallPicture));
+    const QImage screen = form->Ui.Classroom->ScrollBox_Class->viewport()->grab().toImage();
     EXPECT_EQ(screen.copy(QRect(shown, QSize(SmallPicture, SmallPicture)))
                   .convertToFormat(QImage::Format_RGB32),
               Icon(6));
 
     // Back at the top, the first seats are drawn again.
-    form->ScrollBox_Class->verticalScrollBar()->setValue(0);
+    form->Ui.Classroom->ScrollBox_Class->verticalScrollBar()->setValue(0);
     EXPECT_EQ(SeatPicture(0), Icon(0));
     EXPECT_EQ(SeatPicture(1), Icon(0));
 }
@@ -226,21 +228,21 @@ TEST_F(ClassroomViewTest, NothingOfTheMapIsEverUnderTheTallyStrip) {
     }
     form->SeatMap->DrawClassroom();
     LayOutPage(form->ts_Classroom); // lets the scroll area take the map's height
-    QScrollBar* scroll = form->ScrollBox_Class->verticalScrollBar();
+    QScrollBar* scroll = form->Ui.Classroom->ScrollBox_Class->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
-    const QWidget* strip = form->Panel_Tally;
+    const QWidget* strip = form->Ui.Tally;
     ASSERT_TRUE(strip->isVisibleTo(form->ts_Classroom));
     ASSERT_FALSE(strip->size().isEmpty());
     // At the top (the teacher's seat and focus ring) and scrolled to any depth, the part of the
     // map in view and the strip do not meet.
     for (const int value : {0, 1, CellHeight + 7, scroll->maximum() / 2, scroll->maximum()}) {
         scroll->setValue(value);
-        const QWidget* view = form->ScrollBox_Class->viewport();
+        const QWidget* view = form->Ui.Classroom->ScrollBox_Class->viewport();
         const QRect shown(view->mapTo(form.get(), QPoint()), view->size());
         const QRect covered(strip->mapTo(form.get(), QPoint()), strip->size());
         EXPECT_FALSE(shown.intersects(covered)) << value;
-        EXPECT_TRUE(form->Panel_Class->rect().contains(
-            QRect(strip->mapTo(form->Panel_Class, QPoint()), strip->size())));
+        EXPECT_TRUE(form->Ui.Classroom->Panel_Class->rect().contains(
+            QRect(strip->mapTo(form->Ui.Classroom->Panel_Class, QPoint()), strip->size())));
     }
 }
 
@@ -249,7 +251,7 @@ protected:
     void SetUp() override {
         ClassroomViewTest::SetUp();
         ConnectCommServer(server);
-        form->ListBox_Push->addItems({"tom reed", "Mia Reed"});
+        form->Ui.PushPermissions->ListBox_Push->addItems({"tom reed", "Mia Reed"});
     }
     // The handler returns with the seat still blinking; the test lets the blinks pass.
     void Say(const QByteArray& body) {
@@ -272,8 +274,8 @@ TEST_F(StatusMessagesTest, StudentReportStoresFlashesAndRedraws) {
 
     Say("TOM$$$REED$$$4$$$0$$$0"); // offline: out of the push list, the permission stays
     EXPECT_EQ(form->Session->Roster.Item(0).Status, 0);
-    ASSERT_EQ(form->ListBox_Push->count(), 1);
-    EXPECT_EQ(form->ListBox_Push->item(0)->text(), "Mia Reed");
+    ASSERT_EQ(form->Ui.PushPermissions->ListBox_Push->count(), 1);
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_Push->item(0)->text(), "Mia Reed");
 
     Say("Nobody$$$Here$$$4$$$1$$$1"); // not on the roster: ignored
     Say("Mia$$$Reed$$$4$$$x$$$1");
@@ -294,7 +296,7 @@ TEST_F(StatusMessagesTest, OwnStatusAndClassStatus) {
     EXPECT_EQ(form->Session->Roster.Item(1).Status, 6);
     EXPECT_EQ(form->Session->Roster.Item(2).Status, 0); // not named: unchanged
     EXPECT_EQ(SeatPicture(1), Icon(5));
-    EXPECT_EQ(form->ListBox_Push->count(), 2); // code 9 leaves the lists alone
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_Push->count(), 2); // code 9 leaves the lists alone
 
     Say("Server$$$Admin$$$9$$$1");
     EXPECT_EQ(form->Session->OwnRecord.Status, 1);
@@ -331,7 +333,7 @@ TEST_F(StatusMessagesTest, ABadFieldKeepsWhatCameBeforeIt) {
 TEST_F(StatusMessagesTest, APollIsPlainToSeeAndItsResultStaysOnTheStripUntilTheNext) {
     Say("Tom$$$Reed$$$4$$$0$$$1");
     Say("Mia$$$Reed$$$4$$$0$$$1");
-    QToolButton* button = form->Button_QuickPoll;
+    QToolButton* button = form->Ui.Tally->Button_QuickPoll;
     // The share of a button's pixels that a press turns to a clearly different colour.
     const auto changedShare = [](const QImage& before, const QImage& after) {
         const QImage a = before.convertToFormat(QImage::Format_RGB32);
@@ -350,7 +352,7 @@ TEST_F(StatusMessagesTest, APollIsPlainToSeeAndItsResultStaysOnTheStripUntilTheN
     const QImage idle = button->grab().toImage();
     button->click();
     EXPECT_GT(changedShare(idle, button->grab().toImage()), 0.5);
-    EXPECT_TRUE(form->Panel_Tally->PollRunning());
+    EXPECT_TRUE(form->Ui.Tally->PollRunning());
 
     Say("Tom$$$Reed$$$4$$$0$$$5");
     button->click();
@@ -359,15 +361,15 @@ TEST_F(StatusMessagesTest, APollIsPlainToSeeAndItsResultStaysOnTheStripUntilTheN
     // The next line takes the status bar's cell; the strip keeps the result.
     Say("Mia$$$Reed$$$4$$$0$$$2");
     EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Mia Reed");
-    ASSERT_TRUE(form->Panel_Tally->ShownPoll());
-    EXPECT_EQ(form->Panel_Tally->ShownPoll()->Text(), "Poll: Yes 1, No 0, no answer 1");
-    EXPECT_FALSE(form->Panel_Tally->PollRunning());
+    ASSERT_TRUE(form->Ui.Tally->ShownPoll());
+    EXPECT_EQ(form->Ui.Tally->ShownPoll()->Text(), "Poll: Yes 1, No 0, no answer 1");
+    EXPECT_FALSE(form->Ui.Tally->PollRunning());
 
     // Until the next poll, which starts from nothing.
     button->click();
-    ASSERT_TRUE(form->Panel_Tally->ShownPoll());
-    EXPECT_EQ(form->Panel_Tally->ShownPoll()->Text(), "Poll: Yes 0, No 0, no answer 2");
-    EXPECT_TRUE(form->Panel_Tally->PollRunning());
+    ASSERT_TRUE(form->Ui.Tally->ShownPoll());
+    EXPECT_EQ(form->Ui.Tally->ShownPoll()->Text(), "Poll: Yes 0, No 0, no answer 2");
+    EXPECT_TRUE(form->Ui.Tally->PollRunning());
 }
 
 TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
@@ -375,7 +377,7 @@ TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
     Poll2(); // returns at once, with the seat blinking
     ASSERT_TRUE(form->SeatMap->SeatFlashes->Running(2));
     EXPECT_EQ(form->Session->Roster.Item(1).Status, 2);
-    const QImage large = OnWhite(form->ImageList_Large->Image(2));
+    const QImage large = OnWhite(form->Ui.Classroom->ImageList_Large->Image(2));
     for (int step = 0; step < 6; ++step) {
         if (step == 2)
             form->SeatMap
@@ -404,7 +406,7 @@ TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOve
 
     server.SendFramed("Tom$$$Reed$$$4$$$0$$$5"); // Tom again, one step before his flash ends
     Poll2();
-    EXPECT_EQ(SeatPicture(1, LargePicture), OnWhite(form->ImageList_Large->Image(5)));
+    EXPECT_EQ(SeatPicture(1, LargePicture), OnWhite(form->Ui.Classroom->ImageList_Large->Image(5)));
     form->SeatMap->SeatFlashes->Advance(1);
     EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(1)); // started over: five steps to go
     FinishFlashes();

@@ -2,7 +2,6 @@
 
 #include "classroom/ExpressionsController.h"
 #include "ControllerFixture.h"
-#include "classroom/SeatMapControls.h"
 #include "faceimages/FaceStore.h"
 #include "widgets/ImageList.h"
 
@@ -13,26 +12,23 @@
 namespace {
 
 // The six buttons in their row, by the expression each shows.
-using Button = QToolButton* SeatMapControls::*;
-constexpr Button Happy = &SeatMapControls::changeStatus;
-constexpr Button Sad = &SeatMapControls::SpeedButton7;
-constexpr Button Winking = &SeatMapControls::SpeedButton8;
-constexpr Button Crying = &SeatMapControls::SpeedButton9;
-constexpr Button Yes = &SeatMapControls::SpeedButton10;
-constexpr Button No = &SeatMapControls::SpeedButton11;
+using Button = QToolButton* ClassroomPage::*;
+constexpr Button Happy = &ClassroomPage::changeStatus;
+constexpr Button Sad = &ClassroomPage::SpeedButton7;
+constexpr Button Winking = &ClassroomPage::SpeedButton8;
+constexpr Button Crying = &ClassroomPage::SpeedButton9;
+constexpr Button Yes = &ClassroomPage::SpeedButton10;
+constexpr Button No = &ClassroomPage::SpeedButton11;
 
 class ExpressionsControllerTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        ui.ImageList = CreateFaceImageList(FaceSize::Small, &form.window);
-        auto* page = new QWidget;
-        BuildClassroom(ui, page);
-        form.Place(page);
+        form.Place(&ui);
         expressions = std::make_unique<ExpressionsController>(ui, link, form);
     }
 
-    SeatMapControls ui;
+    ClassroomPage& ui = *new ClassroomPage; // the window takes it
     std::unique_ptr<ExpressionsController> expressions;
 };
 

@@ -22,28 +22,28 @@ protected:
 };
 
 TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
-    EXPECT_TRUE(form->changeStatus->isChecked());
+    EXPECT_TRUE(form->Ui.Classroom->changeStatus->isChecked());
     struct Step {
-        QToolButton* TForm_Main::*button;
+        QToolButton* ClassroomPage::*button;
         Qt::MouseButton mouse;
         QByteArray body;
         int faceSet;
     };
     const Step steps[] = {
-        {&TForm_Main::SpeedButton7, Qt::LeftButton, "7$$$0$$$2", 0},   // Sad
-        {&TForm_Main::SpeedButton10, Qt::RightButton, "7$$$1$$$5", 1}, // Yes
-        {&TForm_Main::SpeedButton9, Qt::MiddleButton, "7$$$1$$$4", 1}, // Crying keeps the set
-        {&TForm_Main::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // No ...
-        {&TForm_Main::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // ... twice sends twice
-        {&TForm_Main::changeStatus, Qt::RightButton, "7$$$1$$$1", 1},
+        {&ClassroomPage::SpeedButton7, Qt::LeftButton, "7$$$0$$$2", 0},   // Sad
+        {&ClassroomPage::SpeedButton10, Qt::RightButton, "7$$$1$$$5", 1}, // Yes
+        {&ClassroomPage::SpeedButton9, Qt::MiddleButton, "7$$$1$$$4", 1}, // Crying keeps the set
+        {&ClassroomPage::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // No ...
+        {&ClassroomPage::SpeedButton11, Qt::LeftButton, "7$$$0$$$6", 0},  // ... twice sends twice
+        {&ClassroomPage::changeStatus, Qt::RightButton, "7$$$1$$$1", 1},
     };
     QByteArray expected;
     for (const Step& step : steps) {
-        QToolButton* button = form.get()->*step.button;
+        QToolButton* button = form->Ui.Classroom->*step.button;
         Press(button, step.mouse);
         expected += Framed(step.body);
         EXPECT_TRUE(button->isChecked()) << step.body.constData();
-        EXPECT_EQ(form->ExpressionGroup->checkedButton(), button);
+        EXPECT_EQ(form->Ui.Classroom->ExpressionGroup->checkedButton(), button);
         EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, step.faceSet) << step.body.constData();
     }
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
@@ -53,7 +53,7 @@ TEST_F(ExpressionsTest, EveryMouseButtonSendsOnPressAndPutsTheButtonDown) {
 TEST_F(ExpressionsTest, AQuickSecondPressArrivesAsADoubleClickAndSendsAgain) {
     // What the window system delivers for two quick presses: press, release, double-click,
     // release.
-    QToolButton* no = form->SpeedButton11;
+    QToolButton* no = form->Ui.Classroom->SpeedButton11;
     const QPoint at = no->rect().center();
     const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
@@ -71,35 +71,35 @@ TEST_F(ExpressionsTest, AQuickSecondPressArrivesAsADoubleClickAndSendsAgain) {
 TEST_F(ExpressionsTest, KeysMoveAlongTheRowAndSpaceOrEnterSends) {
     // The arrows change no expression: the pressed button stays, and nothing is sent.
     for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
-        QTest::keyClick(form->changeStatus, arrow);
-    EXPECT_TRUE(form->changeStatus->isChecked());
+        QTest::keyClick(form->Ui.Classroom->changeStatus, arrow);
+    EXPECT_TRUE(form->Ui.Classroom->changeStatus->isChecked());
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
     const qsizetype sentinel = Framed("sentinel").size();
 
     // Space and Enter on a button are a press: sent, and the button down. The face set stays.
     form->Session->OwnRecord.FaceImageMode = 1;
-    QTest::keyClick(form->SpeedButton8, Qt::Key_Space);
-    QTest::keyClick(form->SpeedButton10, Qt::Key_Return);
+    QTest::keyClick(form->Ui.Classroom->SpeedButton8, Qt::Key_Space);
+    QTest::keyClick(form->Ui.Classroom->SpeedButton10, Qt::Key_Return);
     const QByteArray expected = Framed("7$$$1$$$3") + Framed("7$$$1$$$5");
     EXPECT_EQ(server.WaitForBytes(sentinel + expected.size()).mid(sentinel), expected);
-    EXPECT_TRUE(form->SpeedButton10->isChecked());
+    EXPECT_TRUE(form->Ui.Classroom->SpeedButton10->isChecked());
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, sentinel + expected.size());
 }
 
 TEST_F(ExpressionsTest, TheMessageLeavesOnPressEvenWithoutARelease) {
-    QTest::mousePress(form->SpeedButton8, Qt::LeftButton);
+    QTest::mousePress(form->Ui.Classroom->SpeedButton8, Qt::LeftButton);
     EXPECT_EQ(server.WaitForBytes(Framed("7$$$0$$$3").size()), Framed("7$$$0$$$3"));
     // Releasing away from the button cancels no message.
-    QTest::mouseRelease(form->SpeedButton8, Qt::LeftButton, {}, QPoint(-50, -50));
+    QTest::mouseRelease(form->Ui.Classroom->SpeedButton8, Qt::LeftButton, {}, QPoint(-50, -50));
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, Framed("7$$$0$$$3").size());
 }
 
 TEST_F(ExpressionsTest, ALostLinkShowsTheErrorAndKeepsTheChoice) {
     server.CloseClient();
-    Press(form->SpeedButton7, Qt::RightButton);
+    Press(form->Ui.Classroom->SpeedButton7, Qt::RightButton);
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
     EXPECT_EQ(form->Session->OwnRecord.FaceImageMode, 1);
-    EXPECT_TRUE(form->SpeedButton7->isChecked());
+    EXPECT_TRUE(form->Ui.Classroom->SpeedButton7->isChecked());
 }
 
 } // namespace

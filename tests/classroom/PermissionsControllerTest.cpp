@@ -2,7 +2,6 @@
 
 #include "classroom/PermissionsController.h"
 #include "ControllerFixture.h"
-#include "classroom/PermissionsControls.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -17,24 +16,9 @@ protected:
         AddStudent("Ann", "Reed", 1);
         AddStudent("Tom", "Stone", 3).CanPush = true;
         AddStudent("Mia", "Lee", 0).CanPush = true;
-        const struct {
-            QAction* PermissionsControls::*member;
-            const char* name;
-            const char* caption;
-        } actions[] = {
-            {&PermissionsControls::Action_Grant, "Action_Grant", "Grant"},
-            {&PermissionsControls::Action_Revoke, "Action_Revoke", "Revoke"},
-            {&PermissionsControls::Action_Refreshlist, "Action_Refreshlist", "Refresh"},
-            {&PermissionsControls::Action_ImgMgmtGrant, "Action_ImgMgmtGrant", "Grant"},
-            {&PermissionsControls::Action_ImgMgmtRevoke, "Action_ImgMgmtRevoke", "Revoke"},
-            {&PermissionsControls::Action_ImgMgmtRefresh, "Action_ImgMgmtRefresh", "Refresh"},
-        };
-        for (const auto& a : actions)
-            ui.*a.member = form.NewAction(a.name, a.caption);
-        auto* page = new QWidget;
-        BuildPushPermission(ui, page);
-        form.Place(page);
-        permissions = std::make_unique<PermissionsController>(ui, link, form);
+        form.Place(&ui, ui.WindowActions());
+        form.Place(&images, images.WindowActions());
+        permissions = std::make_unique<PermissionsController>(ui, images, link, form);
     }
 
     static QStringList Items(const QListWidget* list) {
@@ -50,7 +34,9 @@ protected:
         list->setCurrentItem(found.first());
     }
 
-    PermissionsControls ui;
+    // The window takes them.
+    PushPermissionPage& ui = *new PushPermissionPage;
+    ImagePermissionPanel& images = *new ImagePermissionPanel;
     std::unique_ptr<PermissionsController> permissions;
 };
 

@@ -42,33 +42,38 @@ TEST_F(PermissionsTest, RefreshListsOnlineStudentsAndThoseWithTheRight) {
     form->Session->Roster.Item(0).Status = 0; // offline
     form->Session->Roster.Item(2).CanPush = false;
     form->Session->Roster.Item(1).CanManageImages = false;
-    form->Action_Refreshlist->trigger();
-    EXPECT_EQ(Items(form->ListBox_online), QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
-    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Tom Reed", "Van der Berg"}));
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    EXPECT_EQ(Items(form->Ui.PushPermissions->ListBox_online),
+              QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
+    EXPECT_EQ(Items(form->Ui.PushPermissions->ListBox_Push),
+              QStringList({"Tom Reed", "Van der Berg"}));
     // The image page refreshes only through its own button, never on a page change.
     form->PageControl_Main->setCurrentWidget(form->ts_image);
-    EXPECT_EQ(form->ListBox_img_online->count(), 0);
-    form->Action_ImgMgmtRefresh->trigger();
-    EXPECT_EQ(Items(form->ListBox_img_online),
+    EXPECT_EQ(form->Ui.ImagePermissions->ListBox_img_online->count(), 0);
+    form->Ui.ImagePermissions->Action_ImgMgmtRefresh->trigger();
+    EXPECT_EQ(Items(form->Ui.ImagePermissions->ListBox_img_online),
               QStringList({"Tom Reed", "Mia Stone", "Van der Berg"}));
-    EXPECT_EQ(Items(form->ListBox_img_grant), QStringList({"Mia Stone", "Van der Berg"}));
+    EXPECT_EQ(Items(form->Ui.ImagePermissions->ListBox_img_grant),
+              QStringList({"Mia Stone", "Van der Berg"}));
     // Bringing the push page to the front refreshes it.
-    form->ListBox_Push->clear();
+    form->Ui.PushPermissions->ListBox_Push->clear();
     form->PageControl_Main->setCurrentWidget(form->ts_WhiteBoard);
-    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Tom Reed", "Van der Berg"}));
+    EXPECT_EQ(Items(form->Ui.PushPermissions->ListBox_Push),
+              QStringList({"Tom Reed", "Van der Berg"}));
 }
 
 TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
-    form->Action_Refreshlist->trigger();
-    form->Action_Grant->trigger(); // nothing selected
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    form->Ui.PushPermissions->Action_Grant->trigger(); // nothing selected
     EXPECT_EQ(dialogs->Texts(),
               QStringList({"Please select the name of the student from the left list at first!"}));
 
-    form->ListBox_Push->item(0)->setText("ann lee");
-    Select(form->ListBox_online, "Ann Lee");
+    form->Ui.PushPermissions->ListBox_Push->item(0)->setText("ann lee");
+    Select(form->Ui.PushPermissions->ListBox_online, "Ann Lee");
     dialogs->confirmAnswers = {false, true};
-    form->Action_Grant->trigger(); // No: nothing at all
-    form->Action_Grant->trigger(); // Yes: then the duplicate, letter case ignored
+    form->Ui.PushPermissions->Action_Grant->trigger(); // No: nothing at all
+    form->Ui.PushPermissions->Action_Grant
+        ->trigger(); // Yes: then the duplicate, letter case ignored
     EXPECT_EQ(dialogs->confirmations,
               std::vector<QString>({"Confirm|Do you want to grant Push Permission to Ann Lee?",
                                     "Confirm|Do you want to grant Push Permission to Ann Lee?"}));
@@ -79,54 +84,54 @@ TEST_F(PermissionsTest, GrantAsksFirstThenChecksForTheDuplicate) {
 
 TEST_F(PermissionsTest, GrantAndRevokeSendTheRosterNames) {
     form->Session->Roster.Item(0).CanPush = false;
-    form->Action_Refreshlist->trigger();
-    Select(form->ListBox_online, "Ann Lee");
-    form->Action_Grant->trigger();
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    Select(form->Ui.PushPermissions->ListBox_online, "Ann Lee");
+    form->Ui.PushPermissions->Action_Grant->trigger();
     EXPECT_TRUE(form->Session->Roster.Item(0).CanPush);
-    EXPECT_EQ(Items(form->ListBox_Push).last(), "Ann Lee");
+    EXPECT_EQ(Items(form->Ui.PushPermissions->ListBox_Push).last(), "Ann Lee");
 
-    form->Action_Revoke->trigger(); // nothing selected on the right
+    form->Ui.PushPermissions->Action_Revoke->trigger(); // nothing selected on the right
     EXPECT_EQ(dialogs->Texts().last(),
               "Please select the name of the student from the right list at first!");
-    Select(form->ListBox_Push, "Ann Lee");
-    form->Action_Revoke->trigger();
+    Select(form->Ui.PushPermissions->ListBox_Push, "Ann Lee");
+    form->Ui.PushPermissions->Action_Revoke->trigger();
     EXPECT_EQ(dialogs->confirmations.back(),
               "Confirm|You want to revoke Push Permission of Ann Lee?");
     EXPECT_FALSE(form->Session->Roster.Item(0).CanPush);
-    EXPECT_FALSE(Items(form->ListBox_Push).contains("Ann Lee"));
+    EXPECT_FALSE(Items(form->Ui.PushPermissions->ListBox_Push).contains("Ann Lee"));
     const QByteArray expected = Framed("5$$$Ann$$$Lee$$$-1") + Framed("5$$$Ann$$$Lee$$$0");
     EXPECT_EQ(SentSoFar(expected.size()), expected);
-    form->Action_Refreshlist->trigger(); // still online, no longer allowed
-    EXPECT_TRUE(Items(form->ListBox_online).contains("Ann Lee"));
-    EXPECT_FALSE(Items(form->ListBox_Push).contains("Ann Lee"));
+    form->Ui.PushPermissions->Action_Refreshlist->trigger(); // still online, no longer allowed
+    EXPECT_TRUE(Items(form->Ui.PushPermissions->ListBox_online).contains("Ann Lee"));
+    EXPECT_FALSE(Items(form->Ui.PushPermissions->ListBox_Push).contains("Ann Lee"));
 }
 
 TEST_F(PermissionsTest, ImagePermissionHasItsOwnTextsAndCode) {
-    form->Action_ImgMgmtRefresh->trigger();
-    Select(form->ListBox_img_grant, "Ann Lee");
-    form->Action_ImgMgmtRevoke->trigger();
-    Select(form->ListBox_img_online, "Tom Reed");
-    form->Action_ImgMgmtGrant->trigger();
+    form->Ui.ImagePermissions->Action_ImgMgmtRefresh->trigger();
+    Select(form->Ui.ImagePermissions->ListBox_img_grant, "Ann Lee");
+    form->Ui.ImagePermissions->Action_ImgMgmtRevoke->trigger();
+    Select(form->Ui.ImagePermissions->ListBox_img_online, "Tom Reed");
+    form->Ui.ImagePermissions->Action_ImgMgmtGrant->trigger();
     EXPECT_EQ(dialogs->confirmations,
               std::vector<QString>(
                   {"Confirm|Do you want to revoke Image Management Permission of Ann Lee?",
                    "Confirm|Do you want to grant Image Management permission to Tom Reed?"}));
     EXPECT_EQ(dialogs->Texts(), QStringList({"Tom Reed already has Image Management permission!"}));
-    Select(form->ListBox_img_online, "Ann Lee");
-    form->Action_ImgMgmtGrant->trigger();
+    Select(form->Ui.ImagePermissions->ListBox_img_online, "Ann Lee");
+    form->Ui.ImagePermissions->Action_ImgMgmtGrant->trigger();
     const QByteArray expected = Framed("19$$$Ann$$$Lee$$$0") + Framed("19$$$Ann$$$Lee$$$-1");
     EXPECT_EQ(SentSoFar(expected.size()), expected);
 }
 
 TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
     form->Session->Roster.Item(3).CanPush = false;
-    form->Action_Refreshlist->trigger();
-    Select(form->ListBox_online, "Van der Berg");
-    form->Action_Grant->trigger();
-    EXPECT_TRUE(Items(form->ListBox_Push).contains("Van der Berg"));
-    Select(form->ListBox_Push, "Van der Berg");
-    form->Action_Revoke->trigger();
-    EXPECT_FALSE(Items(form->ListBox_Push).contains("Van der Berg"));
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    Select(form->Ui.PushPermissions->ListBox_online, "Van der Berg");
+    form->Ui.PushPermissions->Action_Grant->trigger();
+    EXPECT_TRUE(Items(form->Ui.PushPermissions->ListBox_Push).contains("Van der Berg"));
+    Select(form->Ui.PushPermissions->ListBox_Push, "Van der Berg");
+    form->Ui.PushPermissions->Action_Revoke->trigger();
+    EXPECT_FALSE(Items(form->Ui.PushPermissions->ListBox_Push).contains("Van der Berg"));
     EXPECT_FALSE(form->Session->Roster.Item(3).CanPush);
     EXPECT_TRUE(dialogs->boxes.empty());
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, 0);
@@ -135,14 +140,15 @@ TEST_F(PermissionsTest, NamesWithABlankChangeTheListsButSendNothing) {
 TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
     // While the question is open, a status report takes Tom offline and out of the list; the
     // revoke must neither remove another student's entry nor be lost.
-    form->Action_Refreshlist->trigger();
-    Select(form->ListBox_Push, "Tom Reed");
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    Select(form->Ui.PushPermissions->ListBox_Push, "Tom Reed");
     dialogs->onConfirm = [this] {
         form->Session->Roster.Item(1).Status = 0;
         form->Permissions->DropOfflineFromPushList(form->Session->Roster.Item(1));
     };
-    form->Action_Revoke->trigger();
-    EXPECT_EQ(Items(form->ListBox_Push), QStringList({"Ann Lee", "Mia Stone", "Van der Berg"}));
+    form->Ui.PushPermissions->Action_Revoke->trigger();
+    EXPECT_EQ(Items(form->Ui.PushPermissions->ListBox_Push),
+              QStringList({"Ann Lee", "Mia Stone", "Van der Berg"}));
     EXPECT_FALSE(form->Session->Roster.Item(1).CanPush);
     EXPECT_EQ(SentSoFar(Framed("5$$$Tom$$$Reed$$$0").size()), Framed("5$$$Tom$$$Reed$$$0"));
 }
@@ -150,20 +156,22 @@ TEST_F(PermissionsTest, RevokeSurvivesTheStudentLeavingWhileTheQuestionIsOpen) {
 TEST_F(PermissionsTest, NothingIsSelectedAfterTheChosenStudentLeavesTheList) {
     // Removing the current row makes Qt select the next one; a second Revoke must not act on a
     // student the teacher never chose. Same on both pages and after a status report.
-    form->Action_Refreshlist->trigger();
-    form->Action_ImgMgmtRefresh->trigger();
+    form->Ui.PushPermissions->Action_Refreshlist->trigger();
+    form->Ui.ImagePermissions->Action_ImgMgmtRefresh->trigger();
     struct Case {
-        QListWidget* TForm_Main::*list;
-        QAction* TForm_Main::*revoke;
+        QListWidget* list;
+        QAction* revoke;
     };
-    const Case cases[] = {{&TForm_Main::ListBox_Push, &TForm_Main::Action_Revoke},
-                          {&TForm_Main::ListBox_img_grant, &TForm_Main::Action_ImgMgmtRevoke}};
+    const Case cases[] = {
+        {form->Ui.PushPermissions->ListBox_Push, form->Ui.PushPermissions->Action_Revoke},
+        {form->Ui.ImagePermissions->ListBox_img_grant,
+         form->Ui.ImagePermissions->Action_ImgMgmtRevoke}};
     for (const Case& c : cases) {
-        QListWidget* list = form.get()->*c.list;
+        QListWidget* list = c.list;
         Select(list, "Ann Lee");
-        (form.get()->*c.revoke)->trigger();
+        c.revoke->trigger();
         dialogs->boxes.clear();
-        (form.get()->*c.revoke)->trigger();
+        c.revoke->trigger();
         EXPECT_EQ(dialogs->Texts(),
                   QStringList({"Please select the name of the student from the right list at "
                                "first!"}));
@@ -171,17 +179,17 @@ TEST_F(PermissionsTest, NothingIsSelectedAfterTheChosenStudentLeavesTheList) {
     }
     EXPECT_EQ(dialogs->confirmations.size(), 2u);
 
-    Select(form->ListBox_Push, "Tom Reed");
+    Select(form->Ui.PushPermissions->ListBox_Push, "Tom Reed");
     form->Session->Roster.Item(1).Status = 0;
     form->Permissions->DropOfflineFromPushList(form->Session->Roster.Item(1));
-    EXPECT_TRUE(form->ListBox_Push->selectedItems().isEmpty());
-    EXPECT_EQ(form->ListBox_Push->currentItem(), nullptr);
+    EXPECT_TRUE(form->Ui.PushPermissions->ListBox_Push->selectedItems().isEmpty());
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_Push->currentItem(), nullptr);
 }
 
 TEST_F(PermissionsTest, ClassWideSwitchesSendEveryChange) {
-    form->cbxOnlyTeacher->click();
-    form->cbxOnlyTeacher->click();
-    form->cbxDisablePrivate->click();
+    form->Ui.PushPermissions->cbxOnlyTeacher->click();
+    form->Ui.PushPermissions->cbxOnlyTeacher->click();
+    form->Ui.PushPermissions->cbxDisablePrivate->click();
     const QByteArray expected = Framed("14$$$-1") + Framed("14$$$0") + Framed("15$$$-1");
     EXPECT_EQ(SentSoFar(expected.size()), expected);
 }

@@ -69,38 +69,39 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 }
 
 TEST_F(CourseTest, PushSendsTheBoxesAsTheyStand) {
-    form->Edit_Main->clear();
-    form->BitBtn_CoursePush->click();
-    form->Edit_Main->setText(" http://school.example/unit3 ");
-    form->Edit_Video->setText("$$$");
-    form->BitBtn_CoursePush->click();
+    form->Ui.Course->Edit_Main->clear();
+    form->Ui.Course->BitBtn_CoursePush->click();
+    form->Ui.Course->Edit_Main->setText(" http://school.example/unit3 ");
+    form->Ui.Course->Edit_Video->setText("$$$");
+    form->Ui.Course->BitBtn_CoursePush->click();
     const QByteArray expected =
         Framed("1$$$$$$$$$$$$0") + Framed("1$$$ http://school.example/unit3 $$$$$$$$$$$$0");
     EXPECT_EQ(server.WaitForBytes(expected.size()), expected);
-    EXPECT_EQ(form->Edit_Main->text(), " http://school.example/unit3 ");
+    EXPECT_EQ(form->Ui.Course->Edit_Main->text(), " http://school.example/unit3 ");
     EXPECT_TRUE(shell->opened.empty());
 
-    form->BitBtn_CourseClear->click();
-    for (const QLineEdit* box : {form->Edit_Main, form->Edit_Audio, form->Edit_Video})
+    form->Ui.Course->BitBtn_CourseClear->click();
+    for (const QLineEdit* box :
+         {form->Ui.Course->Edit_Main, form->Ui.Course->Edit_Audio, form->Ui.Course->Edit_Video})
         EXPECT_TRUE(box->text().isEmpty());
 }
 
 TEST_F(CourseTest, PreviewOpensTheTrimmedTextOfItsOwnBox) {
-    form->Edit_Main->setText("  http://school.example/home \t");
-    form->Edit_Audio->setText("   ");
-    form->Edit_Video->setText("/media/lesson.mp4");
-    form->BitBtn1->click();
-    form->Preview_Audio->click(); // only blanks: nothing
-    form->Preview_Video->click();
-    form->Action_Preview->setData(QVariant());
-    form->Action_Preview->trigger(); // no button, no tag: nothing
+    form->Ui.Course->Edit_Main->setText("  http://school.example/home \t");
+    form->Ui.Course->Edit_Audio->setText("   ");
+    form->Ui.Course->Edit_Video->setText("/media/lesson.mp4");
+    form->Ui.Course->BitBtn1->click();
+    form->Ui.Course->Preview_Audio->click(); // only blanks: nothing
+    form->Ui.Course->Preview_Video->click();
+    form->Ui.Course->Action_Preview->setData(QVariant());
+    form->Ui.Course->Action_Preview->trigger(); // no button, no tag: nothing
     const std::vector<std::pair<QString, int>> expected = {{"http://school.example/home", 5},
                                                            {"/media/lesson.mp4", 5}};
     EXPECT_EQ(shell->opened, expected);
     // The teacher's own preview is never restricted, and never cut short.
     const QString longTarget = "http://school.example/" + QString(300, 'x');
-    form->Edit_Main->setText(longTarget);
-    form->BitBtn1->click();
+    form->Ui.Course->Edit_Main->setText(longTarget);
+    form->Ui.Course->BitBtn1->click();
     EXPECT_EQ(shell->opened.back().first, longTarget);
 }
 
@@ -111,7 +112,7 @@ TEST_F(CourseTest, InboundPushOpensAudioAndVideoAndNavigates) {
     const std::vector<std::pair<QString, int>> expected = {{"http://media.example/a.mp3", 6},
                                                            {"rtsp://media.example/v", 5}};
     EXPECT_EQ(shell->opened, expected);
-    EXPECT_EQ(form->URLs->currentText(), "http://school.example/p");
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), "http://school.example/p");
     EXPECT_EQ(form->Course->PushedVideo, "rtsp://media.example/v");
     EXPECT_EQ(form->PageControl_Main->currentWidget(), form->ts_Classroom);
 
@@ -119,7 +120,7 @@ TEST_F(CourseTest, InboundPushOpensAudioAndVideoAndNavigates) {
     Say("Tom$$$Reed$$$1$$$http://school.example/q$$$$$$"); // empty audio and video
     Say("Tom$$$Reed$$$1");                                 // no fields at all: an empty main page
     EXPECT_TRUE(shell->opened.empty());
-    EXPECT_EQ(form->URLs->currentText(), "");
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), "");
     EXPECT_EQ(form->Course->PushedMainPage, "");
 }
 
@@ -221,8 +222,8 @@ TEST_F(CourseTest, AnAddressWithoutASchemeIsAWebAddressUnlessSuchAFileExists) {
     }
 
     // Preview and push read them alike.
-    form->Edit_Main->setText("www.school.example/unit3.html");
-    form->BitBtn1->click();
+    form->Ui.Course->Edit_Main->setText("www.school.example/unit3.html");
+    form->Ui.Course->BitBtn1->click();
     Say("Tom$$$Reed$$$1$$$$$$www.media.example/a.mp3$$$media.example:8554/v.mp4");
     const std::vector<std::pair<QString, int>> opened = {
         {"http://www.school.example/unit3.html", 5},
@@ -247,7 +248,7 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
 
     StartSessionWith("[Course]\nLocalFolders=" + folder.path().toUtf8() + "\n");
     Say("Tom$$$Reed$$$1$$$" + http.toUtf8() + "$$$$$$");
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     ASSERT_EQ(view->title(), "Unit 3: Cells");
@@ -289,7 +290,7 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
                 continue;
             SCOPED_TRACE(c.page.toStdString());
             Say("Tom$$$Reed$$$1$$$" + c.page.toUtf8() + "$$$$$$");
-            EXPECT_EQ(form->URLs->currentText(), c.page);
+            EXPECT_EQ(form->Ui.Browser->URLs->currentText(), c.page);
             EXPECT_EQ(form->StatusText(2), "Blocked: " + c.page);
         }
         EXPECT_FALSE(titled.wait(500));
@@ -301,15 +302,15 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
             continue;
         SCOPED_TRACE(c.page.toStdString());
         Say("Tom$$$Reed$$$1$$$" + c.page.toUtf8() + "$$$$$$");
-        EXPECT_EQ(form->URLs->currentText(), c.page);
+        EXPECT_EQ(form->Ui.Browser->URLs->currentText(), c.page);
         EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
         ASSERT_TRUE(loaded.wait(30000));
         EXPECT_EQ(view->url(), c.shown);
     }
 
     // The address box and the bus's ClearUrl reach the browser through the same check.
-    form->URLs->setEditText("javascript:void(document.title='Script ran')");
-    form->NavigateToUrlBox();
+    form->Ui.Browser->URLs->setEditText("javascript:void(document.title='Script ran')");
+    form->Course->NavigateToUrlBox();
     EXPECT_EQ(form->StatusText(2), "Blocked: javascript:void(document.title='Script ran')");
     auto* bus = form->findChild<ClearUrlBusObject*>();
     ASSERT_NE(bus, nullptr);
@@ -323,12 +324,13 @@ TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     TinyHttpServer web("<html><head><title>Unit 3: Cells</title></head><body>Cells</body></html>");
     // The browser view is made when something first needs it; its place has the name from the
     // start. A push only leaves its address for the view to go to once it is made.
-    EXPECT_EQ(form->findChild<QWidget*>("WebBrowser1"), static_cast<QWidget*>(form->WebBrowser1));
-    EXPECT_FALSE(form->WebBrowser1->HasView());
+    EXPECT_EQ(form->findChild<QWidget*>("WebBrowser1"),
+              static_cast<QWidget*>(form->Ui.Browser->WebBrowser1));
+    EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
-    EXPECT_FALSE(form->WebBrowser1->HasView());
-    QWebEngineView* view = form->WebBrowser1->View();
+    EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.last().at(0).toBool());
@@ -339,20 +341,20 @@ TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     Say("Tom$$$Reed$$$1$$$$$$$$$");
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl("about:blank"));
-    EXPECT_EQ(form->WebBrowser1->View(), view);
+    EXPECT_EQ(form->Ui.Browser->WebBrowser1->View(), view);
 }
 
 TEST_F(CourseTest, TheBrowserViewIsMadeWhenItsPageFirstShows) {
     // Showing the window runs the login, cancelled here.
     dialogs->onDialog = [](QDialog&) { return int(QDialog::Rejected); };
     form->show();
-    EXPECT_FALSE(form->WebBrowser1->HasView());
+    EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
     form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
-    ASSERT_TRUE(form->WebBrowser1->HasView());
-    QWebEngineView* view = form->WebBrowser1->View();
+    ASSERT_TRUE(form->Ui.Browser->WebBrowser1->HasView());
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     EXPECT_EQ(view->accessibleName(), "Web Browser");
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(form->WebBrowser1->focusProxy(), view);
+    EXPECT_EQ(form->Ui.Browser->WebBrowser1->focusProxy(), view);
 }
 
 TEST_F(CourseTest, OnlyThePushPermissionPageRefreshesOnComingToTheFront) {
@@ -364,20 +366,20 @@ TEST_F(CourseTest, OnlyThePushPermissionPageRefreshesOnComingToTheFront) {
     for (QWidget* page : {form->ts_ChatingRoom, form->ts_Classroom, form->ts_WebBrowser,
                           form->ts_MeetingInfo, form->ts_Skype, form->ts_image})
         form->PageControl_Main->setCurrentWidget(page);
-    EXPECT_EQ(form->ListBox_online->count(), 0);
-    EXPECT_EQ(form->ListBox_img_online->count(), 0);
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_online->count(), 0);
+    EXPECT_EQ(form->Ui.ImagePermissions->ListBox_img_online->count(), 0);
     form->PageControl_Main->setCurrentWidget(form->ts_WhiteBoard);
-    EXPECT_EQ(form->ListBox_online->count(), 1);
-    EXPECT_EQ(form->ListBox_Push->count(), 1);
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_online->count(), 1);
+    EXPECT_EQ(form->Ui.PushPermissions->ListBox_Push->count(), 1);
 }
 
 TEST_F(CourseTest, PreviewTrimsTheTextAsTextAndKeepsEveryCharacter) {
     // Characters the classroom's set (windows-1252 here) cannot carry: Preview sends nothing to
     // the class, so they reach the shell as written.
-    form->Edit_Audio->setText(u" \t/media/Lekcja łacina.mp3 \x01"_s);
-    form->Edit_Video->setText(u"http://школа.example/урок 1.mp4 "_s);
-    form->Preview_Audio->click();
-    form->Preview_Video->click();
+    form->Ui.Course->Edit_Audio->setText(u" \t/media/Lekcja łacina.mp3 \x01"_s);
+    form->Ui.Course->Edit_Video->setText(u"http://школа.example/урок 1.mp4 "_s);
+    form->Ui.Course->Preview_Audio->click();
+    form->Ui.Course->Preview_Video->click();
     const std::vector<std::pair<QString, int>> expected = {
         {u"/media/Lekcja łacina.mp3"_s, 5}, {u"http://школа.example/урок 1.mp4"_s, 5}};
     EXPECT_EQ(shell->opened, expected);
@@ -396,7 +398,7 @@ TEST_F(CourseTest, BlankPushedAddressesAreNoAddresses) {
         EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
     }
     // The browser shows the empty page for them, as for an empty field.
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl("about:blank"));
@@ -438,9 +440,9 @@ TEST_F(CourseTest, PushesFromOthersStartFewPlayers) {
 
     // The teacher's own Preview is never held back.
     shell->opened.clear();
-    form->Edit_Audio->setText("http://media.example/mine.mp3");
+    form->Ui.Course->Edit_Audio->setText("http://media.example/mine.mp3");
     for (int n = 0; n < 5; ++n)
-        form->Preview_Audio->click();
+        form->Ui.Course->Preview_Audio->click();
     EXPECT_EQ(shell->opened.size(), 5u);
 }
 
@@ -496,15 +498,15 @@ TEST_F(CourseTest, PushedLocalFilesOpenOnlyInsideTheSchoolsFolders) {
     EXPECT_EQ(form->StatusText(EventPanel), "Blocked: /etc/passwd");
     Say("Tom$$$Reed$$$1$$$" + page.toUtf8() + "$$$$$$");
     EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl::fromLocalFile(page));
 
     // The teacher's own Preview opens any file, as before.
     shell->opened.clear();
-    form->Edit_Audio->setText(grades);
-    form->Preview_Audio->click();
+    form->Ui.Course->Edit_Audio->setText(grades);
+    form->Ui.Course->Preview_Audio->click();
     const std::vector<std::pair<QString, int>> previewed = {{grades, 5}};
     EXPECT_EQ(shell->opened, previewed);
 }
@@ -532,7 +534,7 @@ TEST_F(CourseTest, PushedPagesOpenNoScriptDialogs) {
 
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy titled(view, &QWebEngineView::titleChanged);
     while (!view->title().startsWith("done") && titled.wait(30000)) {
     }
@@ -567,19 +569,19 @@ class SessionStartTest : public FormTest {};
 TEST_F(SessionStartTest, TheNameServerDialogueLeavesTheBrowserToItsPage) {
     TinyHttpServer web("<html><head><title>Course home</title></head><body>Home</body></html>");
     const QString home = "http://127.0.0.1:" + QString::number(web.Port()) + "/index.html";
-    form->Edit_Main->setText(home);
+    form->Ui.Course->Edit_Main->setText(home);
     ScriptedServer nameServer;
     ConnectNameServer(nameServer);
     nameServer.SendFramed("2$$$127.0.0.1$$$5401$$$5402");
     Poll1();
     ASSERT_EQ(form->Session->CommPort, 5401);
     // The assignment only names the address; the browser engine starts with the page.
-    EXPECT_EQ(form->URLs->currentText(), home);
-    EXPECT_FALSE(form->WebBrowser1->HasView());
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), home);
+    EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
     EXPECT_EQ(web.Requests(), 0);
 
     form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl(home));

@@ -89,8 +89,9 @@ protected:
     }
 
     void Check(std::initializer_list<int> expressions) {
-        QCheckBox* const boxes[] = {form->chkBoxHappy, form->chkBoxSad, form->chkBoxWinking,
-                                    form->chkBoxCrying};
+        QCheckBox* const boxes[] = {
+            form->Ui.FaceImages->chkBoxHappy, form->Ui.FaceImages->chkBoxSad,
+            form->Ui.FaceImages->chkBoxWinking, form->Ui.FaceImages->chkBoxCrying};
         for (int n = 1; n <= 4; ++n)
             boxes[n - 1]->setChecked(std::find(expressions.begin(), expressions.end(), n) !=
                                      expressions.end());
@@ -122,7 +123,7 @@ protected:
         });
     }
 
-    void DownloadAll() { form->BitBtnDownloadAll->click(); }
+    void DownloadAll() { form->Ui.FaceImages->BitBtnDownloadAll->click(); }
 
     ScriptedServer comm;
     ScriptedServer image;
@@ -130,7 +131,8 @@ protected:
 };
 
 TEST_F(FaceImagesPageTest, BrowseFillsTheRowsEditFromTheImageDialog) {
-    QPushButton* const buttons[] = {form->BitBtn9, form->BitBtn10, form->BitBtn11, form->BitBtn12};
+    QPushButton* const buttons[] = {form->Ui.FaceImages->BitBtn9, form->Ui.FaceImages->BitBtn10,
+                                    form->Ui.FaceImages->BitBtn11, form->Ui.FaceImages->BitBtn12};
     for (int n = 1; n <= 4; ++n) {
         const QString chosen = "/home/ann/face" + QString::number(n) + ".JPG";
         dialogs->openAnswers = {chosen};
@@ -141,8 +143,8 @@ TEST_F(FaceImagesPageTest, BrowseFillsTheRowsEditFromTheImageDialog) {
     }
     EXPECT_EQ(dialogs->openRequests.size(), 8u);
     EXPECT_EQ(dialogs->openRequests.front(), "JPEG Files|*.jpg|24 bits Bitmap Files|*.bmp|jpg");
-    EXPECT_EQ(form->edtHappy->text(), "/home/ann/face1.JPG");
-    EXPECT_FALSE(form->chkBoxHappy->isChecked());
+    EXPECT_EQ(form->Ui.FaceImages->edtHappy->text(), "/home/ann/face1.JPG");
+    EXPECT_FALSE(form->Ui.FaceImages->chkBoxHappy->isChecked());
 }
 
 TEST_F(FaceImagesPageTest, UploadSendsTheCountThenOneRecordPerCheckedExpression) {
@@ -150,14 +152,14 @@ TEST_F(FaceImagesPageTest, UploadSendsTheCountThenOneRecordPerCheckedExpression)
         std::initializer_list<int> checked;
         QByteArray line;
     };
-    form->edtHappy->setText(Source("wide.jpg", {100, 50}, Qt::darkGreen));
-    form->edtSad->setText(Source("sad.jpg", {640, 480}, Qt::blue));
-    form->edtCrying->setText(Source("small.Bmp", {20, 30}, Qt::magenta, "BMP"));
+    form->Ui.FaceImages->edtHappy->setText(Source("wide.jpg", {100, 50}, Qt::darkGreen));
+    form->Ui.FaceImages->edtSad->setText(Source("sad.jpg", {640, 480}, Qt::blue));
+    form->Ui.FaceImages->edtCrying->setText(Source("small.Bmp", {20, 30}, Qt::magenta, "BMP"));
     const Case cases[] = {{{2}, "\xC2\xC3\xC4$$$16$$$1\r\n"}, {{1, 4}, Framed("16$$$2")}};
     for (const Case& c : cases) {
         Check(c.checked);
         dialogs->boxes.clear();
-        form->BitBtnUpload->click();
+        form->Ui.FaceImages->BitBtnUpload->click();
         QByteArray expected = c.line;
         for (const int n : c.checked) {
             const QByteArray large = ReadFile(Store("AnnLee" + QString::number(n) + "L.jpg"));
@@ -197,10 +199,10 @@ TEST_F(FaceImagesPageTest, UploadStopsOnInvalidChoicesWithoutSendingAnything) {
     };
     for (const Case& c : cases) {
         Check(c.checked);
-        form->edtHappy->setText(c.happy);
-        form->edtSad->setText(c.sad);
+        form->Ui.FaceImages->edtHappy->setText(c.happy);
+        form->Ui.FaceImages->edtSad->setText(c.sad);
         dialogs->boxes.clear();
-        form->BitBtnUpload->click();
+        form->Ui.FaceImages->BitBtnUpload->click();
         if (c.box.isEmpty()) {
             EXPECT_TRUE(dialogs->boxes.empty());
         } else {
@@ -216,10 +218,10 @@ TEST_F(FaceImagesPageTest, UploadStopsOnInvalidChoicesWithoutSendingAnything) {
 TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords) {
     // A folder in the way makes committing the sad pair's large picture fail.
     ASSERT_TRUE(QDir().mkdir(Store("AnnLee2L.jpg")));
-    form->edtHappy->setText(Source("happy.jpg", {64, 64}, Qt::yellow));
-    form->edtSad->setText(Source("sad.jpg", {64, 64}, Qt::blue));
+    form->Ui.FaceImages->edtHappy->setText(Source("happy.jpg", {64, 64}, Qt::yellow));
+    form->Ui.FaceImages->edtSad->setText(Source("sad.jpg", {64, 64}, Qt::blue));
     Check({1, 2});
-    form->BitBtnUpload->click();
+    form->Ui.FaceImages->BitBtnUpload->click();
     const QByteArray happy = ReadFile(Store("AnnLee1L.jpg"));
     const QByteArray expected = Framed("16$$$1") + UploadRecord(1, happy);
     EXPECT_EQ(NewCommBytes(expected.size()), expected);
@@ -232,7 +234,7 @@ TEST_F(FaceImagesPageTest, UploadLeavesAMissingCommittedFileOutOfCountAndRecords
     // With nothing left to send, nothing is sent and no success is claimed.
     dialogs->boxes.clear();
     Check({2});
-    form->BitBtnUpload->click();
+    form->Ui.FaceImages->BitBtnUpload->click();
     EXPECT_EQ(dialogs->Texts(), QStringList({"file not found: " + Store("AnnLee2L.jpg")}));
     ExpectNothingMoreOnComm();
 }
@@ -245,27 +247,28 @@ TEST_F(FaceImagesPageTest, DeleteAsksThenRemovesBothSizesAndTellsTheServer) {
     const QStringList all = StoreNames();
 
     Check({});
-    form->BitBtnDelete->click();
+    form->Ui.FaceImages->BitBtnDelete->click();
     EXPECT_EQ(dialogs->Texts(), QStringList({"At least one emotion should be checked"}));
     EXPECT_TRUE(dialogs->confirmations.empty());
 
     dialogs->boxes.clear();
     Check({2});
     dialogs->confirmAnswers = {false};
-    form->BitBtnDelete->click();
+    form->Ui.FaceImages->BitBtnDelete->click();
     EXPECT_EQ(dialogs->confirmations,
               std::vector<QString>({"Confirm|Do you want to delete your selected face images?"}));
     EXPECT_TRUE(dialogs->boxes.empty());
     EXPECT_EQ(StoreNames(), all);
     ExpectNothingMoreOnComm();
 
-    form->BitBtnDelete->click();
+    form->Ui.FaceImages->BitBtnDelete->click();
     EXPECT_EQ(NewCommBytes(Framed("17$$$1$$$2").size()), Framed("17$$$1$$$2"));
     EXPECT_EQ(dialogs->Texts(), QStringList({"Selected face images have been deleted."}));
     EXPECT_EQ(dialogs->boxes[0].caption, "Information");
 
     Check({1, 2, 3});
-    form->BitBtnDelete->click(); // sad is gone already: nothing to do there, no complaint
+    form->Ui.FaceImages->BitBtnDelete
+        ->click(); // sad is gone already: nothing to do there, no complaint
     EXPECT_EQ(NewCommBytes(Framed("17$$$3$$$1$$$2$$$3").size()), Framed("17$$$3$$$1$$$2$$$3"));
     EXPECT_EQ(StoreNames(), QStringList({"AnnLee4L.jpg", "AnnLee4S.jpg", "TomReed2L.jpg"}));
 }
@@ -534,10 +537,10 @@ TEST_F(BrokenSyncTest, ASilentServerTimesOutAndTheStoreIsRestored) {
 // success (everything was handed over before the reset came) or the failed write, and the next
 // poll finds the link lost.
 TEST_F(FaceImagesPageTest, ServerGoneAfterAnyByteOfAnUploadOrADelete) {
-    form->edtHappy->setText(Source("happy.jpg", {80, 80}, Qt::red));
-    form->edtSad->setText(Source("sad.bmp", {40, 40}, Qt::blue, "BMP"));
+    form->Ui.FaceImages->edtHappy->setText(Source("happy.jpg", {80, 80}, Qt::red));
+    form->Ui.FaceImages->edtSad->setText(Source("sad.bmp", {40, 40}, Qt::blue, "BMP"));
     Check({1, 2});
-    form->BitBtnUpload->click();
+    form->Ui.FaceImages->BitBtnUpload->click();
     QByteArray upload = Framed("16$$$2");
     for (const int n : {1, 2})
         upload += UploadRecord(n, ReadFile(Store("AnnLee" + QString::number(n) + "L.jpg")));
@@ -557,9 +560,9 @@ TEST_F(FaceImagesPageTest, ServerGoneAfterAnyByteOfAnUploadOrADelete) {
             const qsizetype before = comm.Received().size();
             comm.ResetAfterReceiving(before + cut);
             if (exchange == &upload)
-                form->BitBtnUpload->click();
+                form->Ui.FaceImages->BitBtnUpload->click();
             else
-                form->BitBtnDelete->click();
+                form->Ui.FaceImages->BitBtnDelete->click();
             ASSERT_TRUE(comm.ClientClosed()) << cut;
             EXPECT_EQ(comm.Received().mid(before), exchange->left(cut)) << cut;
             ASSERT_EQ(dialogs->boxes.size(), 1u) << cut;

@@ -12,13 +12,15 @@
 #include "ControllerFixture.h"
 #include "FuzzSupport.h"
 #include "chat/ChatController.h"
-#include "chat/ChatControls.h"
+#include "chat/ChatPanel.h"
+#include "classroom/ClassroomPage.h"
 #include "classroom/SeatMapController.h"
-#include "classroom/SeatMapControls.h"
 #include "common/Codec.h"
 #include "common/LinkReader.h"
+#include "course/BrowserPage.h"
 #include "course/CourseController.h"
-#include "course/CourseControls.h"
+#include "course/CoursePanel.h"
+#include "course/MeetingPage.h"
 #include "faceimages/FaceStore.h"
 #include "session/ClassSession.h"
 #include "session/Config.h"
@@ -44,25 +46,16 @@ public:
 // session and told of it as the window tells them.
 struct LinkedFeatures {
     LinkedFeatures(TestFormPort& form, ClassSession& session) {
-        chatUi.Action_ClearMsg = form.NewAction("Action_ClearMsg", "Clear");
-        chatUi.Action_SendMsg = form.NewAction("Action_SendMsg", "Send (Ctrl+X)");
-        chatUi.Action_Record = form.NewAction("Action_Record", "Save");
-        courseUi.Action_Push = form.NewAction("Action_Push", "Push");
-        courseUi.Action_Preview = form.NewAction("Action_Preview", "Preview");
-        courseUi.Action_Clear = form.NewAction("Action_Clear", "Clear");
-        courseUi.Action_MeetingInfoSend = form.NewAction("Action_MeetingInfoSend", "Send");
-        courseUi.Action_MeetingInfoClear = form.NewAction("Action_MeetingInfoClear", "Clear");
+        // The window owns the panels and offers their actions.
         QWidget& window = *form.Window();
-        // The face lists are the window's, made before it builds the pages.
-        seatUi.ImageList = CreateFaceImageList(FaceSize::Small, &window);
-        seatUi.ImageList_Large = CreateFaceImageList(FaceSize::Large, &window);
-        BuildInstantMessageGroup(chatUi)->setParent(&window);
-        BuildCourseGroup(courseUi)->setParent(&window);
-        BuildClassroom(seatUi, new QWidget(&window));
-        BuildWebBrowser(courseUi, new QWidget(&window));
-        BuildMeetingInfo(courseUi, new QWidget(&window));
+        for (QWidget* panel :
+             std::initializer_list<QWidget*>{&chatUi, &courseUi, &browserUi, &meetingUi, &seatUi})
+            panel->setParent(&window);
+        for (const QList<QAction*>& actions :
+             {chatUi.WindowActions(), courseUi.WindowActions(), meetingUi.WindowActions()})
+            window.addActions(actions);
         chat = std::make_unique<ChatController>(chatUi, session, form);
-        course = std::make_unique<CourseController>(courseUi, session, form);
+        course = std::make_unique<CourseController>(courseUi, browserUi, meetingUi, session, form);
         seatMap = std::make_unique<SeatMapController>(seatUi, session, form);
         chat->Register(session);
         course->Register(session);
@@ -73,9 +66,11 @@ struct LinkedFeatures {
                          &SeatMapController::StopFlashes);
     }
 
-    ChatControls chatUi;
-    CourseControls courseUi;
-    SeatMapControls seatUi;
+    ChatPanel& chatUi = *new ChatPanel;
+    CoursePanel& courseUi = *new CoursePanel;
+    BrowserPage& browserUi = *new BrowserPage;
+    MeetingPage& meetingUi = *new MeetingPage;
+    ClassroomPage& seatUi = *new ClassroomPage;
     std::unique_ptr<ChatController> chat;
     std::unique_ptr<CourseController> course;
     std::unique_ptr<SeatMapController> seatMap;

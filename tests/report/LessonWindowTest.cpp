@@ -61,18 +61,19 @@ protected:
         Say(body);
     }
     // The counts as the strip shows them (a screen reader is told them at its own pace).
-    QString Tally() const { return form->Panel_Tally->Summary(); }
+    QString Tally() const { return form->Ui.Tally->Summary(); }
 
     void DrawAndSend(QPoint from, QPoint to) {
         for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, from},
                                 {QEvent::MouseMove, to},
                                 {QEvent::MouseButtonRelease, to}}) {
-            QMouseEvent event(
-                type, QPointF(at), form->Image->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(form->Image, &event);
+            QMouseEvent event(type, QPointF(at),
+                              form->Ui.Whiteboard->Image->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(form->Ui.Whiteboard->Image, &event);
         }
-        form->Action_SendDrawing->trigger();
+        form->Ui.Whiteboard->Action_SendDrawing->trigger();
     }
 
     // Waits with the event loop running; false when the signal did not come in time.
@@ -111,36 +112,36 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
     At("09:03:02", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$2");
     EXPECT_EQ(Tally(),
               "Happy 0, Sad 1, Winking 0, Crying 0, Yes 0, No 0, Sleeping 1; 2 of 3 online");
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     At("09:05:00", "Tom$$$Reed$$$4$$$0$$$5");
     EXPECT_TRUE(Tally().endsWith("; Poll: Yes 1, No 0, no answer 1")) << Tally().toStdString();
     At("09:05:30", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$6");
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 1, No 1, no answer 0");
     EXPECT_EQ(Tally(),
               "Happy 0, Sad 0, Winking 0, Crying 0, Yes 1, No 1, Sleeping 0; 2 of 3 online");
 
     // The second poll: Bo leaves without answering again.
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     At("09:10:00", "<b>Bo</b>$$$O'Neil$$$4$$$0$$$0");
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 0, No 0, no answer 1");
 
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 12));
     DrawAndSend({10, 10}, {60, 40});
     DrawAndSend({20, 50}, {90, 90});
-    form->Edit_Main->setText("http://school.example/unit3.html");
-    form->Action_Push->trigger();
+    form->Ui.Course->Edit_Main->setText("http://school.example/unit3.html");
+    form->Ui.Course->Action_Push->trigger();
     At("09:14:00", "Tom$$$Reed$$$1$$$javascript:alert(1)$$$$$$");
 
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 20));
     // The window is never shown here, so its shortcuts cannot fire: the action is what Ctrl+R
     // triggers.
-    EXPECT_EQ(form->Action_LessonReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    form->Action_LessonReport->trigger();
+    EXPECT_EQ(form->Ui.Report->Action_LessonReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    form->Ui.Report->Action_LessonReport->trigger();
     ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
-    EXPECT_TRUE(form->Panel_ReportBar->isVisibleTo(form->ts_WebBrowser));
-    QWebEngineView* view = form->WebBrowser1->View();
+    EXPECT_TRUE(form->Ui.Report->isVisibleTo(form->ts_WebBrowser));
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
         ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
     }
@@ -186,7 +187,7 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
     if (!pdftotext.isEmpty()) {
         const QString pdf = folder.filePath("lesson.pdf");
         dialogs->saveFileNames.push_back(pdf);
-        form->Action_SaveReportPdf->trigger();
+        form->Ui.Report->Action_SaveReportPdf->trigger();
         // The file appears whole, renamed into place once written.
         ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
         QProcess convert;
@@ -217,7 +218,7 @@ TEST_F(LessonWindowTest, ANormalEndKeepsTheReportUnlessTheSettingSaysNot) {
 
 TEST_F(LessonWindowTest, APollCountsOnlyTheFaceAStudentReported) {
     At("09:01:00", "Tom$$$Reed$$$4$$$0$$$5");
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     // Values no face has leave Tom showing Yes, but he has not answered the poll with them.
     for (const QByteArray status : {"8", "12", "-1", "255"}) {
         SCOPED_TRACE(status.constData());
@@ -226,7 +227,7 @@ TEST_F(LessonWindowTest, APollCountsOnlyTheFaceAStudentReported) {
         EXPECT_EQ(form->Tally->Poll.Result().Text(), "Poll: Yes 0, No 0, no answer 1");
     }
     At("09:03:00", "Tom$$$Reed$$$4$$$0$$$6");
-    form->Button_QuickPoll->click();
+    form->Ui.Tally->Button_QuickPoll->click();
     EXPECT_EQ(form->StatusText(EventPanel), "Poll: Yes 0, No 1, no answer 0");
 }
 
@@ -239,7 +240,7 @@ TEST_F(LessonWindowTest, TheReportDuringTheLessonRunsToThePresent) {
     // The server hands the teacher's own message back like anyone's.
     At("09:30:10", "Ann$$$Lee$$$2$$$128$$$0$$$thanks");
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 31));
-    form->Action_LessonReport->trigger();
+    form->Ui.Report->Action_LessonReport->trigger();
     const QString html = QString::fromUtf8(form->LessonReport->ShownReport);
     EXPECT_TRUE(html.contains("<tr><td>Tom</td><td>Reed</td><td>yes</td><td>2026-12-14T09:01:00"
                               "</td><td>2026-12-14T09:31:00</td><td>30.0</td></tr>"))
@@ -249,7 +250,7 @@ TEST_F(LessonWindowTest, TheReportDuringTheLessonRunsToThePresent) {
     // The teacher's own messages are the teacher's, not a stranger's.
     EXPECT_TRUE(html.contains("Ann Lee (teacher)"));
     EXPECT_FALSE(html.contains("not on the class list"));
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
         ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
     }
@@ -264,8 +265,8 @@ TEST_F(LessonWindowTest, SavedReportsFollowTheUmask) {
     const QString pdf = folder.filePath("lesson.pdf");
     const QString page = folder.filePath("lesson.html");
     dialogs->saveFileNames = {pdf, page};
-    form->Action_SaveReportPdf->trigger();
-    form->Action_SaveReportPage->trigger();
+    form->Ui.Report->Action_SaveReportPdf->trigger();
+    form->Ui.Report->Action_SaveReportPage->trigger();
     // The PDF is printed in the background and appears whole once written.
     ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 45));

@@ -79,7 +79,7 @@ TEST_F(CommunicationLinkTest, AfterAFailedAuthenticationNothingIsHandledEvenInsi
     Say("Server$$$Admin$$$10$$$Authentication Failed!");
     EXPECT_EQ(dialogs->Texts(), QStringList({"Authentication Failed!"}));
     EXPECT_EQ(ender->calls, 1);
-    EXPECT_FALSE(form->Memo_msg->toPlainText().contains("hello"));
+    EXPECT_FALSE(form->Ui.Chat->Memo_msg->toPlainText().contains("hello"));
     EXPECT_FALSE(form->Session->Timer2->isActive());
 }
 
@@ -113,19 +113,20 @@ TEST_F(CommunicationLinkTest, EveryLineThatMayOpenABoxWaitsWhileABusyDialogShows
         server.Send(Framed(c.line) + Framed("Mary$$$Reed$$$2$$$0$$$0$$$after"));
         Poll2();
         EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->Texts().join('|').toStdString();
-        const int shownBefore = form->Memo_msg->toPlainText().count("after");
+        const int shownBefore = form->Ui.Chat->Memo_msg->toPlainText().count("after");
         form->Session->TCPClient_imgServer.Waiting = nullptr;
         dialogs->onBox = [&](const ShownBox&) {
             // The line behind waits for the box's line to have been handled.
-            EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore);
+            EXPECT_EQ(form->Ui.Chat->Memo_msg->toPlainText().count("after"), shownBefore);
         };
         Poll2();
         // A slow machine may hand the line behind over in a slice of its own.
-        for (int i = 0; i < 100 && form->Memo_msg->toPlainText().count("after") == shownBefore; ++i)
+        for (int i = 0;
+             i < 100 && form->Ui.Chat->Memo_msg->toPlainText().count("after") == shownBefore; ++i)
             form->Guarded([this] { form->Session->Timer2Timer(); });
         dialogs->onBox = nullptr;
         EXPECT_EQ(dialogs->boxes.size(), 1u);
-        EXPECT_EQ(form->Memo_msg->toPlainText().count("after"), shownBefore + 1);
+        EXPECT_EQ(form->Ui.Chat->Memo_msg->toPlainText().count("after"), shownBefore + 1);
     }
 }
 
@@ -281,14 +282,14 @@ TEST_F(CommunicationLinkTest, HugeAndBinaryLinesDoNotHurt) {
 }
 
 TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
-    form->URLs->setEditText("http://example.org/lesson");
-    form->ClearUrlMessage();
-    EXPECT_EQ(form->URLs->currentText(), "");
+    form->Ui.Browser->URLs->setEditText("http://example.org/lesson");
+    form->Course->ClearUrlMessage();
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), "");
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         GTEST_SKIP() << "no session bus";
-    form->URLs->setEditText("http://example.org/again");
+    form->Ui.Browser->URLs->setEditText("http://example.org/again");
     QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "peer");
     // Other test programs on the same bus may hold the well-known name: call this one directly.
     const QDBusMessage call = QDBusMessage::createMethodCall(bus.baseService(), ClearUrlBusPath,
@@ -296,9 +297,9 @@ TEST_F(CommunicationLinkTest, ClearUrlMessageOverTheSessionBus) {
     peer.asyncCall(call);
     QElapsedTimer watch;
     watch.start();
-    while (!form->URLs->currentText().isEmpty() && watch.elapsed() < 5000)
+    while (!form->Ui.Browser->URLs->currentText().isEmpty() && watch.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(form->URLs->currentText(), "");
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), "");
     QDBusConnection::disconnectFromBus("peer");
 }
 

@@ -180,7 +180,7 @@ protected:
     }
 
     bool TranscriptShows(const QString& text) const {
-        return form->Memo_msg->toPlainText().contains(text);
+        return form->Ui.Chat->Memo_msg->toPlainText().contains(text);
     }
 
     ScriptedServer server;

@@ -84,22 +84,22 @@ TEST_F(LivelyClassTest, WhatTheTeacherAnswersTakesEffectAtOnceAndInOrder) {
     Say("Pupil1$$$Reed$$$2$$$0$$$0$$$Good morning");
     const QString path = folder.filePath("lesson.rtf");
     dialogs->saveFileNames = {path};
-    form->Action_Record->trigger();
+    form->Ui.Chat->Action_Record->trigger();
     EXPECT_TRUE(QFile::exists(path));
 
     // A revoke confirmed with Yes goes out at once.
-    form->ListBox_Push->addItem("Pupil2 Reed");
-    form->ListBox_Push->setCurrentRow(0);
-    form->Action_Revoke->trigger();
+    form->Ui.PushPermissions->ListBox_Push->addItem("Pupil2 Reed");
+    form->Ui.PushPermissions->ListBox_Push->setCurrentRow(0);
+    form->Ui.PushPermissions->Action_Revoke->trigger();
     const QByteArray revoke = Framed("5$$$Pupil2$$$Reed$$$0");
     EXPECT_TRUE(server.WaitFor([&](const QByteArray& got) { return got.contains(revoke); }));
 
     // Board text typed into the input box is on the board before the drawing is sent.
-    form->SpeedButton6->click();
+    form->Ui.Whiteboard->SpeedButton6->click();
     dialogs->inputAnswers = {QStringLiteral("x = 2")};
-    form->ImageMouseDown(Qt::LeftButton, {}, 40, 50);
-    form->ImageMouseUp(Qt::LeftButton, {}, 40, 50);
-    form->Action_SendDrawing->trigger();
+    form->Whiteboard->ImageMouseDown(Qt::LeftButton, {}, 40, 50);
+    form->Whiteboard->ImageMouseUp(Qt::LeftButton, {}, 40, 50);
+    form->Ui.Whiteboard->Action_SendDrawing->trigger();
     const QByteArray drawing = Framed("3$$$4$$$40$$$50$$$x = 2");
     EXPECT_TRUE(server.WaitFor([&](const QByteArray& got) { return got.contains(drawing); }));
     talk.stop();
@@ -131,7 +131,7 @@ TEST_F(LivelyClassTest, ClosingWhileSeatsBlinkEndsAllActivity) {
     server.SendFramed("Pupil1$$$Reed$$$2$$$0$$$0$$$Too late");
     WaitWithEvents(100);
     form->Guarded([this] { form->Session->Timer2Timer(); });
-    EXPECT_TRUE(form->Memo_msg->toPlainText().isEmpty());
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->toPlainText().isEmpty());
 }
 
 TEST_F(LivelyClassTest, ABurstIsHandledInSlicesInArrivalOrder) {
@@ -152,11 +152,11 @@ TEST_F(LivelyClassTest, ABurstIsHandledInSlicesInArrivalOrder) {
     turn.start(0);
     server.SendInBackground(burst);
     const QString last = QStringLiteral("line %1").arg(Lines - 1);
-    ASSERT_TRUE(RunUntil([&] { return form->Memo_msg->toPlainText().endsWith(last); }));
+    ASSERT_TRUE(RunUntil([&] { return form->Ui.Chat->Memo_msg->toPlainText().endsWith(last); }));
     turn.stop();
 
     EXPECT_GT(turns, Lines / 20); // the window's own events ran between slices
-    const QStringList shown = form->Memo_msg->toPlainText().split('\n');
+    const QStringList shown = form->Ui.Chat->Memo_msg->toPlainText().split('\n');
     QStringList texts;
     for (const QString& line : shown)
         if (line.startsWith("line "))
@@ -183,7 +183,7 @@ TEST_F(LivelyClassTest, AFloodOfNoticesNeverOpensMoreThanEightBoxes) {
         // The teacher reads each box for a moment; the next lines come in meanwhile.
         WaitWithEvents(2);
         if (open == ClassSession::MaxInboundBoxes &&
-            form->Memo_msg->toPlainText().contains("meanwhile"))
+            form->Ui.Chat->Memo_msg->toPlainText().contains("meanwhile"))
             chatWhileFull = true;
         --open;
     };

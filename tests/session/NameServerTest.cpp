@@ -62,7 +62,7 @@ TEST_F(NameServerTest, WholeDialogueRepliesByteForByte) {
 
     Say("5$$$ann.lee.teacher");
     EXPECT_EQ(form->Session->SkypeName, "ann.lee.teacher");
-    EXPECT_EQ(form->memo_message->toPlainText(),
+    EXPECT_EQ(form->Ui.Messenger->memo_message->toPlainText(),
               "Please sign in Skype using name : ann.lee.teacher");
 
     // The image server has no pictures to hand out for the synchronisation that follows.
@@ -185,7 +185,7 @@ TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
 // The teacher who closes the window while the fatal notice's box is still open is asked about
 // the transcript as at any close; once the program has ended itself, nothing is asked.
 TEST_F(NameServerTest, ClosingTheWindowUnderAFatalNoticeStillOffersTheTranscript) {
-    form->Memo_msg->setPlainText("[Tom Reed]\nMy question");
+    form->Ui.Chat->Memo_msg->setPlainText("[Tom Reed]\nMy question");
     dialogs->yesNoCancelAnswers = {BoxAnswer::No};
     bool once = false;
     dialogs->whileOpen = [&] {

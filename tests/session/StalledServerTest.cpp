@@ -152,9 +152,9 @@ TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReads
     const QByteArray first = ChatMessageBody(EveryoneTarget, 0, false, text);
     form->Session->SendToServer(first); // returns although the server takes almost none of it
     EXPECT_GT(form->Session->TCPClient_VCServer.PendingOutput(), 0);
-    form->Memo_SendMsg->setPlainText(QStringLiteral("after"));
-    form->Action_SendMsgExecute();
-    EXPECT_TRUE(form->Memo_SendMsg->toPlainText().isEmpty());
+    form->Ui.Chat->Memo_SendMsg->setPlainText(QStringLiteral("after"));
+    form->Chat->Action_SendMsgExecute();
+    EXPECT_TRUE(form->Ui.Chat->Memo_SendMsg->toPlainText().isEmpty());
 
     int ticks = 0;
     QTimer timer;
@@ -166,7 +166,7 @@ TEST_F(StalledServerTest, AWriteToAServerThatStopsReadingGoesOutWholeOnceItReads
     server.reading = true;
     const QByteArray expected =
         Framed(first) +
-        Framed(ChatMessageBody(TextToWire(form->ComboBox_Online->currentText()),
+        Framed(ChatMessageBody(TextToWire(form->Ui.Chat->ComboBox_Online->currentText()),
                                form->Chat->SelectedChatColor(), false, QByteArrayLiteral("after")));
     EXPECT_TRUE(RunEventsUntil([&] { return server.Received().size() >= expected.size(); }));
     EXPECT_TRUE(server.Received() == expected); // every byte, in order, nothing twice
@@ -267,7 +267,7 @@ TEST_F(StalledServerTest, AStalledSynchronisationEndsByCancelOrSilenceAndRestore
                     dialog->findChild<QPushButton*>("BusyCancel")->click();
             }
         });
-        form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+        form->Guarded([this] { form->FaceImages->BitBtnDownloadAllClick(); });
         driver.stop();
         driver.disconnect();
 
@@ -291,7 +291,7 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
     ConnectCommServer(comm);
     form->Session->TCPClient_imgServer.Host = "127.0.0.1";
     form->Session->TCPClient_imgServer.Port = images.Port();
-    const QImage icon = form->ImageList->Image(1);
+    const QImage icon = form->Ui.Classroom->ImageList->Image(1);
     const auto teacherFromStore = [this, icon] {
         return form->SeatMap->LoadFaceBitmap("Ann", "Lee", 's', 1, 1) != icon;
     };
@@ -312,7 +312,7 @@ TEST_F(StalledServerTest, TheMapDrawsIconsWhileTheStoreIsReplacedAndThePicturesA
             images.SendInBackground(entry("BobRay1L.jpg", Qt::darkBlue));
         }
     });
-    form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+    form->Guarded([this] { form->FaceImages->BitBtnDownloadAllClick(); });
     driver.stop();
     ASSERT_TRUE(fromStoreMeanwhile.has_value());
     EXPECT_FALSE(*fromStoreMeanwhile); // the icon while the synchronisation runs
@@ -334,8 +334,8 @@ TEST_F(StalledServerTest, WhileTheStoreIsSetAsideNothingMayWriteIntoIt) {
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.write("the picture before");
     picture.close();
-    form->chkBoxHappy->setChecked(true);
-    form->edtHappy->setText(picture.fileName());
+    form->Ui.FaceImages->chkBoxHappy->setChecked(true);
+    form->Ui.FaceImages->edtHappy->setText(picture.fileName());
 
     // In the synchronisation's first moments, before its dialog shows: a status report, and the
     // teacher's Upload, Delete and a second Download All.
@@ -346,14 +346,15 @@ TEST_F(StalledServerTest, WhileTheStoreIsSetAsideNothingMayWriteIntoIt) {
             comm.SendFramed("Tom$$$Reed$$$4$$$0$$$3");
         if (step == 3) {
             for (QPushButton* button :
-                 {form->BitBtnUpload, form->BitBtnDelete, form->BitBtnDownloadAll})
+                 {form->Ui.FaceImages->BitBtnUpload, form->Ui.FaceImages->BitBtnDelete,
+                  form->Ui.FaceImages->BitBtnDownloadAll})
                 button->click();
             refused = dialogs->Texts();
         }
         if (QDialog* dialog = BusyDialog(); dialog && step > 3)
             dialog->findChild<QPushButton*>("BusyCancel")->click();
     });
-    form->Guarded([this] { form->BitBtnDownloadAllClick(); });
+    form->Guarded([this] { form->FaceImages->BitBtnDownloadAllClick(); });
     driver.stop();
 
     EXPECT_EQ(form->Session->Roster.Item(0).Status, 3); // the report was handled meanwhile
@@ -378,9 +379,9 @@ TEST_F(StalledServerTest, AnOverLongLineIsDroppedWithinBoundedMemoryAndTheNextLi
     EXPECT_EQ(form->StatusText(2), "Dropped an over-long message from the server.");
     EXPECT_LE(largest, limit + 64 * 1024); // one receive beyond the limit at most
     comm.SendFramed("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
-    for (int i = 0; i < 200 && form->Memo_msg->toPlainText().isEmpty(); ++i)
+    for (int i = 0; i < 200 && form->Ui.Chat->Memo_msg->toPlainText().isEmpty(); ++i)
         Poll2();
-    EXPECT_TRUE(form->Memo_msg->toPlainText().contains("Hello"));
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->toPlainText().contains("Hello"));
     EXPECT_EQ(form->StatusText(2), "Last msg by: Tom Reed");
     EXPECT_TRUE(dialogs->boxes.empty());
 }

@@ -79,7 +79,7 @@ TEST_F(StartUpTest, ShowingTheWindowLogsInAndConnectsToTheConfiguredNameServer) 
     EXPECT_TRUE(nameServer.WaitForClient());
     EXPECT_TRUE(form->Session->TCPClient_NameServer.Connected());
     EXPECT_EQ(form->Session->LoginPassword, "8417");
-    EXPECT_EQ(form->dtsDate->date(), QDate::currentDate());
+    EXPECT_EQ(form->Ui.Meeting->dtsDate->date(), QDate::currentDate());
     EXPECT_EQ(ender->calls, 0);
     EXPECT_TRUE(dialogs->boxes.empty());
 }

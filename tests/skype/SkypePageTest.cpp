@@ -59,14 +59,16 @@ protected:
         return messengerLog;
     }
 
-    QStringList Board() const { return form->memo_message->toPlainText().split('\n'); }
+    QStringList Board() const {
+        return form->Ui.Messenger->memo_message->toPlainText().split('\n');
+    }
     qsizetype BoardCount(const QString& line) const { return Board().count(line); }
 
     // Waits until the stand-in has attached the window.
     void WaitForAttach() {
         ASSERT_TRUE(WaitUntil([&] {
-            return form->SkypeControl1->Attached() &&
-                   form->SkypeControl1->SkypeWindow() == messengerHandle;
+            return form->Ui.Messenger->SkypeControl1->Attached() &&
+                   form->Ui.Messenger->SkypeControl1->SkypeWindow() == messengerHandle;
         }));
     }
 
@@ -77,13 +79,13 @@ protected:
 };
 
 TEST_F(SkypePageTest, SignInLineThenTwoChecksGetTwoAnswers) {
-    EXPECT_EQ(form->SkypeControl1->IdentName, "Tamrel App.");
-    EXPECT_TRUE(form->SkypeControl1->AutoReAttach);
-    EXPECT_TRUE(form->Action_CheckStatus->isEnabled());
+    EXPECT_EQ(form->Ui.Messenger->SkypeControl1->IdentName, "Tamrel App.");
+    EXPECT_TRUE(form->Ui.Messenger->SkypeControl1->AutoReAttach);
+    EXPECT_TRUE(form->Ui.Messenger->Action_CheckStatus->isEnabled());
     EXPECT_EQ(Board(), QStringList({SignInFirst}));
 
     // The account name from the name server wipes whatever the board held.
-    form->memo_message->appendPlainText("an earlier line");
+    form->Ui.Messenger->memo_message->appendPlainText("an earlier line");
     ScriptedServer nameServer;
     ConnectNameServer(nameServer);
     nameServer.SendFramed("5$$$ann.lee");
@@ -95,17 +97,20 @@ TEST_F(SkypePageTest, SignInLineThenTwoChecksGetTwoAnswers) {
     ASSERT_TRUE(WaitUntil([&] { return BoardCount(ApiAvailable) == 1; }));
     WaitForAttach();
 
-    form->spdbtnCheck->click();
-    form->spdbtnCheck->click();
+    form->Ui.Messenger->spdbtnCheck->click();
+    form->Ui.Messenger->spdbtnCheck->click();
     ASSERT_TRUE(WaitUntil([&] { return BoardCount(Online) == 2; }));
     // Nothing more comes: another user's status, asked for now, is answered after anything the
     // two checks still had on its way, and shows no line of its own.
     QByteArrayList replies;
-    form->SkypeControl1->OnCopyData = [&](const QByteArray& text) { replies << text; };
-    form->SkypeControl1->GetUserProperty("sentinel", TSkypeUserProperty::ONLINESTATUS);
+    form->Ui.Messenger->SkypeControl1->OnCopyData = [&](const QByteArray& text) {
+        replies << text;
+    };
+    form->Ui.Messenger->SkypeControl1->GetUserProperty("sentinel",
+                                                       TSkypeUserProperty::ONLINESTATUS);
     ASSERT_TRUE(WaitUntil([&] { return replies.contains("USER sentinel ONLINESTATUS ONLINE"); }));
     ASSERT_TRUE(WaitUntil([&] { return MessengerLog().contains("GET USER sentinel"); }));
-    form->SkypeControl1->OnCopyData = nullptr;
+    form->Ui.Messenger->SkypeControl1->OnCopyData = nullptr;
     EXPECT_EQ(replies, QByteArrayList({"USER sentinel ONLINESTATUS ONLINE"}));
     const QStringList board = Board();
     EXPECT_EQ(board.mid(0, 3),
@@ -125,8 +130,8 @@ TEST_F(SkypePageTest, OnlyTheExactWordOnlineCountsAsOnline) {
         // Each new messenger announces itself and the window attaches to it instead.
         StartMessenger({"--status", status});
         WaitForAttach();
-        form->memo_message->clear();
-        form->Action_CheckStatus->trigger();
+        form->Ui.Messenger->memo_message->clear();
+        form->Ui.Messenger->Action_CheckStatus->trigger();
         ASSERT_TRUE(WaitUntil([&] { return Board().size() == 2; })) << status;
         EXPECT_EQ(Board(), QStringList({Retrieving, line})) << status;
     }
@@ -140,40 +145,42 @@ TEST_F(SkypePageTest, TheFirstCheckWorksWhenTheMessengerWasThereBeforeTheWindow)
     TForm_Main late(services);
     late.Session->Timer1->stop();
     late.Session->SkypeName = "ann.lee";
-    late.memo_message->clear();
-    late.Action_CheckStatus->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return late.memo_message->toPlainText().contains(Online); }));
-    EXPECT_EQ(late.memo_message->toPlainText().split('\n'), QStringList({Retrieving, Online}));
+    late.Ui.Messenger->memo_message->clear();
+    late.Ui.Messenger->Action_CheckStatus->trigger();
+    ASSERT_TRUE(
+        WaitUntil([&] { return late.Ui.Messenger->memo_message->toPlainText().contains(Online); }));
+    EXPECT_EQ(late.Ui.Messenger->memo_message->toPlainText().split('\n'),
+              QStringList({Retrieving, Online}));
 }
 
 TEST_F(SkypePageTest, RefusedAttachGivesNoPermission) {
     StartMessenger({"--attach", "refuse"});
     ASSERT_TRUE(WaitUntil([&] { return MessengerLog().contains("attach status 2"); }));
-    form->memo_message->clear();
-    form->Action_CheckStatus->trigger(); // asks again and is refused again
+    form->Ui.Messenger->memo_message->clear();
+    form->Ui.Messenger->Action_CheckStatus->trigger(); // asks again and is refused again
     ASSERT_TRUE(WaitUntil([&] { return MessengerLog().count("attach status 2") == 2; }));
     ASSERT_TRUE(WaitUntil([&] { return BoardCount(NoPermission) == 1; }));
-    form->Action_CheckStatus->trigger();
+    form->Ui.Messenger->Action_CheckStatus->trigger();
     ASSERT_TRUE(WaitUntil([&] { return BoardCount(NoPermission) == 2; }));
     EXPECT_EQ(Board(), QStringList({NoPermission, NoPermission}));
-    EXPECT_FALSE(form->SkypeControl1->Attached());
+    EXPECT_FALSE(form->Ui.Messenger->SkypeControl1->Attached());
     EXPECT_FALSE(MessengerLog().contains("GET USER"));
 }
 
 // Nobody holds the messenger's name on the bus: nobody can answer an attach request, and the
 // check says so before the window even gets back to its events.
 TEST_F(SkypePageTest, CheckStatusWithNoMessengerOnTheBusAnswersAtOnce) {
-    form->memo_message->clear();
-    form->Action_CheckStatus->trigger();
+    form->Ui.Messenger->memo_message->clear();
+    form->Ui.Messenger->Action_CheckStatus->trigger();
     EXPECT_EQ(Board(), QStringList({NoPermission}));
 
     // A messenger that was there (it refused, so the window never attached) and has quit.
     StartMessenger({"--attach", "refuse"});
-    ASSERT_TRUE(WaitUntil([&] { return form->SkypeControl1->MessengerOnBus(); }));
+    ASSERT_TRUE(WaitUntil([&] { return form->Ui.Messenger->SkypeControl1->MessengerOnBus(); }));
     StopMessenger();
-    ASSERT_TRUE(WaitUntil([&] { return !form->SkypeControl1->MessengerOnBus(); }));
-    form->memo_message->clear();
-    form->Action_CheckStatus->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !form->Ui.Messenger->SkypeControl1->MessengerOnBus(); }));
+    form->Ui.Messenger->memo_message->clear();
+    form->Ui.Messenger->Action_CheckStatus->trigger();
     EXPECT_EQ(Board(), QStringList({NoPermission}));
 }
 
@@ -185,19 +192,19 @@ TEST_F(SkypePageTest, AnotherProgramOnTheBusCannotPoseAsTheMessenger) {
     QDBusConnection stranger = QDBusConnection::connectToBus(bus.Address(), name);
     ASSERT_TRUE(stranger.isConnected());
     const auto send = [&](uint msg, qlonglong lparam, const QByteArray& data) {
-        QDBusMessage call = QDBusMessage::createMethodCall(form->SkypeControl1->ApplicationWindow(),
-                                                           "/DesktopWindow",
-                                                           "org.quorvane.DesktopMessages", "Send");
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            form->Ui.Messenger->SkypeControl1->ApplicationWindow(), "/DesktopWindow",
+            "org.quorvane.DesktopMessages", "Send");
         call << msg << stranger.baseService() << lparam << data;
         const QDBusMessage reply = stranger.call(call, QDBus::BlockWithGui, 5000);
         return reply.arguments().value(0).toLongLong();
     };
-    form->memo_message->clear();
-    EXPECT_EQ(send(form->SkypeControl1->AttachMessage(), 0, {}), 0);
+    form->Ui.Messenger->memo_message->clear();
+    EXPECT_EQ(send(form->Ui.Messenger->SkypeControl1->AttachMessage(), 0, {}), 0);
     EXPECT_EQ(send(0x004A, 0, QByteArray("USER ann.lee ONLINESTATUS ONLINE\0", 33)), 0);
-    form->Action_CheckStatus->trigger();
+    form->Ui.Messenger->Action_CheckStatus->trigger();
     EXPECT_EQ(Board(), QStringList({NoPermission}));
-    EXPECT_FALSE(form->SkypeControl1->Attached());
+    EXPECT_FALSE(form->Ui.Messenger->SkypeControl1->Attached());
     QDBusConnection::disconnectFromBus(name);
 }
 
@@ -215,9 +222,9 @@ TEST_F(SkypePageTest, StatusLinesOnlyForTheOwnAccountsOnlineStatus) {
         {"USERSTATUS ONLINE", QString()},
     };
     for (const auto& [reply, line] : replies) {
-        form->memo_message->clear();
-        form->SkypeControl1->DispatchReply(reply);
-        EXPECT_EQ(form->memo_message->toPlainText(), line) << reply;
+        form->Ui.Messenger->memo_message->clear();
+        form->Ui.Messenger->SkypeControl1->DispatchReply(reply);
+        EXPECT_EQ(form->Ui.Messenger->memo_message->toPlainText(), line) << reply;
     }
 }
 

@@ -3,8 +3,8 @@
 
 Each feature is a room: its controller sees its own controls and two ports, only the window
 (src/ui) knows the window, folders depend on each other one way only, the session (below the
-features) holds the links and the class, and the window and the session keep every control,
-field and handler under its fixed name. Run from anywhere; exits non-zero with one
+features) holds the links and the class, and the session keeps its fields under their fixed
+names and the controllers their handlers. Run from anywhere; exits non-zero with one
 line per broken rule.
 """
 import os
@@ -18,34 +18,10 @@ SRC = os.path.join(ROOT, 'src')
 # Folders from the bottom up: a folder may include its own headers and those of the folders
 # before it in this order, never one after it.
 LAYERS = ['common', 'roster', 'widgets', 'session', 'settings', 'whiteboard', 'faceimages',
-          'classroom', 'chat', 'course', 'skype', 'report', 'questions', 'archive', 'ui']
+          'classroom', 'chat', 'course', 'skype', 'report', 'questions', 'archive', 'lessons', 'ui']
 
 WINDOW_HEADER_MAX_LINES = 300
 CONTROLLER_MAX_LINES = 420  # "about 400"
-
-# Controls and components the window keeps under their fixed names.
-CONTROLS = '''
-PageControl_Main Panel_Classroom StatusBar ts_ChatingRoom ts_Classroom ts_image ts_WebBrowser
-ts_WhiteBoard ts_MeetingInfo ts_Skype Splitter_Main Splitter_minor Form_Login Form_Select
-ImageList
-ImageList_Large SaveDialog OpenImageDialog SkypeControl1
-GroupBox_Course Edit_Main Edit_Audio Edit_Video BitBtn1 Preview_Audio Preview_Video
-GroupBox5 Memo_msg ComboBox_Online Color ColorBox chb_Audio Memo_SendMsg SpeedButton2
-SpeedButton3 SpeedButton5 GroupBox10 Image BitBtn6 BitBtn5 BitBtn7 Panel_DrawTool LineButton
-EllipseButton RectangleButton RoundRectButton SpeedButton6 SolidPen DotPen PenWidth PenSize
-PenColor Panel_LineColor SolidBrush ClearBrush DiagCrossBrush BrushColor Panel_BrushColor
-Panel_Class imgClassroom grbExpression changeStatus SpeedButton7 SpeedButton8 SpeedButton9
-SpeedButton10 SpeedButton11 GroupBox1 chkBoxHappy chkBoxSad chkBoxWinking chkBoxCrying edtHappy
-edtSad edtWinking edtCrying BitBtn9 BitBtn10 BitBtn11 BitBtn12 BitBtnUpload BitBtnDownloadAll
-BitBtnDelete GroupBox2 ListBox_img_online ListBox_img_grant spdBtnImgGrant spdBtnImgRevoke
-BitBtnImgRefresh WebBrowser1 CoolBar1 URLs GroupBox9 ListBox_online ListBox_Push SpeedButton1
-SpeedButton4 cbxOnlyTeacher cbxDisablePrivate BitBtn2 grbMeeting memMPurpose memMAgenda
-memMConclusion dtsDate BitBtn3 BitBtn8 pnlSkype imgSkype gbxSkype memo_message pnlSkypeBtn
-spdbtnCheck Action_Push Action_Preview Action_Clear Action_ClearMsg Action_SendMsg
-Action_ClearDrawing Action_SendDrawing Action_Drawingback Action_Grant Action_Revoke
-Action_Record Action_Refreshlist Action_MeetingInfoClear Action_MeetingInfoSend
-Action_CheckStatus Action_ImgMgmtGrant Action_ImgMgmtRevoke Action_ImgMgmtRefresh
-'''.split()
 
 # The session's links, readers and fields, kept under their fixed names by the session.
 SESSION_FIELDS = '''
@@ -54,11 +30,17 @@ LoginFirst LoginLast LoginPassword CourseName CourseList AppPath ImageStorePath
 TmpImageStorePath ServerHost CommPort ImagePort SkypeName Roster OwnRecord
 '''.split()
 
-# Event handlers and window routines the window keeps under their fixed names.
+# The window's own routines under their fixed names. (The controls, components and actions keep
+# theirs in the running window: the ui tests look each one up by name.)
+WINDOW_ROUTINES = '''
+FormCreate FormShow FormDestroy RunLoginDialog RunCourseDialog SetVersionTitle
+PageControl_MainChange
+'''.split()
+
+# Event handlers under their fixed names, each on its feature's controller.
 HANDLERS = '''
-FormCreate FormShow FormDestroy FormCloseQuery RunLoginDialog
-RunCourseDialog SetVersionTitle ClearUrlMessage NavigateToUrlBox PageControl_MainChange
-Action_SendMsgExecute Action_ClearMsgExecute Action_RecordExecute ColorBoxChange
+FormCloseQuery ClearUrlMessage NavigateToUrlBox Action_SendMsgExecute Action_ClearMsgExecute
+Action_RecordExecute ColorBoxChange
 ComboBox_OnlineDropDown Action_PushExecute Action_PreviewExecute Action_ClearExecute
 Action_MeetingInfoSendExecute Action_MeetingInfoClearExecute LineButtonClick
 RectangleButtonClick EllipseButtonClick RoundRectButtonClick SpeedButton6Click PenSizeChange
@@ -154,18 +136,16 @@ def main():
             if not path.startswith(('whiteboard/', 'ui/')):
                 faults.append(f'{path} depends on whiteboard/DrawAction.h')
 
-    # 6. Every control and handler keeps its fixed name on the window (or on a controls
-    # struct the window derives from).
-    bases = re.findall(r'public\s+(\w+Controls)\b', window)
-    declared = window + ''.join(
-        text for path, text in files.items()
-        if os.path.basename(path)[:-2] in bases and path.endswith('.h'))
-    for name in CONTROLS:
-        if not re.search(r'[\s*&]' + name + r'\s*(=|;|\{)', declared):
-            faults.append(f'the window declares no control or field {name}')
-    for name in HANDLERS:
+    # 6. The window keeps its routines, and every handler keeps its fixed name on a
+    # controller.
+    for name in WINDOW_ROUTINES:
         if not re.search(r'\b' + name + r'\s*\(', window):
-            faults.append(f'the window declares no handler {name}')
+            faults.append(f'the window declares no routine {name}')
+    controllers = ''.join(text for path, text in files.items()
+                          if re.fullmatch(r'[^/]+/\w+Controller\.h', path))
+    for name in HANDLERS:
+        if not re.search(r'\b' + name + r'\s*\(', controllers):
+            faults.append(f'no controller declares the handler {name}')
 
     # 7. The session keeps its links, fields and routines under their fixed names.
     session = files['session/ClassSession.h']

@@ -115,18 +115,16 @@ public:
     QWidget* Window() override { return &window; }
     bool PageShown(const QWidget*) const override { return true; }
 
-    // An action of the window, as the window makes them before it builds the pages.
-    QAction* NewAction(const char* name, const char* caption) {
-        auto* action = new QAction(QLatin1String(caption), &window);
-        action->setObjectName(QLatin1String(name));
-        window.addAction(action);
-        return action;
-    }
     // Puts a page in the window and lays it out at the window's size, which the hidden window
     // does only when it is rendered.
     void Place(QWidget* page) {
         window.layout()->addWidget(page);
         window.grab();
+    }
+    // The same for a panel whose actions the window offers, as the main window does.
+    void Place(QWidget* page, const QList<QAction*>& actions) {
+        window.addActions(actions);
+        Place(page);
     }
 
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();

@@ -9,6 +9,20 @@
 #include "common/LinkReader.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Main.h"
+// The window's panels and controllers, which the tests reach through it.
+#include "chat/ChatController.h"
+#include "classroom/AttendanceController.h"
+#include "classroom/ExpressionsController.h"
+#include "classroom/PermissionsController.h"
+#include "classroom/SeatMapController.h"
+#include "course/BrowserPage.h"
+#include "course/CourseController.h"
+#include "course/MeetingPage.h"
+#include "faceimages/FaceImagesController.h"
+#include "report/LessonReportController.h"
+#include "report/TallyController.h"
+#include "skype/MessengerController.h"
+#include "whiteboard/WhiteboardController.h"
 
 #include <QDir>
 #include <QFile>

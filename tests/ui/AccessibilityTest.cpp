@@ -86,12 +86,12 @@ TEST_F(AccessibilityTest, EveryControlTheTeacherCanReachHasAName) {
         }
     }
     // A few by what they say.
-    EXPECT_EQ(AccessibleName(form->Edit_Main), "Main Page");
+    EXPECT_EQ(AccessibleName(form->Ui.Course->Edit_Main), "Main Page");
     // A list box's name on this platform is its current choice; its label goes beside it.
-    EXPECT_EQ(form->ComboBox_Online->accessibleName(), "TO");
-    EXPECT_EQ(AccessibleName(form->SpeedButton3), "Send (Ctrl+S)");
-    EXPECT_EQ(AccessibleName(form->SpeedButton7), "Sad");
-    EXPECT_EQ(AccessibleName(form->imgClassroom), "Seat map");
+    EXPECT_EQ(form->Ui.Chat->ComboBox_Online->accessibleName(), "TO");
+    EXPECT_EQ(AccessibleName(form->Ui.Chat->SpeedButton3), "Send (Ctrl+S)");
+    EXPECT_EQ(AccessibleName(form->Ui.Classroom->SpeedButton7), "Sad");
+    EXPECT_EQ(AccessibleName(form->Ui.Classroom->imgClassroom), "Seat map");
 
     // The login dialog's fields by their labels, which lead to them.
     const TForm_Login& login = *form->Form_Login;
@@ -105,7 +105,7 @@ TEST_F(AccessibilityTest, EveryControlTheTeacherCanReachHasAName) {
 TEST_F(AccessibilityTest, TabGoesThroughTheChatPageInReadingOrder) {
     LayOutPage(form->ts_ChatingRoom);
     QStringList order;
-    QWidget* start = form->Edit_Main;
+    QWidget* start = form->Ui.Course->Edit_Main;
     QWidget* widget = start;
     do {
         if (form->ts_ChatingRoom->isAncestorOf(widget) && Reachable(widget, form->ts_ChatingRoom))
@@ -145,7 +145,7 @@ TEST_F(AccessibilityTest, TabGoesThroughTheChatPageInReadingOrder) {
                                   "DiagCrossBrush",
                                   "BrushColor"}));
     // Tab leaves the compose box instead of going into the message.
-    EXPECT_TRUE(form->Memo_SendMsg->tabChangesFocus());
+    EXPECT_TRUE(form->Ui.Chat->Memo_SendMsg->tabChangesFocus());
 }
 
 TEST_F(AccessibilityTest, CtrlDigitShowsThePages) {
@@ -168,16 +168,17 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
         s.Status = i % 3 == 0 ? 0 : 2; // every third offline, the rest sad
     }
     LayOutPage(form->ts_Classroom);
-    ASSERT_EQ(form->Panel_Class->width(), 780); // six seats to a row
+    ASSERT_EQ(form->Ui.Classroom->Panel_Class->width(), 780); // six seats to a row
     // A click on the map gives it the keyboard, so the arrows then move over the seats.
-    form->Memo_msg->setFocus();
-    QTest::mouseClick(form->imgClassroom, Qt::LeftButton, {}, QPoint(300, 300));
-    ASSERT_TRUE(form->imgClassroom->hasFocus());
+    form->Ui.Chat->Memo_msg->setFocus();
+    QTest::mouseClick(form->Ui.Classroom->imgClassroom, Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_TRUE(form->Ui.Classroom->imgClassroom->hasFocus());
 
     // What a screen reader reads for the map after each key, whenever it changed. (The
     // offscreen platform has no active screen reader, so the change events themselves are not
     // delivered here; the description they carry is.)
-    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(form->imgClassroom);
+    QAccessibleInterface* map =
+        QAccessible::queryAccessibleInterface(form->Ui.Classroom->imgClassroom);
     ASSERT_NE(map, nullptr);
     std::vector<QString> heard;
     const struct {
@@ -187,7 +188,7 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
                  {Qt::Key_Up, 2},     {Qt::Key_Left, 1},  {Qt::Key_Up, 0},   {Qt::Key_End, 12},
                  {Qt::Key_Right, 12}, {Qt::Key_Home, 0}};
     for (const auto& step : steps) {
-        QTest::keyClick(form->imgClassroom, step.key);
+        QTest::keyClick(form->Ui.Classroom->imgClassroom, step.key);
         EXPECT_EQ(form->SeatMap->FocusedSeat, step.seat) << step.key;
         const QString description = map->text(QAccessible::Description);
         if (heard.empty() || heard.back() != description)
@@ -207,26 +208,26 @@ TEST_F(AccessibilityTest, ArrowKeysMoveTheFocusRingOverTheSeatMap) {
     EXPECT_EQ(map->child(8)->text(QAccessible::Name), "S8 Reed, online, sad");
     EXPECT_EQ(map->child(8), map->child(8)); // one interface per seat
     EXPECT_EQ(map->indexOfChild(map->child(8)), 8);
-    QTest::keyClick(form->imgClassroom, Qt::Key_End);
+    QTest::keyClick(form->Ui.Classroom->imgClassroom, Qt::Key_End);
     ASSERT_NE(map->focusChild(), nullptr);
     EXPECT_EQ(map->focusChild(), map->child(12));
     EXPECT_TRUE(map->child(12)->state().focused);
     EXPECT_FALSE(map->child(11)->state().focused);
-    QTest::keyClick(form->imgClassroom, Qt::Key_Home);
+    QTest::keyClick(form->Ui.Classroom->imgClassroom, Qt::Key_Home);
 
     // The ring is drawn round the focused seat while the map has the focus, and only then.
     auto ringPixels = [&] {
-        const QImage& map = form->imgClassroom->Picture();
+        const QImage& map = form->Ui.Classroom->imgClassroom->Picture();
         int count = 0;
         for (int y = 0; y < 400; ++y)
             for (int x = 0; x < 780; ++x)
                 count += map.pixelColor(x, y) == QColor(0, 90, 200);
         return count;
     };
-    QTest::keyClick(form->imgClassroom, Qt::Key_Right);
-    EXPECT_EQ(form->imgClassroom->accessibleDescription(), "S1 Reed, online, sad");
+    QTest::keyClick(form->Ui.Classroom->imgClassroom, Qt::Key_Right);
+    EXPECT_EQ(form->Ui.Classroom->imgClassroom->accessibleDescription(), "S1 Reed, online, sad");
     EXPECT_GT(ringPixels(), 100);
-    form->Memo_msg->setFocus();
+    form->Ui.Chat->Memo_msg->setFocus();
     EXPECT_EQ(ringPixels(), 0);
 }
 
@@ -238,18 +239,20 @@ TEST_F(AccessibilityTest, TheFocusedSeatOfALargeClassIsScrolledIntoView) {
     }
     LayOutPage(form->ts_Classroom);
     form->SeatMap->DrawClassroom();
-    form->imgClassroom->setFocus();
-    QScrollBar* scroll = form->ScrollBox_Class->verticalScrollBar();
+    form->Ui.Classroom->imgClassroom->setFocus();
+    QScrollBar* scroll = form->Ui.Classroom->ScrollBox_Class->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up}) {
-        QTest::keyClick(form->imgClassroom, key);
+        QTest::keyClick(form->Ui.Classroom->imgClassroom, key);
         // The whole focused seat lies within the part of the map the panel shows.
-        const QPoint center =
-            SeatLayout::SeatCenter(form->SeatMap->FocusedSeat, form->Panel_Class->width());
+        const QPoint center = SeatLayout::SeatCenter(form->SeatMap->FocusedSeat,
+                                                     form->Ui.Classroom->Panel_Class->width());
         const int top = center.y() - SeatLayout::CellHeight / 2;
         const int bottom = center.y() + SeatLayout::CellHeight / 2;
         EXPECT_GE(top, scroll->value()) << key;
-        EXPECT_LE(bottom, scroll->value() + form->ScrollBox_Class->viewport()->height()) << key;
+        EXPECT_LE(bottom,
+                  scroll->value() + form->Ui.Classroom->ScrollBox_Class->viewport()->height())
+            << key;
     }
     EXPECT_EQ(form->SeatMap->FocusedSeat, 294); // up from the last seat, 300, six to a row
 }
@@ -298,10 +301,10 @@ protected:
 
     // What a screen reader was last told of the strip, and what the strip counts now.
     QString Heard() const {
-        return QAccessible::queryAccessibleInterface(form->Panel_Tally)
+        return QAccessible::queryAccessibleInterface(form->Ui.Tally)
             ->text(QAccessible::Description);
     }
-    QString Counts() const { return form->Panel_Tally->Summary(); }
+    QString Counts() const { return form->Ui.Tally->Summary(); }
     void Later(int ms) { clock = clock.addMSecs(ms); }
 
     QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
@@ -323,8 +326,8 @@ TEST_F(TallyAnnouncementTest, ABusyClassIsToldEveryFewSecondsAndWhenTheStripHasT
 
     // Tabbing to the strip tells the counts as they stand.
     LayOutPage(form->ts_Classroom);
-    form->Panel_Tally->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(form->Panel_Tally->hasFocus());
+    form->Ui.Tally->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->Ui.Tally->hasFocus());
     EXPECT_EQ(Heard(), Counts());
     EXPECT_TRUE(Counts().endsWith("; 6 of 6 online")) << Counts().toStdString();
 
@@ -364,9 +367,9 @@ TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
     tom.FirstName = "Tom";
     tom.LastName = "Reed";
     form->LessonReport->LessonStarted();
-    form->Action_LessonReport->trigger();
+    form->Ui.Report->Action_LessonReport->trigger();
     ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
-    QWebEngineView* view = form->WebBrowser1->View();
+    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
     if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";

@@ -174,7 +174,7 @@ TEST_F(WindowLanguageTest, EveryLanguageTranslatesThePagesAndBoxesButNotTheWire)
         }
         // A box: the empty message.
         dialogs->boxes.clear();
-        form->Action_SendMsg->trigger();
+        form->Ui.Chat->Action_SendMsg->trigger();
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(dialogs->boxes[0].text,
                   QCoreApplication::translate("ChatController", "Can not Send Empty message!"));
@@ -182,8 +182,8 @@ TEST_F(WindowLanguageTest, EveryLanguageTranslatesThePagesAndBoxesButNotTheWire)
 
         // The same message goes out as the same bytes, whatever the language.
         const qsizetype seen = server.Received().size();
-        form->Memo_SendMsg->setPlainText(QStringLiteral("Caf\u00e95\u20ac"));
-        form->Action_SendMsg->trigger();
+        form->Ui.Chat->Memo_SendMsg->setPlainText(QStringLiteral("Caf\u00e95\u20ac"));
+        form->Ui.Chat->Action_SendMsg->trigger();
         const QByteArray sent = server.WaitForBytes(seen + 28).mid(seen);
         if (language.isEmpty())
             englishBytes = sent;
@@ -271,22 +271,23 @@ TEST_F(WindowLanguageTest, EveryCaptionFitsItsControlInEveryLanguage) {
             check(form->PageControl_Main->widget(page));
             if (form->PageControl_Main->widget(page) == form->ts_ChatingRoom) {
                 // The find bar saying that nothing matches.
-                form->FindBar_Transcript->Open();
-                form->FindBar_Transcript->findChild<QLineEdit*>()->setText("zzzq");
+                form->Ui.Chat->FindBar_Transcript->Open();
+                form->Ui.Chat->FindBar_Transcript->findChild<QLineEdit*>()->setText("zzzq");
                 form->grab();
                 QStringList shown;
-                for (const QLabel* label : form->FindBar_Transcript->findChildren<QLabel*>())
+                for (const QLabel* label :
+                     form->Ui.Chat->FindBar_Transcript->findChildren<QLabel*>())
                     shown << label->text();
                 EXPECT_TRUE(
                     shown.contains(QCoreApplication::translate("TranscriptFindBar", "No matches")));
                 check(form->ts_ChatingRoom);
-                form->FindBar_Transcript->Close();
+                form->Ui.Chat->FindBar_Transcript->Close();
             }
             if (form->PageControl_Main->widget(page) == form->ts_Classroom) {
-                form->Button_QuickPoll->click(); // the caption that ends the poll
+                form->Ui.Tally->Button_QuickPoll->click(); // the caption that ends the poll
                 form->grab();
                 check(form->ts_Classroom);
-                form->Button_QuickPoll->click();
+                form->Ui.Tally->Button_QuickPoll->click();
             }
         }
         // The poll's result stays in the status line, until the next message names its sender.
@@ -335,7 +336,7 @@ TEST_F(WindowLanguageTest, TheReportsAttendanceTableFitsTheBrowserPageInEveryLan
 
         LayOutPage(form->ts_WebBrowser);
         QWebEngineView view;
-        view.resize(form->WebBrowser1->size());
+        view.resize(form->Ui.Browser->WebBrowser1->size());
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
         view.setHtml(QString::fromUtf8(LessonReportHtml(record, start.addSecs(3600))));
         ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";

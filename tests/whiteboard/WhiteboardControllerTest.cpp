@@ -3,7 +3,7 @@
 #include "whiteboard/WhiteboardController.h"
 #include "ControllerFixture.h"
 #include "whiteboard/BoardImage.h"
-#include "whiteboard/WhiteboardControls.h"
+#include "whiteboard/WhiteboardPanel.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -16,10 +16,7 @@ class WhiteboardControllerTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        ui.Action_ClearDrawing = form.NewAction("Action_ClearDrawing", "Clear");
-        ui.Action_SendDrawing = form.NewAction("Action_SendDrawing", "Send");
-        ui.Action_Drawingback = form.NewAction("Action_Drawingback", "Back");
-        form.Place(BuildWhiteboardGroup(ui));
+        form.Place(&ui, ui.WindowActions());
         board = std::make_unique<WhiteboardController>(ui, link, form);
         // As the window does once the session starts: a board of the surface's laid-out size.
         board->NewBoardBitmap();
@@ -37,22 +34,22 @@ protected:
 
     QImage Picture() const { return ui.Image->Picture(); }
 
-    WhiteboardControls ui;
+    WhiteboardPanel& ui = *new WhiteboardPanel; // the window takes it
     std::unique_ptr<WhiteboardController> board;
 };
 
 TEST_F(WhiteboardControllerTest, ADragThenSendPutsTheDrawingLineOnTheServer) {
     const struct {
-        QToolButton* WhiteboardControls::*tool;
+        QToolButton* WhiteboardPanel::*tool;
         QByteArray line;
     } cases[] = {
-        {&WhiteboardControls::LineButton,
+        {&WhiteboardPanel::LineButton,
          Framed("3$$$0$$$10$$$20$$$70$$$90$$$0$$$0$$$1$$$0$$$16777215")},
-        {&WhiteboardControls::RectangleButton,
+        {&WhiteboardPanel::RectangleButton,
          Framed("3$$$1$$$10$$$20$$$70$$$90$$$0$$$0$$$1$$$0$$$16777215")},
-        {&WhiteboardControls::EllipseButton,
+        {&WhiteboardPanel::EllipseButton,
          Framed("3$$$2$$$10$$$20$$$70$$$90$$$0$$$0$$$1$$$0$$$16777215")},
-        {&WhiteboardControls::RoundRectButton,
+        {&WhiteboardPanel::RoundRectButton,
          Framed("3$$$3$$$10$$$20$$$70$$$90$$$0$$$0$$$1$$$0$$$16777215")},
     };
     const QImage white = Picture();

@@ -46,7 +46,7 @@ protected:
         Release(to, button);
     }
 
-    QImage& Board() { return form->Image->Picture(); }
+    QImage& Board() { return form->Ui.Whiteboard->Image->Picture(); }
 
     // The board as a replay of the records on a fresh white picture shows it.
     QImage Replayed(const std::vector<TDrawAction>& records) {
@@ -69,9 +69,9 @@ protected:
 private:
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button,
               Qt::KeyboardModifiers modifiers) {
-        QMouseEvent event(type, QPointF(at), form->Image->mapToGlobal(QPointF(at)), button, held_,
-                          modifiers);
-        QCoreApplication::sendEvent(form->Image, &event);
+        QMouseEvent event(type, QPointF(at), form->Ui.Whiteboard->Image->mapToGlobal(QPointF(at)),
+                          button, held_, modifiers);
+        QCoreApplication::sendEvent(form->Ui.Whiteboard->Image, &event);
     }
     Qt::MouseButtons held_;
 };
@@ -83,8 +83,8 @@ bool SameShape(const TDrawAction& a, const TDrawAction& b) {
 TEST_F(WhiteboardTest, EveryButtonDrawsARubberBandAndFixesTheShapeOnRelease) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
-        form->Action_ClearDrawing->trigger();
-        form->RectangleButton->click();
+        form->Ui.Whiteboard->Action_ClearDrawing->trigger();
+        form->Ui.Whiteboard->RectangleButton->click();
         Press({40, 30}, button);
         EXPECT_EQ(form->StatusText(2), "Origin: (40, 30)");
         Move({90, 70});
@@ -104,7 +104,7 @@ TEST_F(WhiteboardTest, EveryButtonDrawsARubberBandAndFixesTheShapeOnRelease) {
 }
 
 TEST_F(WhiteboardTest, AReleaseAwayFromTheLastMoveLeavesNoRubberBand) {
-    form->EllipseButton->click();
+    form->Ui.Whiteboard->EllipseButton->click();
     Press({20, 20});
     Move({100, 60});
     Release({60, 140}); // the pointer moved on without a reported move
@@ -114,7 +114,7 @@ TEST_F(WhiteboardTest, AReleaseAwayFromTheLastMoveLeavesNoRubberBand) {
     EXPECT_EQ(Board(), Replayed(form->Whiteboard->PendingActions));
 
     // Back at the press point: a shape of zero size is recorded and the board is as before.
-    form->LineButton->click();
+    form->Ui.Whiteboard->LineButton->click();
     const QImage before = Board();
     Press({30, 30});
     Move({80, 90});
@@ -148,7 +148,7 @@ TEST_F(WhiteboardTest, MovesAndReleasesWithoutAPressDrawNothing) {
 }
 
 TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
-    form->SpeedButton6->click();
+    form->Ui.Whiteboard->SpeedButton6->click();
     dialogs->inputAnswers = {QStringLiteral("Hi there")};
     Press({5, 5});
     Move({60, 80});
@@ -176,7 +176,7 @@ TEST_F(WhiteboardTest, TheTextGoesWhereTheMouseIsReleased) {
 // Text the classroom's character set cannot carry is named in a box and comes back in the input
 // box, to be mended rather than typed again; a cancel there leaves the board as it was.
 TEST_F(WhiteboardTest, RefusedTextComesBackInTheInputBoxToMend) {
-    form->SpeedButton6->click();
+    form->Ui.Whiteboard->SpeedButton6->click();
     const QString refused = QStringLiteral("\u0141\u00f3d\u017a today");
     dialogs->inputAnswers = {refused, QStringLiteral("\u0141odz today"),
                              QStringLiteral("Lodz today")};
@@ -198,7 +198,7 @@ TEST_F(WhiteboardTest, RefusedTextComesBackInTheInputBoxToMend) {
 }
 
 TEST_F(WhiteboardTest, ACancelledOrEmptyTextChangesNothing) {
-    form->SpeedButton6->click();
+    form->Ui.Whiteboard->SpeedButton6->click();
     dialogs->inputAnswers = {std::nullopt, QString()};
     for (int i = 0; i < 2; ++i) {
         Press({30, 30});
@@ -212,25 +212,25 @@ TEST_F(WhiteboardTest, ACancelledOrEmptyTextChangesNothing) {
 
 TEST_F(WhiteboardTest, TheToolPanelSetsWhatTheNextShapeRecords) {
     struct Step {
-        QToolButton* TForm_Main::*tool;
-        QToolButton* TForm_Main::*pen;
-        QToolButton* TForm_Main::*brush;
+        QToolButton* WhiteboardPanel::*tool;
+        QToolButton* WhiteboardPanel::*pen;
+        QToolButton* WhiteboardPanel::*brush;
         int width;
         QByteArray fields;
     };
     const Step steps[] = {
-        {&TForm_Main::RoundRectButton, &TForm_Main::DotPen, &TForm_Main::ClearBrush, 5,
-         "3$$$10$$$10$$$50$$$30$$$2$$$0$$$5$$$1$$$16777215"},
-        {&TForm_Main::EllipseButton, &TForm_Main::SolidPen, &TForm_Main::DiagCrossBrush, 0,
-         "2$$$10$$$10$$$50$$$30$$$0$$$0$$$0$$$7$$$16777215"},
-        {&TForm_Main::LineButton, &TForm_Main::DotPen, &TForm_Main::SolidBrush, 100,
+        {&WhiteboardPanel::RoundRectButton, &WhiteboardPanel::DotPen, &WhiteboardPanel::ClearBrush,
+         5, "3$$$10$$$10$$$50$$$30$$$2$$$0$$$5$$$1$$$16777215"},
+        {&WhiteboardPanel::EllipseButton, &WhiteboardPanel::SolidPen,
+         &WhiteboardPanel::DiagCrossBrush, 0, "2$$$10$$$10$$$50$$$30$$$0$$$0$$$0$$$7$$$16777215"},
+        {&WhiteboardPanel::LineButton, &WhiteboardPanel::DotPen, &WhiteboardPanel::SolidBrush, 100,
          "0$$$10$$$10$$$50$$$30$$$2$$$0$$$100$$$0$$$16777215"},
     };
     for (const Step& step : steps) {
-        (form.get()->*step.tool)->click();
-        (form.get()->*step.pen)->click();
-        (form.get()->*step.brush)->click();
-        form->PenSize->setText(QString::number(step.width)); // typed into the edit
+        (form->Ui.Whiteboard->*step.tool)->click();
+        (form->Ui.Whiteboard->*step.pen)->click();
+        (form->Ui.Whiteboard->*step.brush)->click();
+        form->Ui.Whiteboard->PenSize->setText(QString::number(step.width)); // typed into the edit
         Drag({10, 10}, {50, 30});
         EXPECT_EQ(form->Whiteboard->PendingActions.back().EncodeFields(), step.fields);
     }
@@ -238,11 +238,12 @@ TEST_F(WhiteboardTest, TheToolPanelSetsWhatTheNextShapeRecords) {
 }
 
 TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
-    form->DotPen->click();
-    form->DiagCrossBrush->click();
-    form->PenWidth->setValue(5);
+    form->Ui.Whiteboard->DotPen->click();
+    form->Ui.Whiteboard->DiagCrossBrush->click();
+    form->Ui.Whiteboard->PenWidth->setValue(5);
     // Back with nothing sent and Clear both start a white board drawing as the panel says.
-    for (QAction* action : {form->Action_Drawingback, form->Action_ClearDrawing}) {
+    for (QAction* action :
+         {form->Ui.Whiteboard->Action_Drawingback, form->Ui.Whiteboard->Action_ClearDrawing}) {
         SCOPED_TRACE(action->objectName().toStdString());
         Drag({10, 10}, {40, 40});
         action->trigger();
@@ -258,14 +259,14 @@ TEST_F(WhiteboardTest, ANewBoardKeepsTheStylesThePanelShows) {
 
 TEST_F(WhiteboardTest, AFreshBoardTakesTheWidthItsPanelNowGives) {
     LayOutPage(form->ts_ChatingRoom);
-    EXPECT_EQ(form->Image->size(), QSize(264, 265));
+    EXPECT_EQ(form->Ui.Whiteboard->Image->size(), QSize(264, 265));
     form->Splitter_minor->setSizes({300, 500});
     LayOutPage(form->ts_ChatingRoom);
-    const QSize widened = form->Image->size();
+    const QSize widened = form->Ui.Whiteboard->Image->size();
     EXPECT_GT(widened.width(), 264);
     EXPECT_EQ(widened.height(), 265);
     EXPECT_EQ(Board().size(), QSize(264, 265)); // the old picture stays until a fresh board
-    form->Action_ClearDrawing->trigger();
+    form->Ui.Whiteboard->Action_ClearDrawing->trigger();
     EXPECT_EQ(Board().size(), widened);
     EXPECT_EQ(Board(), WhiteBoard());
 }
@@ -280,7 +281,7 @@ protected:
     // Sends and returns the line the server got.
     QByteArray SendDrawing() {
         const qsizetype before = server.Received().size();
-        form->BitBtn6->click();
+        form->Ui.Whiteboard->BitBtn6->click();
         EXPECT_TRUE(server.WaitFor([before](const QByteArray& bytes) {
             return bytes.size() > before && bytes.endsWith("\r\n");
         }));
@@ -292,7 +293,7 @@ protected:
 
 TEST_F(WhiteboardLinkTest, EverySendCarriesTheWholeDrawingSinceClear) {
     Drag({10, 20}, {30, 40});
-    form->SpeedButton6->click();
+    form->Ui.Whiteboard->SpeedButton6->click();
     dialogs->inputAnswers = {QStringLiteral("Hi"), QStringLiteral("a$$$b")};
     Drag({1, 1}, {5, 6});
     const QByteArray first =
@@ -302,33 +303,33 @@ TEST_F(WhiteboardLinkTest, EverySendCarriesTheWholeDrawingSinceClear) {
     EXPECT_EQ(SendDrawing(), first); // nothing new: the same message again
 
     Drag({7, 8}, {9, 10}); // the text box's "$$$" goes out as it is
-    form->LineButton->click();
+    form->Ui.Whiteboard->LineButton->click();
     Drag({50, 60}, {70, 80});
     EXPECT_EQ(SendDrawing(),
               Framed("3$$$0$$$10$$$20$$$30$$$40$$$0$$$0$$$1$$$0$$$16777215$$$4$$$5$$$6$$$Hi"
                      "$$$4$$$9$$$10$$$a$$$b$$$0$$$50$$$60$$$70$$$80$$$0$$$0$$$1$$$0$$$16777215"));
 
-    form->BitBtn5->click(); // Clear
+    form->Ui.Whiteboard->BitBtn5->click(); // Clear
     EXPECT_TRUE(form->Whiteboard->SentActions.empty());
     EXPECT_EQ(Board(), WhiteBoard());
     EXPECT_EQ(SendDrawing(), Framed("3"));
 }
 
 TEST_F(WhiteboardLinkTest, BackShowsExactlyWhatTheNextSendCarries) {
-    form->RectangleButton->click();
-    form->DotPen->click();
-    form->PenWidth->setValue(5);
+    form->Ui.Whiteboard->RectangleButton->click();
+    form->Ui.Whiteboard->DotPen->click();
+    form->Ui.Whiteboard->PenWidth->setValue(5);
     Drag({10, 10}, {60, 50});
     SendDrawing();
-    form->SolidPen->click();
-    form->PenWidth->setValue(2);
-    form->ClearBrush->click();
-    form->EllipseButton->click();
+    form->Ui.Whiteboard->SolidPen->click();
+    form->Ui.Whiteboard->PenWidth->setValue(2);
+    form->Ui.Whiteboard->ClearBrush->click();
+    form->Ui.Whiteboard->EllipseButton->click();
     Drag({30, 30}, {120, 90}); // pending only
     const QImage sentOnly = Replayed(form->Whiteboard->SentActions);
     EXPECT_NE(Board(), sentOnly);
 
-    form->BitBtn7->click(); // Back
+    form->Ui.Whiteboard->BitBtn7->click(); // Back
     EXPECT_EQ(Board(), sentOnly);
     EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     // The panel's choice is back on the canvas although the replay used the sent styles.
@@ -340,7 +341,7 @@ TEST_F(WhiteboardLinkTest, BackShowsExactlyWhatTheNextSendCarries) {
 }
 
 TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
-    form->RectangleButton->click();
+    form->Ui.Whiteboard->RectangleButton->click();
     Drag({10, 10}, {60, 50});
     SendDrawing();
     const qsizetype sent = server.Received().size();
@@ -354,9 +355,9 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
     form->PageControl_Main->setCurrentWidget(form->ts_ChatingRoom);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Image->setFocus();
+    form->Ui.Whiteboard->Image->setFocus();
     for (int presses = 0; presses < 3; ++presses)
-        QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form->Ui.Whiteboard->Image, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     ASSERT_EQ(form->Whiteboard->SentActions.size(), 1u);
     EXPECT_TRUE(SameShape(form->Whiteboard->SentActions[0], firstTwo[0]));
@@ -364,14 +365,14 @@ TEST_F(WhiteboardLinkTest, UndoTakesBackOnlyWhatWasNotSent) {
 
     Drag({20, 20}, {80, 70});
     Drag({30, 5}, {90, 40});
-    QTest::keyClick(form->Image, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->Ui.Whiteboard->Image, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(form->Whiteboard->PendingActions.size(), 1u);
     EXPECT_EQ(Board(), Replayed(All()));
     // No undo sent anything.
     ExpectNothingMoreSent(server, form->Session->TCPClient_VCServer, sent);
     // The text boxes keep Ctrl+Z for themselves.
-    form->Memo_SendMsg->setFocus();
-    QTest::keyClick(form->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
+    form->Ui.Chat->Memo_SendMsg->setFocus();
+    QTest::keyClick(form->Ui.Chat->Memo_SendMsg, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Whiteboard->PendingActions.size(), 1u);
 }
 
@@ -425,31 +426,31 @@ TEST_F(WhiteboardLinkTest, BackAndUndoOnLongDrawingsShowAFullReplay) {
     SendDrawing();
     const std::vector<TDrawAction> firstSend = form->Whiteboard->SentActions;
 
-    form->DotPen->click();
-    form->ClearBrush->click();
-    form->PenWidth->setValue(3);
+    form->Ui.Whiteboard->DotPen->click();
+    form->Ui.Whiteboard->ClearBrush->click();
+    form->Ui.Whiteboard->PenWidth->setValue(3);
     form->Whiteboard->PendingActions = Drawing(600, 2);
-    form->Action_UndoDrawing->trigger();
+    form->Ui.Whiteboard->Action_UndoDrawing->trigger();
     EXPECT_EQ(Board(), fullReplay(All(), psDot, 3, bsClear));
-    form->Action_Drawingback->trigger();
+    form->Ui.Whiteboard->Action_Drawingback->trigger();
     EXPECT_EQ(Board(), fullReplay(firstSend, psDot, 3, bsClear));
 
     form->Whiteboard->PendingActions = Drawing(700, 3);
     SendDrawing();
-    form->SolidPen->click();
-    form->SolidBrush->click();
-    form->Action_Drawingback->trigger();
+    form->Ui.Whiteboard->SolidPen->click();
+    form->Ui.Whiteboard->SolidBrush->click();
+    form->Ui.Whiteboard->Action_Drawingback->trigger();
     EXPECT_EQ(Board(), fullReplay(form->Whiteboard->SentActions, psSolid, 3, bsSolid));
 
     // After Clear the same first records again, then others.
-    form->BitBtn5->click();
+    form->Ui.Whiteboard->BitBtn5->click();
     form->Whiteboard->PendingActions = firstSend;
     form->Whiteboard->PendingActions.resize(400);
     more = Drawing(300, 4);
     form->Whiteboard->PendingActions.insert(form->Whiteboard->PendingActions.end(), more.begin(),
                                             more.end());
     SendDrawing();
-    form->Action_Drawingback->trigger();
+    form->Ui.Whiteboard->Action_Drawingback->trigger();
     EXPECT_EQ(Board(), fullReplay(form->Whiteboard->SentActions, psSolid, 3, bsSolid));
 }
 
@@ -457,7 +458,7 @@ TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
     Drag({10, 10}, {20, 20});
     server.CloseClient();
     ASSERT_TRUE(server.ClientClosed());
-    form->BitBtn6->click();
+    form->Ui.Whiteboard->BitBtn6->click();
     EXPECT_EQ(dialogs->Texts(), QStringList({"Connection Closed Gracefully."}));
     EXPECT_TRUE(form->Whiteboard->PendingActions.empty());
     EXPECT_EQ(form->Whiteboard->SentActions.size(), 1u);
@@ -481,25 +482,27 @@ TEST_F(WhiteboardTest, TheBoardMenuSavesThePictureAsPng) {
         {QContextMenuEvent::Keyboard, Qt::NoModifier, true},
     };
     for (const auto& request : requests) {
-        QContextMenuEvent event(request.reason, {5, 5}, form->Image->mapToGlobal(QPoint(5, 5)),
+        QContextMenuEvent event(request.reason, {5, 5},
+                                form->Ui.Whiteboard->Image->mapToGlobal(QPoint(5, 5)),
                                 request.modifiers);
-        QCoreApplication::sendEvent(form->Image, &event);
-        EXPECT_EQ(form->BoardMenu->isVisible(), request.menu) << request.reason;
-        form->BoardMenu->hide();
+        QCoreApplication::sendEvent(form->Ui.Whiteboard->Image, &event);
+        EXPECT_EQ(form->Ui.Whiteboard->BoardMenu->isVisible(), request.menu) << request.reason;
+        form->Ui.Whiteboard->BoardMenu->hide();
     }
-    EXPECT_TRUE(form->BoardMenu->actions().contains(form->Action_SaveBoard));
-    EXPECT_EQ(form->Action_SaveBoard->text(), "Save Board as PNG...");
+    EXPECT_TRUE(
+        form->Ui.Whiteboard->BoardMenu->actions().contains(form->Ui.Whiteboard->Action_SaveBoard));
+    EXPECT_EQ(form->Ui.Whiteboard->Action_SaveBoard->text(), "Save Board as PNG...");
 
     Drag({10, 10}, {100, 80});
     const QString file = folder.filePath("board.png");
     dialogs->saveFileNames = {file, QString()};
-    form->Action_SaveBoard->trigger();
+    form->Ui.Whiteboard->Action_SaveBoard->trigger();
     EXPECT_EQ(dialogs->saveDialogs.at(0), "PNG image(*.png)|*.png|png");
     QImage saved(file, "PNG");
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Board());
 
     QFile::remove(file);
-    form->Action_SaveBoard->trigger(); // cancelled
+    form->Ui.Whiteboard->Action_SaveBoard->trigger(); // cancelled
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
@@ -529,7 +532,7 @@ TEST_F(WhiteboardTest, AFailedSaveKeepsTheEarlierFileAndSaysSo) {
     Drag({10, 10}, {100, 80});
     const QString file = folder.filePath("board.png");
     dialogs->saveFileNames = {file};
-    form->Action_SaveBoard->trigger();
+    form->Ui.Whiteboard->Action_SaveBoard->trigger();
     QFile earlier(file);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     const QByteArray earlierBytes = earlier.readAll();
@@ -550,7 +553,7 @@ TEST_F(WhiteboardTest, AFailedSaveKeepsTheEarlierFileAndSaysSo) {
             std::optional<FileSizeLimit> full;
             if (failure.limit)
                 full.emplace(failure.limit);
-            form->Action_SaveBoard->trigger();
+            form->Ui.Whiteboard->Action_SaveBoard->trigger();
         }
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_TRUE(

@@ -1,8 +1,10 @@
 #pragma once
 
-// The controls of the "Skype" page and the messenger component, under their fixed names.
+// The "Skype" page and the messenger component, under their fixed names.
 
-class QWidget;
+#include <QList>
+#include <QWidget>
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -11,16 +13,20 @@ class QPlainTextEdit;
 class QToolButton;
 class TSkypeControl;
 
-struct MessengerControls {
+class MessengerPage : public QWidget {
+public:
+    MessengerPage();
+
+    // The actions the window offers whichever page shows.
+    QList<QAction*> WindowActions() const;
+
+    QAction* Action_CheckStatus = nullptr;
     QFrame* pnlSkype = nullptr;
     QLabel* imgSkype = nullptr;
     QGroupBox* gbxSkype = nullptr;
     QPlainTextEdit* memo_message = nullptr;
     QFrame* pnlSkypeBtn = nullptr;
     QToolButton* spdbtnCheck = nullptr;
-    QAction* Action_CheckStatus = nullptr;
+    // The controller makes the component.
     TSkypeControl* SkypeControl1 = nullptr;
 };
-
-// Builds the page and names its controls (skype/MessengerPage.cpp).
-void BuildMessengerPage(MessengerControls& f, QWidget* page);

@@ -1,9 +1,10 @@
 #pragma once
 
-// The controls of the "Classroom" page, under their fixed names, and the face lists its seats
-// and expression buttons show.
+// The "Classroom" page: the seat map in its scrolling panel and the six expression buttons under
+// their fixed names, and the face lists its seats and expression buttons show.
 
-class QWidget;
+#include <QWidget>
+
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -14,7 +15,10 @@ class QToolButton;
 class IconList;
 class PictureBox;
 
-struct SeatMapControls {
+class ClassroomPage : public QWidget {
+public:
+    ClassroomPage();
+
     QFrame* Panel_Class = nullptr;
     QScrollArea* ScrollBox_Class = nullptr; // scrolls the map of a class larger than the panel
     PictureBox* imgClassroom = nullptr;
@@ -26,11 +30,9 @@ struct SeatMapControls {
     QToolButton* SpeedButton10 = nullptr; // Yes, tag 5
     QToolButton* SpeedButton11 = nullptr; // No, tag 6
     QButtonGroup* ExpressionGroup = nullptr;
-    IconList* ImageList = nullptr;            // 32 x 32 faces, index = status value
-    IconList* ImageList_Large = nullptr;      // the same faces at 64 x 64
+    IconList* ImageList = nullptr;       // 32 x 32 faces, index = status value
+    IconList* ImageList_Large = nullptr; // the same faces at 64 x 64
+    // The controllers add these.
     QAction* Action_SaveAttendance = nullptr; // "Save Attendance..." on the map's menu
     QMenu* ClassroomMenu = nullptr;
 };
-
-// Builds the page and names its controls (classroom/ClassroomPage.cpp).
-void BuildClassroom(SeatMapControls& f, QWidget* page);

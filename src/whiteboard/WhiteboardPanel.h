@@ -1,11 +1,14 @@
 #pragma once
 
-// The controls of the whiteboard group of the "Chatting Room" page, under their fixed names.
+// The whiteboard group of the "Chatting Room" page: it builds itself and keeps its controls and
+// actions under their fixed names; the whiteboard controller works them.
+
+#include <QGroupBox>
+#include <QList>
 
 class QAction;
 class QButtonGroup;
 class QFrame;
-class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -13,8 +16,13 @@ class QSpinBox;
 class QToolButton;
 class BoardImage;
 
-struct WhiteboardControls {
-    QGroupBox* GroupBox10 = nullptr;
+class WhiteboardPanel : public QGroupBox {
+public:
+    WhiteboardPanel();
+
+    // The actions the window offers whichever page shows.
+    QList<QAction*> WindowActions() const;
+
     BoardImage* Image = nullptr;
     QPushButton* BitBtn6 = nullptr; // Send
     QPushButton* BitBtn5 = nullptr; // Clear
@@ -45,10 +53,8 @@ struct WhiteboardControls {
     QAction* Action_ClearDrawing = nullptr;
     QAction* Action_SendDrawing = nullptr;
     QAction* Action_Drawingback = nullptr;
+    // The controller adds these.
     QAction* Action_UndoDrawing = nullptr; // Ctrl+Z on the whiteboard
     QAction* Action_SaveBoard = nullptr;   // "Save Board as PNG..."
     QMenu* BoardMenu = nullptr;
 };
-
-// Builds the whiteboard group and names its controls (whiteboard/WhiteboardPage.cpp).
-QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f);

@@ -1,10 +1,12 @@
 // The whiteboard group of the "Chatting Room" page: the board, Send, Clear and Back, and the
 // tool panel with the drawing tools, line style and brush style.
 
+#include "whiteboard/WhiteboardPanel.h"
+
 #include "whiteboard/BoardImage.h"
-#include "whiteboard/WhiteboardControls.h"
 #include "widgets/LayoutKit.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-QGroupBox* BuildDrawToolsGroup(WhiteboardControls& f) {
+QGroupBox* BuildDrawToolsGroup(WhiteboardPanel& f) {
     f.GroupBox_DrawTools =
         Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "DrawTools")),
               "GroupBox_DrawTools");
@@ -82,7 +84,7 @@ QGroupBox* BuildDrawToolsGroup(WhiteboardControls& f) {
     return f.GroupBox_DrawTools;
 }
 
-QGroupBox* BuildLineStyleGroup(WhiteboardControls& f) {
+QGroupBox* BuildLineStyleGroup(WhiteboardPanel& f) {
     f.GroupBox_LineStyle =
         Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "LineStyle")),
               "GroupBox_LineStyle");
@@ -121,7 +123,7 @@ QGroupBox* BuildLineStyleGroup(WhiteboardControls& f) {
     return f.GroupBox_LineStyle;
 }
 
-QGroupBox* BuildBrushStyleGroup(WhiteboardControls& f) {
+QGroupBox* BuildBrushStyleGroup(WhiteboardPanel& f) {
     f.GroupBox_BrushStyle =
         Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "BrushStyle")),
               "GroupBox_BrushStyle");
@@ -156,11 +158,17 @@ QGroupBox* BuildBrushStyleGroup(WhiteboardControls& f) {
 
 } // namespace
 
-QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f) {
-    f.GroupBox10 =
-        Named(new QGroupBox(QCoreApplication::translate("WhiteboardPage", "WhiteBoard Tool ")),
-              "GroupBox10");
-    auto* row = new QHBoxLayout(f.GroupBox10);
+WhiteboardPanel::WhiteboardPanel()
+    : QGroupBox(QCoreApplication::translate("WhiteboardPage", "WhiteBoard Tool ")) {
+    setObjectName(QStringLiteral("GroupBox10"));
+    // The actions' captions are translated with the window's other texts.
+    Action_ClearDrawing = NamedAction(this, "Action_ClearDrawing",
+                                      QCoreApplication::translate("TForm_Main", "Clear"));
+    Action_SendDrawing =
+        NamedAction(this, "Action_SendDrawing", QCoreApplication::translate("TForm_Main", "Send"));
+    Action_Drawingback =
+        NamedAction(this, "Action_Drawingback", QCoreApplication::translate("TForm_Main", "Back"));
+    auto* row = new QHBoxLayout(this);
     // The group's own frame already leaves a few pixels; any more and the board and the tool
     // panel no longer fit side by side in the group's width.
     row->setContentsMargins(0, 2, 0, 4);
@@ -168,34 +176,37 @@ QGroupBox* BuildWhiteboardGroup(WhiteboardControls& f) {
 
     auto* board = new QVBoxLayout;
     board->setSpacing(6);
-    f.Image = Named(new BoardImage, "Image");
-    f.Image->SetPicture(WhitePicture(BoardWidth, BoardHeight));
+    Image = Named(new BoardImage, "Image");
+    Image->SetPicture(WhitePicture(BoardWidth, BoardHeight));
     // The board's width follows its column (a wider Splitter_minor gives a wider fresh board).
-    f.Image->FollowLayoutWidth();
-    board->addWidget(f.Image);
-    f.BitBtn6 = GlyphButton("BitBtn6", "send");
-    BindToAction(f.BitBtn6, f.Action_SendDrawing);
-    f.BitBtn5 = GlyphButton("BitBtn5", "clear");
-    BindToAction(f.BitBtn5, f.Action_ClearDrawing);
-    f.BitBtn7 = GlyphButton("BitBtn7", "back");
-    BindToAction(f.BitBtn7, f.Action_Drawingback);
+    Image->FollowLayoutWidth();
+    board->addWidget(Image);
+    BitBtn6 = GlyphButton("BitBtn6", "send");
+    BindToAction(BitBtn6, Action_SendDrawing);
+    BitBtn5 = GlyphButton("BitBtn5", "clear");
+    BindToAction(BitBtn5, Action_ClearDrawing);
+    BitBtn7 = GlyphButton("BitBtn7", "back");
+    BindToAction(BitBtn7, Action_Drawingback);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    for (QPushButton* button : {f.BitBtn6, f.BitBtn5, f.BitBtn7})
+    for (QPushButton* button : {BitBtn6, BitBtn5, BitBtn7})
         buttons->addWidget(button);
     board->addLayout(buttons);
     board->addStretch();
     row->addLayout(board);
 
-    f.Panel_DrawTool = Named(new QFrame, "Panel_DrawTool");
-    f.Panel_DrawTool->setFixedWidth(DrawToolPanelWidth);
-    auto* tools = new QVBoxLayout(f.Panel_DrawTool);
+    Panel_DrawTool = Named(new QFrame, "Panel_DrawTool");
+    Panel_DrawTool->setFixedWidth(DrawToolPanelWidth);
+    auto* tools = new QVBoxLayout(Panel_DrawTool);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(4);
-    tools->addWidget(BuildDrawToolsGroup(f));
-    tools->addWidget(BuildLineStyleGroup(f));
-    tools->addWidget(BuildBrushStyleGroup(f));
+    tools->addWidget(BuildDrawToolsGroup(*this));
+    tools->addWidget(BuildLineStyleGroup(*this));
+    tools->addWidget(BuildBrushStyleGroup(*this));
     tools->addStretch();
-    row->addWidget(f.Panel_DrawTool);
-    return f.GroupBox10;
+    row->addWidget(Panel_DrawTool);
+}
+
+QList<QAction*> WhiteboardPanel::WindowActions() const {
+    return {Action_ClearDrawing, Action_SendDrawing, Action_Drawingback};
 }

@@ -1,18 +1,23 @@
 #pragma once
 
-// The controls of the teacher's own face pictures on the "Manage Face Image" page, under their
-// fixed names.
+// The "Manage Face Image" page: the teacher's own face pictures under their fixed names, above
+// the image-management permission lists.
 
 #include "widgets/Services.h"
 
+#include <QWidget>
+
 class IconList;
-class QWidget;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-struct FaceImagesControls {
+class FaceImagePage : public QWidget {
+public:
+    // `icons` gives the expression rows their faces; `permissions` fills the rest of the page.
+    FaceImagePage(const IconList& icons, QWidget* permissions);
+
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* chkBoxHappy = nullptr;
     QCheckBox* chkBoxSad = nullptr;
@@ -31,8 +36,3 @@ struct FaceImagesControls {
     QPushButton* BitBtnDelete = nullptr;
     FileDialogSettings OpenImageDialog;
 };
-
-// Builds the page above the image-management `permissions` group and names its controls
-// (faceimages/FaceImagesPage.cpp); `icons` gives the expression rows their faces.
-void BuildFaceImages(FaceImagesControls& f, QWidget* page, const IconList& icons,
-                     QWidget* permissions);

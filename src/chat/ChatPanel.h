@@ -1,21 +1,28 @@
 #pragma once
 
-// The controls of the instant-message group of the "Chatting Room" page, under their fixed names.
-// The page builder fills them; the chat controller works them.
+// The instant-message group of the "Chatting Room" page: it builds itself and keeps its controls
+// and actions under their fixed names; the chat controller works them.
 
 #include "widgets/Services.h"
+
+#include <QGroupBox>
+#include <QList>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QTextEdit;
 class QToolButton;
 class TranscriptFindBar;
 
-struct ChatControls {
-    QGroupBox* GroupBox5 = nullptr;
+class ChatPanel : public QGroupBox {
+public:
+    ChatPanel();
+
+    // The actions the window offers whichever page shows.
+    QList<QAction*> WindowActions() const;
+
     QTextEdit* Memo_msg = nullptr; // the transcript
     QComboBox* ComboBox_Online = nullptr;
     QLabel* Color = nullptr;
@@ -29,12 +36,9 @@ struct ChatControls {
     QAction* Action_SendMsg = nullptr;
     QAction* Action_Record = nullptr;
     FileDialogSettings SaveDialog;
-    // Finding in the transcript.
+    // Finding in the transcript (the controller adds them).
     TranscriptFindBar* FindBar_Transcript = nullptr;
     QAction* Action_Find = nullptr;         // Ctrl+F
     QAction* Action_FindNext = nullptr;     // F3
     QAction* Action_FindPrevious = nullptr; // Shift+F3
 };
-
-// Builds the instant-message group and names its controls (chat/ChatPage.cpp).
-QGroupBox* BuildInstantMessageGroup(ChatControls& f);

@@ -1,0 +1,42 @@
+#include "report/ReportBar.h"
+
+#include "widgets/LayoutKit.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+using LayoutKit::NamedAction;
+
+ReportBar::ReportBar() {
+    setObjectName(QStringLiteral("Panel_ReportBar"));
+    // The actions' captions are translated with the window's other texts.
+    Action_LessonReport = NamedAction(
+        this, "Action_LessonReport", QCoreApplication::translate("TForm_Main", "Lesson Report..."));
+    Action_LessonReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Action_LessonReport->setShortcutContext(Qt::WindowShortcut);
+    Action_SaveReportPdf = NamedAction(this, "Action_SaveReportPdf",
+                                       QCoreApplication::translate("TForm_Main", "Save as PDF..."));
+    Action_SaveReportPage =
+        NamedAction(this, "Action_SaveReportPage",
+                    QCoreApplication::translate("TForm_Main", "Save as Web Page..."));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(
+        new QLabel(QCoreApplication::translate("LessonReportController", "Lesson report:")));
+    for (QAction* action : {Action_SaveReportPdf, Action_SaveReportPage}) {
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    hide();
+}
+
+QList<QAction*> ReportBar::WindowActions() const {
+    return {Action_LessonReport, Action_SaveReportPdf, Action_SaveReportPage};
+}
