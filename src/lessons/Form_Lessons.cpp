@@ -384,8 +384,13 @@ void Form_Lessons::SaveReportPdf() {
         }
         page->printToPdf(
             [this, path](const QByteArray& pdf) {
-                AfterSave(path, pdf.isEmpty() ? tr("The report could not be printed.")
-                                              : SaveWhole(path, pdf));
+                if (pdf.isEmpty()) {
+                    AfterSave(path, tr("The report could not be printed."));
+                    return;
+                }
+                RunInBackground<QString>(
+                    [path, pdf] { return SaveWhole(path, pdf); },
+                    [this, path](const QString& error) { AfterSave(path, error); });
             },
             LessonReportPageLayout(QLocale()));
     });

@@ -199,6 +199,27 @@ TEST_F(LessonsWindow, ListOfAnEmptyOrMissingArchiveSaysSo) {
     EXPECT_EQ(dialogs->Texts(), QStringList{"No lesson has been archived yet."});
 }
 
+TEST_F(LessonsWindow, LessonStillBeingRecordedIsListedAsRunningAndReportedUpToNow) {
+    {
+        ArchiveWriter writer(archive);
+        writer.Start();
+        writer.LessonStarted("Art", "Tina Teach", Roster({{"Ann Lee", 1}}), At(2026, 5, 4, 11, 30));
+        ASSERT_TRUE(writer.Flush(30s));
+        // Gone without an end, as while its program still records it.
+    }
+    Open();
+    const QAbstractItemModel* model = window->ListView_Lessons->model();
+    ASSERT_EQ(model->rowCount(), 6);
+    EXPECT_EQ(Cell(model, 0, LessonListModel::Course), QStringLiteral("Art"));
+    EXPECT_EQ(Cell(model, 0, LessonListModel::Duration), QString());
+    EXPECT_EQ(Cell(model, 0, LessonListModel::Ended), QStringLiteral("running"));
+
+    QSignalSpy shown(window.get(), &Form_Lessons::ReportShown);
+    window->ChooseLesson(model->index(0, 0).data(Qt::UserRole).toLongLong());
+    ASSERT_TRUE(shown.wait(Patience));
+    EXPECT_EQ(window->ShownReport(), ReportOf(shown.first().at(0).toLongLong()));
+}
+
 TEST_F(LessonsWindow, ChoosingALessonShowsItsReportRebuiltFromTheArchive) {
     Open();
     QSignalSpy shown(window.get(), &Form_Lessons::ReportShown);
