@@ -8,8 +8,10 @@
 // the wall-clock time of each answer in milliseconds since the epoch, the last line the last.
 //
 // For measuring a busy class (bench/busy_cost.sh): QUORVANE_DRIVER_PAGES names pages of the main
-// window by object name, comma-separated (ts_WebBrowser,ts_ChatingRoom); once the window shows
-// they are made current one after the other, and the last one stays.
+// window by object name, comma-separated (ts_WebBrowser,ts_ChatingRoom); once the login is over
+// and the window is on screen they are made current one after the other, and the last one stays.
+// QUORVANE_DRIVER_ANSWER_BOXES answers every message box (the server's welcome among them) 300 ms
+// after it shows, as a teacher would, so that no box stays over the window.
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -78,7 +81,7 @@ void AnswerBox(QMessageBox* box) {
     if (!answer)
         return;
     QFile times(Setting("QUORVANE_DRIVER_ANSWER_FILE"));
-    if (times.open(QIODevice::Append)) {
+    if (!times.fileName().isEmpty() && times.open(QIODevice::Append)) {
         times.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "\n");
         times.close();
     }
@@ -121,10 +124,22 @@ public:
                 ActOn(widget, &ChooseCourse);
             else if (!Setting("QUORVANE_DRIVER_CLOSE_AFTER_MS").isEmpty())
                 CloseAndAnswer(widget);
+            else if (auto* box = qobject_cast<QMessageBox*>(widget);
+                     box && !Setting("QUORVANE_DRIVER_ANSWER_BOXES").isEmpty())
+                QTimer::singleShot(300, box, [box] { AnswerBox(box); });
             if (name == QLatin1String("Form_Main") && !pagesShown_ &&
                 !Setting("QUORVANE_DRIVER_PAGES").isEmpty()) {
                 pagesShown_ = true;
-                QTimer::singleShot(0, widget, [widget] { ShowPages(widget); });
+                // Once the login and the course choice are over and the window is on screen.
+                auto* wait = new QTimer(widget);
+                QObject::connect(wait, &QTimer::timeout, widget, [wait, widget] {
+                    if (QApplication::activeModalWidget() || !widget->windowHandle() ||
+                        !widget->windowHandle()->isExposed())
+                        return;
+                    wait->deleteLater();
+                    ShowPages(widget);
+                });
+                wait->start(100);
             }
         }
         return false;
