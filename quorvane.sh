@@ -22,6 +22,7 @@ packages=(
   cmake g++ make pkg-config git python3
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-webengine-dev
   qt6-speech-dev qt6-speech-flite-plugin qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libqt6sql6-sqlite
   libinih-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   dbus dbus-bin dbus-daemon unrtf poppler-utils xvfb xauth x11-utils locales
