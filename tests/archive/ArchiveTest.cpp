@@ -4,6 +4,7 @@
 #include "ArchiveFixture.h"
 
 #include "report/LessonReport.h"
+#include "session/Config.h"
 
 #include "QtPrinters.h"
 
@@ -67,7 +68,8 @@ TEST(ArchiveReplay, RebuildsTheReportOfTheLiveRecord) {
         ASSERT_TRUE(writer.Flush(10s));
 
         OpenedArchive opened(archive.file);
-        ASSERT_EQ(opened.opening.state, ArchiveOpenState::Ready) << opened.opening.error.toStdString();
+        ASSERT_EQ(opened.opening.state, ArchiveOpenState::Ready)
+            << opened.opening.error.toStdString();
         const std::vector<ArchivedLesson> lessons = ListLessons(opened.db(), nullptr);
         ASSERT_EQ(lessons.size(), 1u);
         QString error;
@@ -524,6 +526,39 @@ TEST(ArchiveWriter, EndsOneLessonAndStartsTheNextWithItsOwnLock) {
     ASSERT_TRUE(writer.Flush(10s));
     EXPECT_FALSE(LessonIsRunning(archive.file, running));
     EXPECT_EQ(ListLessons(opened.db(), nullptr)[0].how, QStringLiteral("link-lost"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArchiveConfig, ReadsWhetherAndHowLongLessonsAreKept) {
+    const struct {
+        const char* ini; // nullptr: no file
+        bool enabled;
+        int keepDays;
+    } cases[] = {
+        {nullptr, true, 0},
+        {"[NameServer]\nHost=x\n", true, 0},
+        {"[Archive]\nEnabled=0\nKeepDays=30\n", false, 30},
+        {"[archive]\nenabled = off\n", false, 0},
+        {"[Archive]\nEnabled=yes\nKeepDays=-5\n", true, 0},
+        {"[Archive]\nKeepDays=a week\n", true, 0},
+        {"[Archive]\nKeepDays=365\n", true, 365},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini ? c.ini : "no file");
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("config_teacher.ini"));
+        if (c.ini) {
+            QFile file(ini);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.ini);
+        }
+        const ArchiveConfig config = ReadArchiveConfig(ini);
+        EXPECT_EQ(config.Enabled, c.enabled);
+        EXPECT_EQ(config.KeepDays, c.keepDays);
+    }
 }
 
 } // namespace
