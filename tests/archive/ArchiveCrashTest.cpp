@@ -79,3 +79,21 @@ TEST(ArchiveCrash, AKilledProgramLeavesAnInterruptedLessonWithItsLines) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArchiveCrash, AFullDiskIsSaidOnceAndTheLessonGoesOn) {
+    QTemporaryDir dir;
+    QProcess child;
+    child.start(QStringLiteral(ARCHIVE_CHILD_EXE),
+                {ArchiveFile(dir.path()), QStringLiteral("full")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    const QString said = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_TRUE(said.startsWith(QStringLiteral("failed 1 times, flushed 0: The lesson archive ")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(ArchiveFile(dir.path()))) << said.toStdString();
+}
+
+} // namespace
