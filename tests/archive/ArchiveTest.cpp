@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -42,6 +44,12 @@ void LivelyLesson(BothRecords& both, bool end) {
     both.CoursePush(start.addSecs(210), false, "Bob Ray", "file:///tmp/x.html", "a.mp3", "v.mp4");
     both.BoardSent(Board(Qt::red), start.addSecs(300));
     both.BoardSent(QImage(), start.addSecs(310));
+    // Kept in the archive only: the report shows neither.
+    both.archive.Board(Board(Qt::green), QStringLiteral("3$$$0$$$1$$$1$$$9$$$9"), false,
+                       start.addSecs(320));
+    both.archive.MeetingSheetSent(start.addSecs(330), QStringLiteral("Plan"),
+                                  QStringLiteral("2026-03-02"), QStringLiteral("1. <b>x</b>"),
+                                  QStringLiteral("Done"));
     // Another class list: other people, some the same.
     TStudentList other = Roster({{"Bob Ray", 2}, {"Eve Nu", 1}});
     both.ClassChanged(other, start.addSecs(400));
@@ -87,6 +95,23 @@ TEST(ArchiveReplay, RebuildsTheReportOfTheLiveRecord) {
         EXPECT_EQ(lessons[0].present, 4);
         EXPECT_EQ(lessons[0].messages, 4);
         EXPECT_EQ(LessonTranscript(opened.db(), lessons[0].id, nullptr).size(), 32u);
+        QSqlQuery kept(opened.db());
+        ASSERT_TRUE(kept.exec(
+            QStringLiteral("SELECT sent, records, png IS NOT NULL FROM boards ORDER BY seq")));
+        std::vector<std::tuple<bool, QString, bool>> boards;
+        while (kept.next())
+            boards.emplace_back(kept.value(0).toBool(), kept.value(1).toString(),
+                                kept.value(2).toBool());
+        EXPECT_EQ(boards, (std::vector<std::tuple<bool, QString, bool>>{
+                              {true, QStringLiteral("3$$$1$$$2$$$2$$$60$$$40"), true},
+                              {true, QStringLiteral("3$$$1$$$2$$$2$$$60$$$40"), false},
+                              {false, QStringLiteral("3$$$0$$$1$$$1$$$9$$$9"), true}}));
+        ASSERT_TRUE(kept.exec(
+            QStringLiteral("SELECT at, purpose, date, agenda, conclusion FROM meeting_sheets")));
+        ASSERT_TRUE(kept.next());
+        EXPECT_EQ(TimeFromStore(kept.value(0)), At(2026, 3, 2, 9, 5, 30));
+        EXPECT_EQ(kept.value(3).toString(), QStringLiteral("1. <b>x</b>"));
+        EXPECT_EQ(kept.value(4).toString(), QStringLiteral("Done"));
     }
 }
 
