@@ -25,11 +25,10 @@ constexpr int Success = 0;
 constexpr int NothingFound = 1;
 constexpr int Failure = 2;
 
-const char* const Verbs[] = {"lessons", "export-lesson", "search", "attendance", "forget-lesson"};
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Archive", text);
-}
+// The verbs and their values: a value given without its verb is refused rather than left to a
+// window that would ignore it.
+const char* const Verbs[] = {"lessons", "export-lesson", "search", "attendance", "forget-lesson",
+                             "to",      "from",          "until"};
 
 bool NamesVerb(const char* argument) {
     const QByteArray word(argument);
@@ -68,38 +67,15 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *error = Tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    *error = QCoreApplication::translate("Archive", "%1 cannot be written: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString());
     return false;
 }
 
-struct Verb {
-    QCommandLineOption lessons{QStringLiteral("lessons"),
-                               Tr("List the archived lessons, newest first.")};
-    QCommandLineOption exportLesson{QStringLiteral("export-lesson"),
-                                    Tr("Write the lesson's transcript, attendance and report "
-                                       "into the folder given with --to."),
-                                    QStringLiteral("ID")};
-    QCommandLineOption search{QStringLiteral("search"),
-                              Tr("Find the transcript lines of every lesson that hold the "
-                                 "words of TEXT."),
-                              QStringLiteral("TEXT")};
-    QCommandLineOption attendance{QStringLiteral("attendance"),
-                                  Tr("Write the attendance of the course's lessons to the CSV "
-                                     "file given with --to."),
-                                  QStringLiteral("COURSE")};
-    QCommandLineOption forget{QStringLiteral("forget-lesson"),
-                              Tr("Remove the lesson from the archive completely."),
-                              QStringLiteral("ID")};
-    QCommandLineOption to{QStringLiteral("to"), Tr("Where --export-lesson or --attendance write."),
-                          QStringLiteral("PATH")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            Tr("With --attendance: the first day (yyyy-MM-dd)."),
-                            QStringLiteral("DATE")};
-    QCommandLineOption until{QStringLiteral("until"),
-                             Tr("With --attendance: the last day (yyyy-MM-dd)."),
-                             QStringLiteral("DATE")};
-    QCommandLineOption config{QStringList{QStringLiteral("c"), QStringLiteral("config")},
-                              Tr("Read the configuration from FILE."), QStringLiteral("FILE")};
+// The verbs, and the program's options that still count with them (the others are refused).
+struct Verb : ArchiveVerbOptions {
+    QCommandLineOption config{QStringList{QStringLiteral("c"), QStringLiteral("config")}, QString(),
+                              QStringLiteral("FILE")};
     QCommandLineOption trace{QStringLiteral("trace"), QString(), QStringLiteral("FILE")};
     QCommandLineOption language{QStringLiteral("lang"), QString(), QStringLiteral("CODE")};
 };
@@ -149,7 +125,7 @@ int ListVerb(QSqlDatabase* db) {
 
 int SearchVerb(QSqlDatabase* db, const QString& text) {
     if (TranscriptSearchExpression(text).isEmpty())
-        return Fail(Tr("There is nothing to search for."));
+        return Fail(QCoreApplication::translate("Archive", "There is nothing to search for."));
     if (!db)
         return NothingFound;
     QString error;
@@ -170,13 +146,17 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
     QString error;
     const std::optional<ArchivedLesson> lesson = db ? FindLesson(*db, id, &error) : std::nullopt;
     if (!lesson)
-        return Fail(error.isEmpty() ? Tr("There is no lesson %1 in the archive.").arg(id) : error);
+        return Fail(error.isEmpty() ? QCoreApplication::translate(
+                                          "Archive", "There is no lesson %1 in the archive.")
+                                          .arg(id)
+                                    : error);
     const std::optional<LessonRecord> record = ReplayLesson(*db, id, &error);
     const std::vector<ArchivedLine> lines = LessonTranscript(*db, id, &error);
     if (!record || !error.isEmpty())
         return Fail(error);
     if (!QDir().mkpath(folder))
-        return Fail(Tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        return Fail(QCoreApplication::translate("Archive", "The folder %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(folder)));
 
     QTextDocument transcript;
     for (const ArchivedLine& line : lines)
@@ -208,7 +188,8 @@ int AttendanceVerb(QSqlDatabase* db, const QString& course, const QString& to,
     QDate from;
     QDate until;
     if (!date(fromText, &from) || !date(untilText, &until))
-        return Fail(Tr("A date is written as yyyy-MM-dd, 2024-09-30 for example."));
+        return Fail(QCoreApplication::translate(
+            "Archive", "A date is written as yyyy-MM-dd, 2024-09-30 for example."));
     QString error;
     QByteArray csv;
     if (db) {
@@ -229,10 +210,13 @@ int AttendanceVerb(QSqlDatabase* db, const QString& course, const QString& to,
 int ForgetVerb(QSqlDatabase* db, const QString& archive, qint64 id) {
     QString error;
     if (!db)
-        return Fail(Tr("There is no lesson %1 in the archive.").arg(id));
+        return Fail(QCoreApplication::translate("Archive", "There is no lesson %1 in the archive.")
+                        .arg(id));
     if (!ForgetLesson(*db, archive, id, &error))
         return Fail(error);
-    Print(stdout, Tr("Lesson %1 is removed from the archive.").arg(id) + QLatin1Char('\n'));
+    Print(stdout,
+          QCoreApplication::translate("Archive", "Lesson %1 is removed from the archive.").arg(id) +
+              QLatin1Char('\n'));
     return Success;
 }
 
@@ -245,9 +229,9 @@ std::optional<int> RunArchiveCommand(int argc, char** argv, const LanguageSetter
     if (!asked)
         return std::nullopt;
 
-    // The report and the transcript's rich text need fonts; nothing is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The report and the transcript's rich text need fonts, but nothing is ever shown: the
+    // verbs run in a terminal without a display, whatever platform the desktop names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
     QGuiApplication app(count, argv);
     if (useLanguage)
@@ -255,30 +239,32 @@ std::optional<int> RunArchiveCommand(int argc, char** argv, const LanguageSetter
 
     QCommandLineParser parser;
     const Verb verb;
-    parser.addOptions({verb.lessons, verb.exportLesson, verb.search, verb.attendance, verb.forget,
-                       verb.to, verb.from, verb.until, verb.config, verb.trace, verb.language});
+    parser.addOptions(verb.All());
+    parser.addOptions({verb.config, verb.trace, verb.language});
     if (!parser.parse(app.arguments()))
         return Fail(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return Fail(
-            Tr("Unexpected argument: %1").arg(parser.positionalArguments().join(QLatin1Char(' '))));
+        return Fail(QCoreApplication::translate("Archive", "Unexpected argument: %1")
+                        .arg(parser.positionalArguments().join(QLatin1Char(' '))));
     int verbs = 0;
     for (const QCommandLineOption* option :
          {&verb.lessons, &verb.exportLesson, &verb.search, &verb.attendance, &verb.forget})
         verbs += parser.isSet(*option) ? 1 : 0;
     if (verbs != 1)
-        return Fail(Tr("Give one of --lessons, --export-lesson, --search, --attendance and "
+        return Fail(QCoreApplication::translate(
+            "Archive", "Give one of --lessons, --export-lesson, --search, --attendance and "
                        "--forget-lesson at a time."));
     const bool needsTo = parser.isSet(verb.exportLesson) || parser.isSet(verb.attendance);
     if (needsTo && parser.value(verb.to).isEmpty())
-        return Fail(Tr("Say where to write with --to."));
+        return Fail(QCoreApplication::translate("Archive", "Say where to write with --to."));
     std::optional<qint64> id;
     for (const QCommandLineOption* option : {&verb.exportLesson, &verb.forget}) {
         if (!parser.isSet(*option))
             continue;
         id = LessonId(parser.value(*option));
         if (!id)
-            return Fail(Tr("%1 is no lesson number.").arg(parser.value(*option)));
+            return Fail(QCoreApplication::translate("Archive", "%1 is no lesson number.")
+                            .arg(parser.value(*option)));
     }
 
     const Place place = ArchivePlace(parser.value(verb.config));

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Archive", text);
-}
-
 // Runs a statement with its values; on failure notes the reason and gives an inactive query.
 QSqlQuery Query(QSqlDatabase& db, const QString& statement, const QVariantList& values,
                 QString* error) {
@@ -456,13 +452,15 @@ bool LessonIsRunning(const QString& archiveFile, qint64 id) {
 bool ForgetLesson(QSqlDatabase& db, const QString& archiveFile, qint64 id, QString* error) {
     if (!FindLesson(db, id, error)) {
         if (error && error->isEmpty())
-            *error = Tr("There is no lesson %1 in the archive.").arg(id);
+            *error = QCoreApplication::translate("Archive", "There is no lesson %1 in the archive.")
+                         .arg(id);
         return false;
     }
     std::vector<std::unique_ptr<QLockFile>> held;
     if (Unlocked(archiveFile, {id}, held).empty()) {
         if (error)
-            *error = Tr("Lesson %1 is being recorded now.").arg(id);
+            *error =
+                QCoreApplication::translate("Archive", "Lesson %1 is being recorded now.").arg(id);
         return false;
     }
     if (!DeleteLessons(db, {id}, error))

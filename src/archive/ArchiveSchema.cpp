@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Archive", text);
-}
-
 // SQLite's primary result codes that say the file itself is bad, not the way to it.
 bool SaysDamaged(const QSqlError& error) {
     bool ok = false;
@@ -138,7 +134,8 @@ bool UseWriteAheadLog(QSqlDatabase& db, QString* error) {
         return false;
     }
     if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-        *error = Tr("the file cannot be switched to write-ahead logging");
+        *error = QCoreApplication::translate("Archive",
+                                             "the file cannot be switched to write-ahead logging");
         return false;
     }
     return true;
@@ -160,8 +157,8 @@ bool OpenFile(ArchiveConnection& connection, const QString& file, QString* error
 bool MakeFile(const QString& file, QString* error) {
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
-        *error =
-            Tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(info.absolutePath()));
+        *error = QCoreApplication::translate("Archive", "the folder %1 cannot be made")
+                     .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     const int fd =
@@ -212,13 +209,15 @@ bool LooksSound(QSqlDatabase& db, QString* reason) {
 }
 
 QString CannotOpen(const QString& file, const QString& reason) {
-    return Tr("The lesson archive %1 cannot be opened: %2")
+    return QCoreApplication::translate("Archive", "The lesson archive %1 cannot be opened: %2")
         .arg(QDir::toNativeSeparators(file), reason);
 }
 
 QString TooNewText(const QString& file, int version) {
-    return Tr("The lesson archive %1 was written by a newer version of the program (layout %2; "
-              "this one knows %3). It is left as it is: nothing is read from it or written to it.")
+    return QCoreApplication::translate(
+               "Archive",
+               "The lesson archive %1 was written by a newer version of the program (layout %2; "
+               "this one knows %3). It is left as it is: nothing is read from it or written to it.")
         .arg(QDir::toNativeSeparators(file))
         .arg(version)
         .arg(ArchiveSchemaVersion);
@@ -295,7 +294,9 @@ ArchiveOpening OpenArchiveForRecording(ArchiveConnection& connection, const QStr
     QString error;
     const QFileInfo info(file);
     if (info.exists() && !info.isFile()) {
-        result.error = CannotOpen(file, Tr("something other than a file is in its place"));
+        result.error = CannotOpen(
+            file,
+            QCoreApplication::translate("Archive", "something other than a file is in its place"));
         return result;
     }
     if (!MakeFile(file, &error)) {
@@ -321,7 +322,7 @@ ArchiveOpening OpenArchiveForRecording(ArchiveConnection& connection, const QStr
             result.error = CannotOpen(file, probeError.text());
             return result;
         }
-        damage = Tr("it is no database");
+        damage = QCoreApplication::translate("Archive", "it is no database");
     } else if (version > ArchiveSchemaVersion) {
         connection.Close();
         result.state = ArchiveOpenState::TooNew;
@@ -329,14 +330,16 @@ ArchiveOpening OpenArchiveForRecording(ArchiveConnection& connection, const QStr
         return result;
     } else if (version > 0 && !LooksSound(db, &damage)) {
         if (damage.isEmpty())
-            damage = Tr("the database's own check fails");
+            damage = QCoreApplication::translate("Archive", "the database's own check fails");
     }
     if (!damage.isEmpty()) {
         // Kept aside whole, for whoever wants to rescue it; a new archive takes its place.
         connection.Close();
         const QString kept = DamagedName(file, now);
         if (!QFile::rename(file, kept)) {
-            result.error = CannotOpen(file, Tr("it is damaged and cannot be moved aside"));
+            result.error = CannotOpen(
+                file,
+                QCoreApplication::translate("Archive", "it is damaged and cannot be moved aside"));
             return result;
         }
         for (const char* suffix : {"-wal", "-shm"})
@@ -367,7 +370,9 @@ ArchiveOpening OpenExistingArchive(ArchiveConnection& connection, const QString&
         return result;
     }
     if (!info.isFile()) {
-        result.error = CannotOpen(file, Tr("something other than a file is in its place"));
+        result.error = CannotOpen(
+            file,
+            QCoreApplication::translate("Archive", "something other than a file is in its place"));
         return result;
     }
     if (!OpenFile(connection, file, &error)) {

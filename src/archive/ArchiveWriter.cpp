@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Archive", text);
-}
-
 QByteArray Png(const QImage& image) {
     QByteArray png;
     if (image.isNull())
@@ -114,7 +110,9 @@ private:
             lock_ = std::make_unique<QLockFile>(LessonLockFile(file_, id_));
             lock_->setStaleLockTime(0);
             if (!lock_->tryLock(0))
-                throw WriteError{Tr("the lesson's lock %1 cannot be taken").arg(lock_->fileName())};
+                throw WriteError{
+                    QCoreApplication::translate("Archive", "the lesson's lock %1 cannot be taken")
+                        .arg(lock_->fileName())};
         }
         ClassList(e.roster, e.at, true, e.course, e.teacher);
     }
@@ -309,7 +307,8 @@ void ArchiveWriter::Enqueue(Event event, bool now) {
     shared_->wake.notify_all();
     if (overflowed) {
         shared_->written.notify_all();
-        emit Failed(Tr("The lesson archive cannot keep up with the lesson (the disk is too slow); "
+        emit Failed(QCoreApplication::translate(
+            "Archive", "The lesson archive cannot keep up with the lesson (the disk is too slow); "
                        "the rest of the lesson is not archived."));
     }
 }
@@ -407,7 +406,8 @@ void ArchiveWriter::Run(std::stop_token stop) {
     if (keepDays_ > 0 && error.isEmpty())
         ready.forgotten = ForgetLessonsBefore(db, file_, now.addDays(-keepDays_), &error);
     if (!error.isEmpty()) {
-        fail(Tr("The lesson archive %1 cannot be written: %2").arg(file_, error));
+        fail(QCoreApplication::translate("Archive", "The lesson archive %1 cannot be written: %2")
+                 .arg(file_, error));
         return;
     }
     emit Ready(ready);
@@ -438,7 +438,9 @@ void ArchiveWriter::Run(std::stop_token stop) {
                     throw WriteError{commit.lastError().text()};
             } catch (const WriteError& failure) {
                 QSqlQuery(QStringLiteral("ROLLBACK"), db);
-                fail(Tr("The lesson archive %1 cannot be written: %2").arg(file_, failure.reason));
+                fail(QCoreApplication::translate("Archive",
+                                                 "The lesson archive %1 cannot be written: %2")
+                         .arg(file_, failure.reason));
                 return;
             }
             recorder.Committed();

@@ -45,6 +45,7 @@ struct Options {
         QCoreApplication::translate("CommandLine",
                                     "With --settings: change the settings of everybody on this "
                                     "computer (needs an administrator).")};
+    const ArchiveVerbOptions archive;
 };
 
 void SetUp(QCommandLineParser& parser, const Options& options) {
@@ -57,9 +58,59 @@ void SetUp(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.language);
     parser.addOption(options.settings);
     parser.addOption(options.system);
+    parser.addOptions(options.archive.All());
 }
 
 } // namespace
+
+ArchiveVerbOptions::ArchiveVerbOptions()
+    : lessons(QStringLiteral("lessons"),
+              QCoreApplication::translate("CommandLine",
+                                          "List the lessons in the archive, newest first.")),
+      //: ID is the option's value name: keep it as it is.
+      exportLesson(QStringLiteral("export-lesson"),
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "Write the transcript, attendance and report of lesson ID into the folder "
+                       "given with --to."),
+                   QStringLiteral("ID")),
+      //: TEXT is the option's value name: keep it as it is.
+      search(QStringLiteral("search"),
+             QCoreApplication::translate(
+                 "CommandLine",
+                 "List the transcript lines of every archived lesson that hold the words of TEXT."),
+             QStringLiteral("TEXT")),
+      //: COURSE is the option's value name: keep it as it is.
+      attendance(QStringLiteral("attendance"),
+                 QCoreApplication::translate(
+                     "CommandLine",
+                     "Write the attendance of every archived lesson of COURSE, as CSV, to the file "
+                     "given with --to."),
+                 QStringLiteral("COURSE")),
+      //: ID is the option's value name: keep it as it is.
+      forget(QStringLiteral("forget-lesson"),
+             QCoreApplication::translate("CommandLine",
+                                         "Remove lesson ID from the archive completely."),
+             QStringLiteral("ID")),
+      //: PATH is the option's value name: keep it as it is.
+      to(QStringLiteral("to"),
+         QCoreApplication::translate("CommandLine",
+                                     "Where --export-lesson and --attendance write."),
+         QStringLiteral("PATH")),
+      //: DATE is the option's value name: keep it as it is.
+      from(QStringLiteral("from"),
+           QCoreApplication::translate("CommandLine",
+                                       "With --attendance: from DATE on (yyyy-MM-dd)."),
+           QStringLiteral("DATE")),
+      //: DATE is the option's value name: keep it as it is.
+      until(
+          QStringLiteral("until"),
+          QCoreApplication::translate("CommandLine", "With --attendance: up to DATE (yyyy-MM-dd)."),
+          QStringLiteral("DATE")) {}
+
+QList<QCommandLineOption> ArchiveVerbOptions::All() const {
+    return {lessons, exportLesson, search, attendance, forget, to, from, until};
+}
 
 void AnswerInformationOptions(int argc, char** argv, const LanguageSetter& useLanguage) {
     QStringList arguments;

@@ -3,6 +3,8 @@
 // The program's command line: --help, --version, --config FILE, --trace FILE, --lang CODE and
 // --settings [--system].
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,22 @@ struct CommandLineOptions {
     QString TraceFile;       // empty: no trace file
     bool Settings = false;   // the settings tool instead of the lesson
     bool SystemWide = false; // the tool edits the file of everybody on this computer
+};
+
+// The lesson archive's verbs, answered before the window is made (archive/ArchiveCommands.h);
+// --help lists them with the program's other options.
+struct ArchiveVerbOptions {
+    ArchiveVerbOptions();
+    QList<QCommandLineOption> All() const;
+
+    QCommandLineOption lessons;
+    QCommandLineOption exportLesson;
+    QCommandLineOption search;
+    QCommandLineOption attendance;
+    QCommandLineOption forget;
+    QCommandLineOption to;
+    QCommandLineOption from;
+    QCommandLineOption until;
 };
 
 // Sets up the language the program speaks in, given the --lang value (empty: not given).

@@ -26,7 +26,10 @@ struct Outcome {
 Outcome Quorvane(const QString& config, QStringList arguments) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A terminal without a display, as a teacher may use over a remote shell.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
     arguments << QStringLiteral("--config") << config;
     program.start(QStringLiteral(QUORVANE_EXE), arguments);
@@ -116,6 +119,7 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
         {"forget no lesson", {QStringLiteral("--forget-lesson"), QStringLiteral("42")}, 2, ""},
         {"forget a word", {QStringLiteral("--forget-lesson"), QStringLiteral("x")}, 2, ""},
         {"two verbs", {QStringLiteral("--lessons"), QStringLiteral("--search=cafe")}, 2, ""},
+        {"a value without its verb", {QStringLiteral("--to"), out}, 2, ""},
         {"forget", {QStringLiteral("--forget-lesson"), QStringLiteral("2")}, 0, "*"},
         {"lessons after forgetting",
          {QStringLiteral("--lessons")},
@@ -140,6 +144,14 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
             EXPECT_FALSE(run.err.isEmpty());
         }
     }
+
+    // The help names every verb.
+    const Outcome help = Quorvane(place.config, {QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char* verb :
+         {"--lessons", "--export-lesson <ID>", "--search <TEXT>", "--attendance <COURSE>",
+          "--forget-lesson <ID>", "--to <PATH>", "--from <DATE>", "--until <DATE>"})
+        EXPECT_TRUE(help.out.contains(verb)) << verb;
 
     // What the export wrote is what the program's own exporters make of the archived lesson.
     OpenedArchive opened(place.archive);
