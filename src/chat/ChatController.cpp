@@ -189,7 +189,8 @@ void ChatController::Action_ClearMsgExecute() {
 }
 
 void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold,
-                                          bool italic) {
+                                          bool italic, const QString& sender,
+                                          const QString& recipient) {
     QTextDocument* transcript = ui.Memo_msg->document();
     QTextCharFormat format;
     format.setForeground(WireToColor(colour));
@@ -203,7 +204,7 @@ void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colo
     else
         cursor.insertBlock(QTextBlockFormat(), format);
     cursor.insertText(text, format);
-    emit TranscriptLineAdded(text, colour, bold, italic);
+    emit TranscriptLineAdded(text, colour, bold, italic, sender, recipient);
 }
 
 void ChatController::HandlePublicChat(const CommLine& message) {
@@ -220,7 +221,8 @@ void ChatController::ShowChatMessage(const CommLine& message, bool toTeacher) {
     // The lesson record matches the sender against the class list as the server named them.
     emit MessageArrived(message.senderFirst, message.senderLast, toTeacher);
     const QString header = ChatHeader(toTeacher, chat);
-    AppendMessage(header, chat, leftOff);
+    AppendMessage(header, chat, leftOff,
+                  toTeacher ? QStringLiteral("Teacher") : WireToText(EveryoneTarget));
     if (toTeacher ||
         MentionsName(chat.pieces.join(QLatin1Char('\n')), WireToText(session.TeacherFirst())))
         NoticeIfAway(header, chat);
@@ -235,19 +237,20 @@ void ChatController::HandlePrivateChat(const CommLine& message) {
     qsizetype leftOff = 0;
     const InboundChat chat = ReadChat(message, leftOff);
     const QString header = PrivateChatHeader(chat);
-    AppendMessage(header, chat, leftOff);
+    AppendMessage(header, chat, leftOff, chat.recipient);
     NoticeIfAway(header, chat);
     if (chat.audio)
         SpeakMessage(PrivateChatSpeechText(chat.pieces));
 }
 
 void ChatController::AppendMessage(const QString& header, const InboundChat& chat,
-                                   qsizetype leftOff) {
-    AppendTranscriptLine(header, chat.colour, true, chat.audio);
+                                   qsizetype leftOff, const QString& recipient) {
+    const QString sender = chat.senderFirst + QLatin1Char(' ') + chat.senderLast;
+    AppendTranscriptLine(header, chat.colour, true, chat.audio, sender, recipient);
     for (const QString& piece : chat.pieces)
-        AppendTranscriptLine(piece, chat.colour, false, false);
+        AppendTranscriptLine(piece, chat.colour, false, false, sender, recipient);
     if (leftOff > 0)
-        AppendTranscriptLine(CutMessageNote(leftOff), chat.colour, false, true);
+        AppendTranscriptLine(CutMessageNote(leftOff), chat.colour, false, true, sender, recipient);
 }
 
 void ChatController::SpeakMessage(const QString& speech) {

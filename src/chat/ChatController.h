@@ -51,8 +51,10 @@ public:
     void SpeakText(const QString& text);
     // The wire value of the colour selected in ColorBox.
     std::int32_t SelectedChatColor() const;
-    // Appends one line to the transcript in the given style.
-    void AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
+    // Appends one line to the transcript in the given style; the line is of a message from
+    // `sender` to `recipient` ("ALL", "Teacher" or a student's name) where that is known.
+    void AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
+                              const QString& sender = {}, const QString& recipient = {});
     // The window is active again: what the desktop's notices told of has been seen.
     void WindowActivated();
 
@@ -66,7 +68,8 @@ public:
 signals:
     // A student's message to the class (public) or to the teacher alone (private).
     void MessageArrived(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    void TranscriptLineAdded(const QString& text, int colour, bool bold, bool italic);
+    void TranscriptLineAdded(const QString& text, int colour, bool bold, bool italic,
+                             const QString& sender, const QString& recipient);
 
 private:
     void SetUpChat();
@@ -75,7 +78,8 @@ private:
     // Codes 2 and 12: a message to the class, or with `toTeacher` to the teacher alone.
     void ShowChatMessage(const CommLine& message, bool toTeacher);
     // Appends a message to the transcript: its header, its lines, and a note when it was cut.
-    void AppendMessage(const QString& header, const InboundChat& chat, qsizetype leftOff);
+    void AppendMessage(const QString& header, const InboundChat& chat, qsizetype leftOff,
+                       const QString& recipient);
     // Reads an audio message aloud, trying the engine first on the first of them.
     void SpeakMessage(const QString& speech);
     // While no window of the program is active, a private message or one that names the teacher

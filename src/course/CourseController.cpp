@@ -181,6 +181,9 @@ void CourseController::Action_MeetingInfoSendExecute() {
     session.SendToServer(MeetingInformationBody(
         PackBox(*meeting.memMPurpose), MeetingDateText(meeting.dtsDate->date()),
         PackBox(*meeting.memMAgenda), PackBox(*meeting.memMConclusion)));
+    emit MeetingSheetSent(meeting.memMPurpose->toPlainText(),
+                          WireToText(MeetingDateText(meeting.dtsDate->date())),
+                          meeting.memMAgenda->toPlainText(), meeting.memMConclusion->toPlainText());
 }
 
 void CourseController::Action_MeetingInfoClearExecute() {

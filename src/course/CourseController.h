@@ -63,6 +63,9 @@ signals:
     // Course material went to the class (outbound) or came from `sender`.
     void CoursePushed(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
                       const QByteArray& audio, const QByteArray& video);
+    // The meeting sheet went to the server, its boxes as the teacher wrote them.
+    void MeetingSheetSent(const QString& purpose, const QString& date, const QString& agenda,
+                          const QString& conclusion);
 
 private:
     void ConnectControls();

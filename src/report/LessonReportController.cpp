@@ -99,39 +99,68 @@ void LessonReportController::SaveReportAtEnd() {
 
 void LessonReportController::LessonStarted() {
     const TStudent& teacher = session.TeacherRecord();
-    Record.LessonStarted(session.CurrentCourse(), teacher.FullName(), session.ClassRoster(),
-                         form.services().now());
+    const QDateTime at = form.services().now();
+    Record.LessonStarted(session.CurrentCourse(), teacher.FullName(), session.ClassRoster(), at);
+    if (Journal)
+        Journal->LessonStarted(session.CurrentCourse(), teacher.FullName(), session.ClassRoster(),
+                               at);
 }
 
 void LessonReportController::ClassChanged() {
-    Record.ClassChanged(session.ClassRoster(), form.services().now());
+    const QDateTime at = form.services().now();
+    Record.ClassChanged(session.ClassRoster(), at);
+    if (Journal)
+        Journal->ClassChanged(session.ClassRoster(), at);
 }
 
 void LessonReportController::ChatMessage(const QByteArray& first, const QByteArray& last,
                                          bool isPrivate) {
     Record.ChatMessage(first, last, isPrivate);
+    if (Journal)
+        Journal->ChatMessage(first, last, isPrivate, form.services().now());
 }
 
-void LessonReportController::TranscriptLine(const QString& text, int colour, bool bold,
-                                            bool italic) {
+void LessonReportController::TranscriptLine(const QString& text, int colour, bool bold, bool italic,
+                                            const QString& sender, const QString& recipient) {
     Record.TranscriptLine(text, colour, bold, italic);
+    if (Journal)
+        Journal->TranscriptLine(text, colour, bold, italic, form.services().now(), sender,
+                                recipient);
 }
 
 void LessonReportController::PollFinished(const PollResult& result) {
     Record.PollFinished(result);
+    if (Journal)
+        Journal->PollFinished(result);
 }
 
 void LessonReportController::CoursePush(bool outbound, const QByteArray& sender,
                                         const QByteArray& mainPage, const QByteArray& audio,
                                         const QByteArray& video) {
-    Record.CoursePush(form.services().now(), outbound, sender, mainPage, audio, video);
+    const QDateTime at = form.services().now();
+    Record.CoursePush(at, outbound, sender, mainPage, audio, video);
+    if (Journal)
+        Journal->CoursePush(at, outbound, sender, mainPage, audio, video);
 }
 
-void LessonReportController::BoardSent(const QImage& board) {
-    Record.BoardSent(board, form.services().now());
+void LessonReportController::BoardSent(const QImage& board, const QString& records) {
+    const QDateTime at = form.services().now();
+    Record.BoardSent(board, at);
+    if (Journal)
+        Journal->BoardSent(board, records, at);
 }
 
-void LessonReportController::LessonEnded(const QImage& board) {
-    if (Record.Start().isValid())
-        Record.LessonEnded(session.ClassRoster(), board, form.services().now());
+void LessonReportController::MeetingSheetSent(const QString& purpose, const QString& date,
+                                              const QString& agenda, const QString& conclusion) {
+    if (Journal)
+        Journal->MeetingSheetSent(form.services().now(), purpose, date, agenda, conclusion);
+}
+
+void LessonReportController::LessonEnded(const QImage& board, const QString& how) {
+    if (!Record.Start().isValid())
+        return;
+    const QDateTime at = form.services().now();
+    Record.LessonEnded(session.ClassRoster(), board, at);
+    if (Journal)
+        Journal->LessonEnded(session.ClassRoster(), board, at, how);
 }

@@ -5,8 +5,10 @@
 // and saved without asking when the teacher closes the window.
 //
 // Takes no code and sends none: it records what the seat map, the chat, the course, the
-// whiteboard and the tally report through their signals.
+// whiteboard and the tally report through their signals, and hands every event, with its time,
+// to the lesson's journal too (report/LessonJournal.h).
 
+#include "report/LessonJournal.h"
 #include "report/LessonRecord.h"
 #include "report/ReportBar.h"
 
@@ -38,14 +40,20 @@ public:
     void LessonStarted();
     void ClassChanged();
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    void TranscriptLine(const QString& text, int colour, bool bold, bool italic);
+    void TranscriptLine(const QString& text, int colour, bool bold, bool italic,
+                        const QString& sender, const QString& recipient);
     void PollFinished(const PollResult& result);
     void CoursePush(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
                     const QByteArray& audio, const QByteArray& video);
-    void BoardSent(const QImage& board);
-    void LessonEnded(const QImage& board);
+    void BoardSent(const QImage& board, const QString& records);
+    void MeetingSheetSent(const QString& purpose, const QString& date, const QString& agenda,
+                          const QString& conclusion);
+    // `how` is one of the archive's words for the end (closed, link-lost, ended-by-server).
+    void LessonEnded(const QImage& board, const QString& how);
 
     LessonRecord Record;
+    // Where the lesson is kept besides the record (the lesson archive); none when nowhere.
+    LessonJournal* Journal = nullptr;
     // The report last made, as shown.
     QByteArray ShownReport;
 

@@ -17,6 +17,11 @@ ReportBar::ReportBar() {
         this, "Action_LessonReport", QCoreApplication::translate("TForm_Main", "Lesson Report..."));
     Action_LessonReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     Action_LessonReport->setShortcutContext(Qt::WindowShortcut);
+    Action_LessonArchive =
+        NamedAction(this, "Action_LessonArchive",
+                    QCoreApplication::translate("TForm_Main", "Lesson Archive..."));
+    Action_LessonArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    Action_LessonArchive->setShortcutContext(Qt::WindowShortcut);
     Action_SaveReportPdf = NamedAction(this, "Action_SaveReportPdf",
                                        QCoreApplication::translate("TForm_Main", "Save as PDF..."));
     Action_SaveReportPage =
@@ -38,5 +43,5 @@ ReportBar::ReportBar() {
 }
 
 QList<QAction*> ReportBar::WindowActions() const {
-    return {Action_LessonReport, Action_SaveReportPdf, Action_SaveReportPage};
+    return {Action_LessonReport, Action_LessonArchive, Action_SaveReportPdf, Action_SaveReportPage};
 }

@@ -15,7 +15,8 @@ public:
     // The actions the window offers whichever page shows.
     QList<QAction*> WindowActions() const;
 
-    QAction* Action_LessonReport = nullptr; // "Lesson Report...", Ctrl+R
+    QAction* Action_LessonReport = nullptr;  // "Lesson Report...", Ctrl+R
+    QAction* Action_LessonArchive = nullptr; // "Lesson Archive...", Ctrl+L: the lessons window
     QAction* Action_SaveReportPdf = nullptr;
     QAction* Action_SaveReportPage = nullptr;
 };

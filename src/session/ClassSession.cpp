@@ -69,8 +69,9 @@ void ClassSession::DecideEnd() {
     emit EndDecided();
 }
 
-void ClassSession::EndProgram() {
+void ClassSession::EndProgram(SessionEnd why) {
     DecideEnd();
+    emit Ended(why);
     ended_ = true;
     form_.services().ender->EndProgram();
 }
@@ -122,7 +123,7 @@ void ClassSession::Timer2Timer() {
             tr("System Error"),
             tr("Lost Network Connection! Please check your network and restart the tool."),
             BoxIcon::None);
-        EndProgram();
+        EndProgram(SessionEnd::LinkLost);
     }
 }
 
@@ -152,7 +153,7 @@ void ClassSession::HandleServerNotice(const CommLine& message) {
         DecideEnd();
     form_.ShowMessage(WireToText(result.text));
     if (result.failed)
-        EndProgram();
+        EndProgram(SessionEnd::EndedByServer);
 }
 
 bool ClassSession::MayHandleInboundLine(const std::function<bool()>& opensBox) const {
@@ -290,7 +291,7 @@ void ClassSession::HandleNameServerLine(const QByteArray& line) {
     case NameServerCode::FatalNotice:
         DecideEnd();
         form_.ShowMessage(WireToText(ParseFatalNotice(message->rest)));
-        EndProgram();
+        EndProgram(SessionEnd::EndedByServer);
         break;
     default:
         break;
@@ -331,7 +332,9 @@ bool ClassSession::ConnectOrEnd(TcpClient& client, const QString& progress,
             Leaving() && dynamic_cast<const ConnectionCancelled*>(&error) != nullptr;
         if (!cancelledByTheEnd) {
             form_.ShowMessage(failure);
-            EndProgram();
+            // Past the name server a lesson may have begun: it ends as a lost link.
+            EndProgram(&client == &TCPClient_NameServer ? SessionEnd::BeforeLesson
+                                                        : SessionEnd::LinkLost);
         }
         return false;
     }

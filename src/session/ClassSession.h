@@ -24,6 +24,13 @@ class FormPort;
 class LinkReader;
 struct CommLine;
 
+// Why the program ended itself.
+enum class SessionEnd {
+    BeforeLesson,  // the login was cancelled, or the name server was never reached
+    LinkLost,      // a server of the lesson could not be reached or read any more
+    EndedByServer, // a fatal notice, or the authentication failed
+};
+
 class ClassSession : public QObject, public ClassLink {
     Q_OBJECT
 
@@ -90,8 +97,9 @@ public:
     // The end is decided: nothing is read or handled any more, not even inside the box that
     // tells the teacher why, which opens after this.
     void DecideEnd();
-    // Ends the program: decides the end and tells the event loop to stop after this handler.
-    void EndProgram();
+    // Ends the program: decides the end, says why (Ended) and tells the event loop to stop after
+    // this handler.
+    void EndProgram(SessionEnd why = SessionEnd::BeforeLesson);
     // The teacher closed the window: a wait still running ends as cancelled.
     void WindowClosed();
     // Closes the links; what the teacher sent last may still go out for a short while.
@@ -127,6 +135,8 @@ signals:
     void ServersConnected();
     // Nothing is read or handled any more; what blinks or waits in the window stops too.
     void EndDecided();
+    // The program ends itself, after the box that says why has been answered.
+    void Ended(SessionEnd why);
 
 private:
     // Runs the handler of one inbound line of `link`, guarded, and tells the teacher in the

@@ -7,6 +7,7 @@
 #include "common/LinkReader.h"
 #include "common/WireCharset.h"
 #include "course/MeetingPage.h"
+#include "journal/LessonArchiveController.h"
 #include "session/ClassSession.h"
 #include "session/Config.h"
 #include "session/Locations.h"
@@ -73,9 +74,13 @@ void TForm_Main::FormShow() {
     SetWireCharacterSet(wire.Name);
     if (!wire.Error.isEmpty())
         ShowErrorBox(wire.Error);
-    if (RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword))
+    // The archive opens on its own thread while the teacher logs in; what it has to tell waits
+    // until the login is over.
+    LessonArchive->Start(Session->ConfigPath);
+    if (RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword)) {
+        LessonArchive->TeacherReady();
         Session->LoadConfigAndConnect();
-    else
+    } else
         Session->EndProgram();
 }
 

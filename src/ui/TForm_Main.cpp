@@ -1,5 +1,6 @@
 #include "ui/TForm_Main.h"
 
+#include "archive/ArchiveSchema.h"
 #include "chat/ChatController.h"
 #include "chat/ChatPanel.h"
 #include "classroom/AttendanceController.h"
@@ -10,6 +11,7 @@
 #include "common/Errors.h"
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
+#include "journal/LessonArchiveController.h"
 #include "report/LessonReportController.h"
 #include "report/TallyController.h"
 #include "session/ClassSession.h"
@@ -30,6 +32,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
+
+#include <utility>
 
 TForm_Main::TForm_Main(Services services, QWidget* parent)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
@@ -63,6 +67,8 @@ void TForm_Main::CreateFeatures() {
     Messenger = std::make_unique<MessengerController>(*Ui.Messenger, session, *this);
     Tally = std::make_unique<TallyController>(*Ui.Tally, session, *this);
     LessonReport = std::make_unique<LessonReportController>(*Ui.Report, session, *this);
+    LessonArchive = std::make_unique<LessonArchiveController>(*Ui.Report, session, *this);
+    LessonReport->Journal = LessonArchive.get();
 
     // Each feature routes the communication server's codes it takes to its own handlers; the
     // session routes its own codes, the server's notices among them.
@@ -91,6 +97,8 @@ void TForm_Main::CreateFeatures() {
             &LessonReportController::CoursePush);
     connect(Whiteboard.get(), &WhiteboardController::BoardSent, LessonReport.get(),
             &LessonReportController::BoardSent);
+    connect(Course.get(), &CourseController::MeetingSheetSent, LessonReport.get(),
+            &LessonReportController::MeetingSheetSent);
     connect(LessonReport.get(), &LessonReportController::ShowReport, this,
             [this](const QUrl& file) {
                 Course->ShowDocument(file);
@@ -128,6 +136,15 @@ void TForm_Main::ConnectSession() {
     connect(&session, &ClassSession::ServersConnected, FaceImages.get(),
             &FaceImagesController::SyncFaceImages);
     connect(&session, &ClassSession::EndDecided, this, &TForm_Main::StopActivity);
+    // An end the program decides on itself keeps the lesson as a close does.
+    connect(&session, &ClassSession::Ended, this, [this](SessionEnd why) {
+        if (why == SessionEnd::BeforeLesson)
+            return;
+        Guarded([&] {
+            SaveReportsAtEnd(QLatin1String(why == SessionEnd::LinkLost ? LessonEnd::LinkLost
+                                                                       : LessonEnd::EndedByServer));
+        });
+    });
     session.ChooseCourse = [this] {
         if (CourseChooserOpen) {
             FillCourseChooser();
@@ -160,7 +177,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     if (!Session->Ending())
         Guarded([&] { Chat->FormCloseQuery(canClose); });
     if (canClose && !Session->Ending())
-        Guarded([this] { SaveReportsAtEnd(); });
+        Guarded([this] { SaveReportsAtEnd(QLatin1String(LessonEnd::Closed)); });
     if (canClose) {
         Session->WindowClosed(); // a wait for a server still running below this ends as cancelled
         StopActivity();
@@ -221,22 +238,28 @@ bool TForm_Main::PageShown(const QWidget* control) const {
 void TForm_Main::CreateReportMenus() {
     // The seat map's menu, and the transcript's own menu with the report below it.
     QAction* report = Ui.Report->Action_LessonReport;
+    QAction* archive = Ui.Report->Action_LessonArchive;
     Ui.Classroom->ClassroomMenu->addAction(report);
+    Ui.Classroom->ClassroomMenu->addAction(archive);
     QTextEdit* transcript = Ui.Chat->Memo_msg;
     transcript->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(transcript, &QWidget::customContextMenuRequested, this,
-            [transcript, report](QPoint at) {
+            [transcript, report, archive](QPoint at) {
                 QMenu* menu = transcript->createStandardContextMenu(at);
                 menu->setObjectName(QStringLiteral("TranscriptMenu"));
                 menu->addSeparator();
                 menu->addAction(report);
+                menu->addAction(archive);
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(transcript->viewport()->mapToGlobal(at));
             });
 }
 
-void TForm_Main::SaveReportsAtEnd() {
-    LessonReport->LessonEnded(Ui.Whiteboard->Image->Picture());
+void TForm_Main::SaveReportsAtEnd(const QString& how) {
+    if (std::exchange(lessonEnded_, true))
+        return;
+    LessonReport->LessonEnded(Ui.Whiteboard->Image->Picture(), how);
+    LessonArchive->Flush();
     if (!ReadReportAutoSave(Session->ConfigPath))
         return;
     Attendance->SaveAttendanceAtEnd(LessonReport->Record.Start());

@@ -25,6 +25,7 @@ class ExpressionsController;
 class FaceImagePage;
 class FaceImagesController;
 class ImagePermissionPanel;
+class LessonArchiveController;
 class LessonReportController;
 class MeetingPage;
 class MessengerController;
@@ -99,6 +100,7 @@ public:
     std::unique_ptr<MessengerController> Messenger;
     std::unique_ptr<TallyController> Tally;
     std::unique_ptr<LessonReportController> LessonReport;
+    std::unique_ptr<LessonArchiveController> LessonArchive;
 
     // ---- Start-up and end (ui/MainStartUp.cpp) ---------------------------------------------
     void FormCreate();
@@ -142,10 +144,13 @@ private:
     // The end of the program or the closed window: nothing blinks any more.
     void StopActivity();
     void CreateReportMenus();
-    // A normal end keeps the lesson's reports, unless the configuration says not to.
-    void SaveReportsAtEnd();
+    // Every end keeps the lesson's reports, unless the configuration says not to, and ends the
+    // lesson in the archive the way it ended (`how`, one of the archive's words); only the
+    // first end counts.
+    void SaveReportsAtEnd(const QString& how);
 
     Services services_;
     bool shown_ = false;
+    bool lessonEnded_ = false;
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };

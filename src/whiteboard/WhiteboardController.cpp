@@ -186,11 +186,12 @@ void WhiteboardController::Action_SendDrawingExecute() {
     SentActions.insert(SentActions.end(), std::make_move_iterator(PendingActions.begin()),
                        std::make_move_iterator(PendingActions.end()));
     PendingActions.clear();
-    session.SendToServer(DrawingMessageBody(SentActions));
+    const QByteArray body = DrawingMessageBody(SentActions);
+    session.SendToServer(body);
     // Copies of the board are taken now, a few records at a time, so that even the first Back
     // of a long drawing repaints only its last records.
     BoardReplay.Prepare(FreshBoard(), SentActions);
-    emit BoardSent(ui.Image->Picture());
+    emit BoardSent(ui.Image->Picture(), WireToText(body));
 }
 
 void WhiteboardController::SaveCanvasStyle() {

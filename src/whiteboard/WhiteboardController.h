@@ -65,8 +65,9 @@ public:
     BoardReplayer BoardReplay;
 
 signals:
-    // A drawing went to the class: the board as the class sees it now.
-    void BoardSent(const QImage& board);
+    // A drawing went to the class: the board as the class sees it now, and the drawing
+    // message's records as text.
+    void BoardSent(const QImage& board, const QString& records);
 
 private:
     void CreateBoardMenu();

@@ -18,7 +18,8 @@ SRC = os.path.join(ROOT, 'src')
 # Folders from the bottom up: a folder may include its own headers and those of the folders
 # before it in this order, never one after it.
 LAYERS = ['common', 'roster', 'widgets', 'session', 'settings', 'whiteboard', 'faceimages',
-          'classroom', 'chat', 'course', 'skype', 'report', 'questions', 'archive', 'lessons', 'ui']
+          'classroom', 'chat', 'course', 'skype', 'report', 'questions', 'archive', 'lessons',
+          'journal', 'ui']
 
 WINDOW_HEADER_MAX_LINES = 300
 CONTROLLER_MAX_LINES = 420  # "about 400"
