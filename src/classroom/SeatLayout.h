@@ -6,6 +6,7 @@
 #include "faceimages/FaceStore.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 
@@ -46,6 +47,17 @@ constexpr int StudentNameTop(int index, int perRow) {
 // Centre of seat k: 0 the teacher, k >= 1 roster position k - 1.
 constexpr QPoint SeatCenter(int seat, int panelWidth) {
     return seat == 0 ? TeacherCenter(panelWidth) : StudentCenter(seat - 1, SeatsPerRow(panelWidth));
+}
+
+// The part of the map that seat k alone draws on: the teacher's band across the top, or a
+// student's cell from the top of the seat's flash picture to just above the next row's. The
+// seat's picture, flash, focus ring and name lie within it, but for a long name, which runs on
+// into the neighbouring cells of its own row.
+constexpr QRect SeatArea(int seat, int panelWidth) {
+    if (seat == 0)
+        return {0, 0, PictureWidth, FirstRowCenterY - LargePicture / 2};
+    const QPoint center = SeatCenter(seat, panelWidth);
+    return {center.x() - CellWidth / 2, center.y() - LargePicture / 2, CellWidth, CellHeight};
 }
 
 // The roster positions [first, end) whose seats reach into the map's rows from `top` down to

@@ -78,11 +78,19 @@ void SeatMapController::ConnectControls() {
     ui.imgClassroom->installEventFilter(this);
     // The map's picture holds only the rows in view: a scroll draws the ones it brings in.
     ConnectGuarded(form, ui.ScrollBox_Class->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                   &SeatMapController::DrawClassroom);
+                   &SeatMapController::RedrawClassroom);
 }
 
 bool SeatMapController::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Paint:
+        // What changed since the last paint is drawn just before this one.
+        if (watched == ui.imgClassroom) {
+            inPaint_ = true;
+            form.Guarded([this] { DrawPending(); });
+            inPaint_ = false;
+        }
+        break;
     case QEvent::KeyPress:
         if (watched == ui.imgClassroom) {
             bool handled = false;
@@ -167,6 +175,11 @@ void SeatMapController::DrawClassroom() {
     const int panelWidth = ui.Panel_Class->width();
     const int perRow = SeatsPerRow(panelWidth);
     const int top = FitClassroomPicture(perRow);
+    wholeMapStale_ = false;
+    staleSeats_.clear();
+    heldBackSeats_.clear();
+    drawnPanelWidth_ = panelWidth;
+    drawnTop_ = top;
 
     QImage& picture = ui.imgClassroom->Picture();
     QPainter painter(&picture);
@@ -178,42 +191,174 @@ void SeatMapController::DrawClassroom() {
     painter.setRenderHint(QPainter::SmoothPixmapTransform); // a face photo on a dense screen
     painter.fillRect(QRect(QPoint(0, top), pictureSize), Qt::white);
     painter.setFont(NameFont(painter.font()));
-    const StoreListing store(session.FaceStorePath());
-
-    const QPoint teacher = TeacherCenter(panelWidth);
-    painter.drawImage(PictureCorner(teacher, SmallPicture),
-                      LoadFaceBitmap(session.TeacherRecord().FirstName,
-                                     session.TeacherRecord().LastName, 's',
-                                     session.TeacherRecord().FaceImageMode,
-                                     session.TeacherRecord().Status, &store, density));
-    const QString teacherText = WireToText(session.TeacherRecord().FullName()) + QLatin1Char('(') +
-                                WireToText(session.CurrentCourse()) + QLatin1Char(')');
-    DrawName(painter, TextLeft(teacher.x(), painter.fontMetrics().horizontalAdvance(teacherText)),
-             TeacherNameTop, teacherText, OnlineColor);
 
     const PositionRange shown =
         StudentsWithin(top, pictureSize.height(), perRow, session.ClassRoster().Count());
-    for (int i = shown.first; i < shown.end; ++i) {
-        const TStudent& student = session.ClassRoster().Item(i);
-        const QPoint center = StudentCenter(i, perRow);
-        painter.drawImage(PictureCorner(center, SmallPicture),
-                          LoadFaceBitmap(student.FirstName, student.LastName, 's',
-                                         student.FaceImageMode, student.Status, &store, density));
-        const QString name = WireToText(student.FullName());
-        DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
-                 StudentNameTop(i, perRow), name, student.Online() ? OnlineColor : OfflineColor);
-    }
+    const std::optional<StoreListing> store = ListingFor({0}, shown.first, shown.end);
+    const StoreListing* listing = store ? &*store : nullptr;
+    DrawTeacher(painter, panelWidth, listing, density);
+    for (int i = shown.first; i < shown.end; ++i)
+        DrawStudent(painter, i, perRow, listing, density, true);
     DrawSeatFocusRing(painter);
     painter.end();
     // Seats still blinking keep their step over the fresh map.
+    drawing_ = true;
     SeatFlashes->PaintAll();
-    // What a screen reader says for the map: the seat its keyboard focus is on.
-    if (ui.imgClassroom->accessibleDescription() != FocusedSeatDescription())
-        ui.imgClassroom->setAccessibleDescription(FocusedSeatDescription());
-    ui.imgClassroom->Changed();
+    drawing_ = false;
+    ++Draws;
+    KeepDescription();
+    RepaintPicture();
 }
 
-int SeatMapController::FitClassroomPicture(int perRow) {
+void SeatMapController::DrawSeats(const std::set<int>& seats) {
+    const int panelWidth = ui.Panel_Class->width();
+    const int perRow = SeatsPerRow(panelWidth);
+    bool fresh = false;
+    const int top = FitClassroomPicture(perRow, &fresh);
+    // A picture made anew, or one that holds another part of the map, is drawn whole.
+    if (fresh || top != drawnTop_ || panelWidth != drawnPanelWidth_) {
+        DrawClassroom();
+        return;
+    }
+    QImage& picture = ui.imgClassroom->Picture();
+    const qreal density = picture.devicePixelRatio();
+    const QRect held(QPoint(0, top), picture.deviceIndependentSize().toSize());
+    const int count = session.ClassRoster().Count();
+    std::set<int> drawn;
+    for (int seat : seats)
+        if (seat <= count && SeatArea(seat, panelWidth).intersects(held))
+            drawn.insert(seat);
+    if (drawn.empty())
+        return;
+    const std::optional<StoreListing> store = ListingFor(drawn, 0, 0);
+    const StoreListing* listing = store ? &*store : nullptr;
+
+    QPainter painter(&picture);
+    painter.translate(0, -top);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setFont(NameFont(painter.font()));
+    for (int seat : drawn) {
+        // The seat's own area afresh; a neighbour's long name reaches into it, so the names of
+        // its whole row are written again, cut to the area.
+        const QRect area = SeatArea(seat, panelWidth) & held;
+        painter.setClipRect(area);
+        painter.fillRect(area, Qt::white);
+        if (seat == 0) {
+            DrawTeacher(painter, panelWidth, listing, density);
+        } else {
+            const int index = seat - 1;
+            const int rowStart = index / perRow * perRow;
+            for (int i = rowStart; i < std::min(count, rowStart + perRow); ++i)
+                DrawStudent(painter, i, perRow, listing, density, i == index);
+        }
+        DrawSeatFocusRing(painter);
+    }
+    painter.end();
+    drawing_ = true;
+    SeatFlashes->PaintAll();
+    drawing_ = false;
+    ++Draws;
+    if (!inPaint_)
+        for (int seat : drawn)
+            ui.imgClassroom->update(SeatArea(seat, panelWidth));
+}
+
+void SeatMapController::DrawTeacher(QPainter& painter, int panelWidth, const StoreListing* store,
+                                    qreal density) {
+    const TStudent& teacher = session.TeacherRecord();
+    const QPoint center = TeacherCenter(panelWidth);
+    painter.drawImage(PictureCorner(center, SmallPicture),
+                      LoadFaceBitmap(teacher.FirstName, teacher.LastName, 's',
+                                     teacher.FaceImageMode, teacher.Status, store, density));
+    const QString text = WireToText(teacher.FullName()) + QLatin1Char('(') +
+                         WireToText(session.CurrentCourse()) + QLatin1Char(')');
+    DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(text)),
+             TeacherNameTop, text, OnlineColor);
+}
+
+void SeatMapController::DrawStudent(QPainter& painter, int index, int perRow,
+                                    const StoreListing* store, qreal density, bool withPicture) {
+    const TStudent& student = session.ClassRoster().Item(index);
+    const QPoint center = StudentCenter(index, perRow);
+    if (withPicture)
+        painter.drawImage(PictureCorner(center, SmallPicture),
+                          LoadFaceBitmap(student.FirstName, student.LastName, 's',
+                                         student.FaceImageMode, student.Status, store, density));
+    const QString name = WireToText(student.FullName());
+    DrawName(painter, TextLeft(center.x(), painter.fontMetrics().horizontalAdvance(name)),
+             StudentNameTop(index, perRow), name, student.Online() ? OnlineColor : OfflineColor);
+}
+
+std::optional<StoreListing> SeatMapController::ListingFor(const std::set<int>& seats,
+                                                          int firstShown, int endShown) const {
+    // Listing the store costs a walk of its folder, which in a large class holds thousands of
+    // pictures: it is taken only when some seat to be drawn shows its own faces.
+    const auto ownFaces = [this](int seat) {
+        const TStudent& person =
+            seat == 0 ? session.TeacherRecord() : session.ClassRoster().Item(seat - 1);
+        return person.FaceImageMode == 1;
+    };
+    bool needed = !storeBusy_ && std::any_of(seats.begin(), seats.end(), ownFaces);
+    for (int i = firstShown; !needed && !storeBusy_ && i < endShown; ++i)
+        needed = ownFaces(i + 1);
+    if (!needed)
+        return std::nullopt;
+    return StoreListing(session.FaceStorePath());
+}
+
+void SeatMapController::RedrawClassroom() {
+    wholeMapStale_ = true;
+    staleSeats_.clear();
+    heldBackSeats_.clear();
+    // The map's height follows the class at once, so the page scrolls as far as there are seats
+    // even before the map is next painted.
+    const int perRow = SeatsPerRow(ui.Panel_Class->width());
+    const int rows = (session.ClassRoster().Count() + perRow - 1) / perRow;
+    ui.imgClassroom->setFixedHeight(rows * CellHeight + FirstRowCenterY + CellHeight / 2);
+    KeepDescription();
+    ui.imgClassroom->update();
+}
+
+void SeatMapController::RedrawSeat(int seat) {
+    if (seat == FocusedSeat)
+        KeepDescription();
+    if (wholeMapStale_)
+        return;
+    staleSeats_.insert(seat);
+    for (int held : std::exchange(heldBackSeats_, {}))
+        RedrawSeat(held);
+    // Seat by seat costs more than the whole picture once a good part of it has changed.
+    constexpr std::size_t MostSeatsByThemselves = 24;
+    if (staleSeats_.size() > MostSeatsByThemselves) {
+        RedrawClassroom();
+        return;
+    }
+    // Nothing happens here while the page is hidden: its paint comes when it shows again.
+    ui.imgClassroom->update(SeatArea(seat, ui.Panel_Class->width()));
+}
+
+void SeatMapController::DrawPending() {
+    if (wholeMapStale_)
+        DrawClassroom();
+    else if (!staleSeats_.empty())
+        DrawSeats(std::exchange(staleSeats_, {}));
+}
+
+void SeatMapController::KeepDescription() {
+    // What a screen reader says for the map: the seat its keyboard focus is on.
+    const QString description = FocusedSeatDescription();
+    if (ui.imgClassroom->accessibleDescription() != description)
+        ui.imgClassroom->setAccessibleDescription(description);
+}
+
+void SeatMapController::RepaintPicture() {
+    // While the map is being painted what was just drawn shows anyway; asking for another paint
+    // would paint it twice.
+    if (!inPaint_)
+        ui.imgClassroom->Changed();
+}
+
+int SeatMapController::FitClassroomPicture(int perRow, bool* fresh) {
     // The map is as tall as its rows (never less than 1024), so the page scrolls exactly as far
     // as there are seats. Its picture holds only a screen's height of it from the scroll
     // position down, the most the panel can show: a picture of a whole large class would take
@@ -227,9 +372,11 @@ int SeatMapController::FitClassroomPicture(int perRow) {
     if (ui.imgClassroom->PictureSize() != QSize(PictureWidth, height) ||
         ui.imgClassroom->Picture().devicePixelRatio() != density) {
         // Not filled here: every redraw paints the whole picture white first.
-        QImage fresh(QSize(PictureWidth, height) * density, QImage::Format_RGB32);
-        fresh.setDevicePixelRatio(density);
-        ui.imgClassroom->SetPicture(fresh);
+        QImage picture(QSize(PictureWidth, height) * density, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(density);
+        ui.imgClassroom->SetPicture(picture);
+        if (fresh)
+            *fresh = true;
     }
     ui.imgClassroom->setFixedHeight(needed);
     const int top = ui.ScrollBox_Class->verticalScrollBar()->value();
@@ -271,7 +418,7 @@ void SeatMapController::BlinkPicture(int x, int y, const QImage& bitmap, bool sh
         painter.fillRect(x, y, ui.ImageList_Large->Width(), ui.ImageList_Large->Height(),
                          Qt::white);
     painter.end();
-    ui.imgClassroom->Changed();
+    RepaintPicture();
 }
 
 void SeatMapController::CreateSeatFlashes() {
@@ -280,15 +427,21 @@ void SeatMapController::CreateSeatFlashes() {
         // A seat of a class that has shrunk meanwhile is no longer on the map.
         if (seat > session.ClassRoster().Count())
             return;
+        // A step of its own is painted over the seat drawn afresh, when the map is next
+        // painted; one that keeps its step over a freshly drawn map is painted now.
+        if (!drawing_) {
+            RedrawSeat(seat);
+            return;
+        }
         const QPoint corner =
             PictureCorner(SeatCenter(seat, ui.Panel_Class->width()), LargePicture);
         BlinkPicture(corner.x(), corner.y(), bitmap, shown);
     };
-    SeatFlashes->Done = [this](int) { form.Guarded([this] { DrawClassroom(); }); };
+    SeatFlashes->Done = [this](int seat) { form.Guarded([this, seat] { RedrawSeat(seat); }); };
 }
 
 void SeatMapController::Panel_ClassResize() {
-    DrawClassroom();
+    RedrawClassroom();
 }
 
 void SeatMapController::HandleStudentStatus(const CommLine& message) {
@@ -300,15 +453,18 @@ void SeatMapController::HandleStudentStatus(const CommLine& message) {
     const StatusReport report = ParseStatusReport(message.rest);
     if (report.faceSet)
         student->FaceImageMode = *report.faceSet;
-    if (!report.status)
+    if (!report.status) {
+        heldBackSeats_.insert(session.ClassRoster().IndexOf(student) + 1);
         throw *report.error;
+    }
     student->SetStatusCode(*report.status);
     // The value as sent, not as kept: one the map ignores is no answer to a poll.
     emit StudentReported(message.senderFirst, message.senderLast, *report.status);
     if (!student->Online())
         emit StudentWentOffline(*student);
-    FlashSeat(session.ClassRoster().IndexOf(student) + 1);
-    DrawClassroom();
+    const int seat = session.ClassRoster().IndexOf(student) + 1;
+    FlashSeat(seat);
+    RedrawSeat(seat);
     emit StatusesChanged();
 }
 
@@ -316,32 +472,44 @@ void SeatMapController::HandleOwnStatus(const CommLine& message) {
     const StatusReport report = ParseStatusReport(message.rest);
     if (report.faceSet)
         session.TeacherRecord().FaceImageMode = *report.faceSet;
-    if (!report.status)
+    if (!report.status) {
+        heldBackSeats_.insert(0);
         throw *report.error;
+    }
     session.TeacherRecord().SetStatusCode(*report.status);
     FlashSeat(0);
-    DrawClassroom();
+    RedrawSeat(0);
     emit StatusesChanged();
 }
 
 void SeatMapController::HandleClassStatus(const CommLine& message) {
     const ClassStatus report = ParseClassStatus(message.rest);
-    if (report.ownStatus)
+    // The seats whose status changed, drawn afresh once the whole list is taken.
+    std::set<int> changed;
+    if (report.ownStatus) {
+        const int before = session.TeacherRecord().Status;
         SetOwnStatus(*report.ownStatus);
+        if (session.TeacherRecord().Status != before)
+            changed.insert(0);
+    }
     for (const StudentStatus& entry : report.students)
         if (TStudent* student = session.ClassRoster().FindByName(entry.first, entry.last)) {
             const int before = student->Status;
             student->SetStatusCode(entry.status);
-            if (student->Status != before)
+            if (student->Status != before) {
+                changed.insert(session.ClassRoster().IndexOf(student) + 1);
                 emit StudentReported(student->FirstName, student->LastName, student->Status);
+            }
         }
     if (report.error) {
         // The statuses before the bad field stay, and the counts and the attendance follow
-        // them; the map is redrawn by the next report.
+        // them; the map shows them with the next report.
+        heldBackSeats_.merge(changed);
         emit StatusesChanged();
         throw *report.error;
     }
-    DrawClassroom();
+    for (int seat : changed)
+        RedrawSeat(seat);
     emit StatusesChanged();
 }
 
@@ -352,14 +520,14 @@ void SeatMapController::SetOwnStatus(int status) {
 void SeatMapController::MarkOnline(TStudent& student) {
     student.SetStatusCode(1);
     emit StudentReported(student.FirstName, student.LastName, student.Status);
-    DrawClassroom();
+    RedrawSeat(session.ClassRoster().IndexOf(&student) + 1);
     emit StatusesChanged();
 }
 
 void SeatMapController::SetStoreBusy(bool busy) {
     storeBusy_ = busy;
     if (!busy)
-        DrawClassroom();
+        RedrawClassroom();
 }
 
 void SeatMapController::StopFlashes() {

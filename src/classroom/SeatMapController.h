@@ -7,19 +7,21 @@
 // nothing: attendance, the tally and the lesson report follow its signals.
 
 #include "classroom/ClassroomPage.h"
+#include "faceimages/FaceStore.h"
 
 #include <QImage>
 #include <QList>
 #include <QObject>
 
 #include <memory>
+#include <optional>
+#include <set>
 
 class ClassLink;
 class ClassSession;
 class FormPort;
 class QKeyEvent;
 class QPainter;
-class StoreListing;
 class SeatFlasher;
 class TStudent;
 struct CommLine;
@@ -34,7 +36,17 @@ public:
     // Routes the status codes to their handlers on the session's route table.
     void Register(ClassSession& session);
 
+    // Draws the whole map now.
     void DrawClassroom();
+    // The whole map, or one seat, is to be drawn afresh. It is drawn the next time the map is
+    // painted: at most once a frame however many reports come, and not at all while the page
+    // is hidden, only once it shows again.
+    void RedrawClassroom();
+    void RedrawSeat(int seat);
+    // Draws what has changed since the map was last drawn: the map is about to be painted.
+    void DrawPending();
+    // How many times the map's picture has been drawn on, whole or seat by seat.
+    int Draws = 0;
     // The person's picture for a status value: the own face picture for face set 1 where the
     // store has one, the icon otherwise. `letter` 's' gives 32 x 32, 'L' 64 x 64. A listing of
     // the store taken once per redraw can be passed in.
@@ -94,8 +106,18 @@ protected:
 
 private:
     // Sizes the map for the class and its picture for the part in view; the map row the
-    // picture starts at.
-    int FitClassroomPicture(int perRow);
+    // picture starts at. `fresh` tells whether the picture was made anew.
+    int FitClassroomPicture(int perRow, bool* fresh = nullptr);
+    // Only the given seats, over what the picture holds.
+    void DrawSeats(const std::set<int>& seats);
+    void DrawTeacher(QPainter& painter, int panelWidth, const StoreListing* store, qreal density);
+    void DrawStudent(QPainter& painter, int index, int perRow, const StoreListing* store,
+                     qreal density, bool withPicture);
+    // A listing of the store, made only where a seat to be drawn shows own face pictures.
+    std::optional<StoreListing> ListingFor(const std::set<int>& seats, int firstShown,
+                                           int endShown) const;
+    void KeepDescription();
+    void RepaintPicture();
     void DrawSeatFocusRing(QPainter& painter);
     void MakeAccessible();
     void CreateSeatFlashes();
@@ -106,4 +128,12 @@ private:
     ClassLink& session;
     FormPort& form;
     bool storeBusy_ = false;
+    bool wholeMapStale_ = true;
+    std::set<int> staleSeats_;
+    // Seats whose report stopped at a bad field: they are drawn with the next report.
+    std::set<int> heldBackSeats_;
+    int drawnPanelWidth_ = -1; // the panel width and scroll position the picture was drawn for
+    int drawnTop_ = -1;
+    bool inPaint_ = false; // the map is being painted: what is drawn now shows without asking
+    bool drawing_ = false; // a flash step painted now lands on a freshly drawn seat
 };

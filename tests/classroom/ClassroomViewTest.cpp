@@ -41,12 +41,23 @@ protected:
         ASSERT_EQ(form->Ui.Classroom->Panel_Class->width(), 780);
     }
 
-    const QImage& Map() const { return form->Ui.Classroom->imgClassroom->Picture(); }
+    // The map as it is painted: a paint first draws whatever changed since the last one.
+    const QImage& Map() const {
+        form->Ui.Classroom->imgClassroom->grab(QRect(0, 0, 1, 1));
+        return form->Ui.Classroom->imgClassroom->Picture();
+    }
     // An area of the map in its own coordinates, from the part its picture holds.
     QImage MapArea(QRect area) const {
-        return Map()
-            .copy(area.translated(0, -form->Ui.Classroom->imgClassroom->PictureTop()))
+        const QImage& map = Map();
+        return map.copy(area.translated(0, -form->Ui.Classroom->imgClassroom->PictureTop()))
             .convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether the map as painted is the map a whole redraw makes now: what it holds after
+    // seats were drawn by themselves.
+    bool AsAWholeRedraw() const {
+        const QImage painted = Map().copy();
+        form->SeatMap->DrawClassroom();
+        return painted == form->Ui.Classroom->imgClassroom->Picture();
     }
 
     bool realClock = false; // a fixture may keep the real blinking
@@ -412,6 +423,71 @@ TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOve
     FinishFlashes();
     EXPECT_EQ(SeatPicture(1), Icon(5));
     EXPECT_EQ(SeatPicture(2), Icon(6));
+}
+
+TEST_F(StatusMessagesTest, AHiddenMapIsLeftAloneAndShowsEveryReportOnceItIsShown) {
+    const QImage before = Map().copy();
+    const int draws = form->SeatMap->Draws;
+    LayOutPage(form->ts_ChatingRoom);
+    const struct {
+        const char* line;
+        int seat;   // the seat the line changes
+        int status; // and what the seat then shows
+    } reports[] = {
+        {"Tom$$$Reed$$$4$$$0$$$3", 1, 3},
+        {"Ann$$$Lee$$$7$$$0$$$4", 0, 4},
+        {"Server$$$Admin$$$9$$$4$$$Mia$$$Reed$$$5$$$Ava$$$Reed$$$6", 2, 5},
+        {"Server$$$Admin$$$9$$$4$$$Mia$$$Reed$$$5$$$Ava$$$Reed$$$6", 4, 6},
+        {"Liam$$$Reed$$$2$$$128$$$0$$$hello", 3, 1}, // a line from someone offline
+        {"Tom$$$Reed$$$4$$$0$$$7", 1, 7},            // a later report wins
+    };
+    for (const auto& report : reports) {
+        Say(report.line);
+        form->grab(); // the window painted as it shows, the chat page in front
+        EXPECT_EQ(form->SeatMap->Draws, draws) << report.line;
+    }
+    EXPECT_EQ(form->Ui.Classroom->imgClassroom->Picture(), before);
+
+    LayOutPage(form->ts_Classroom);
+    EXPECT_EQ(form->SeatMap->Draws, draws + 1);
+    for (const auto& report : reports)
+        if (report.seat != 1 || report.status == 7) {
+            EXPECT_EQ(SeatPicture(report.seat), Icon(report.status)) << report.line;
+        }
+    EXPECT_EQ(SeatPicture(5), Icon(0));
+    EXPECT_TRUE(AsAWholeRedraw());
+}
+
+TEST_F(StatusMessagesTest, ManyReportsBetweenTwoPaintsDrawTheMapOnceAndLeaveItAsAWholeRedraw) {
+    // Long names run into the neighbouring seats, which a seat drawn by itself must not cut.
+    form->Session->Roster.Item(1).FirstName = "Maximiliana-Theodora";
+    form->Session->Roster.Item(1).LastName = "Reed-Worthington";
+    form->Session->Roster.Item(6).FirstName = "Bartholomew-Alexander";
+    form->SeatMap->RedrawClassroom();
+    const char* names[] = {"Tom", "Maximiliana-Theodora", "Liam", "Ava", "Noah", "Emma"};
+    for (int burst : {3, 40}) { // a few seats, and more than are worth drawing one by one
+        Map();
+        const int draws = form->SeatMap->Draws;
+        QByteArray lines;
+        for (int i = 0; i < burst; ++i) {
+            const QByteArray last = i % 6 == 1 ? "Reed-Worthington" : "Reed";
+            lines += Framed(names[i % 6] + QByteArray("$$$") + last + "$$$4$$$0$$$" +
+                            QByteArray::number(1 + (i + burst) % 7));
+        }
+        lines += Framed("Ann$$$Lee$$$7$$$0$$$" + QByteArray::number(burst % 7));
+        server.Send(lines);
+        while (form->Session->OwnRecord.Status != burst % 7)
+            Poll2();
+        EXPECT_EQ(form->SeatMap->Draws, draws) << burst;
+        Map();
+        EXPECT_EQ(form->SeatMap->Draws, draws + 1) << burst;
+        EXPECT_TRUE(AsAWholeRedraw()) << burst;
+        // Flashes ending draw their seats again, over the whole map too.
+        FinishFlashes();
+        Map();
+        EXPECT_TRUE(AsAWholeRedraw()) << burst;
+    }
+    EXPECT_EQ(SeatPicture(7), Icon(0)); // the long-named seat the reports did not name
 }
 
 // The flashes as the program runs them, on the real clock.
