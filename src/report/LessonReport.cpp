@@ -299,7 +299,8 @@ bool IsReportLink(const QString& address) {
     return scheme == u"http"_s || scheme == u"https"_s || scheme == u"file"_s;
 }
 
-QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now) {
+QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
+                            const std::vector<ReportSection>& more) {
     const bool running = !record.End().isValid();
     const QDateTime start = record.Start().isValid() ? record.Start() : record.LastMoment();
     // Chat and other things that change no status leave the record's last moment behind; a
@@ -349,10 +350,17 @@ QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now) {
                  HtmlEscaped(presentOfAll), u"present"_s);
     body += u"\n</dl>\n"_s;
     QString links;
-    for (const SectionLink& link : SectionLinks)
-        links += u"<li><a href=\"#%1\">%2</a></li>"_s.arg(
-            QString::fromUtf16(link.id),
-            HtmlEscaped(QCoreApplication::translate("LessonReport", link.title)));
+    const auto link = [&links](const QString& id, const QString& title) {
+        links += u"<li><a href=\"#%1\">%2</a></li>"_s.arg(HtmlEscaped(id), HtmlEscaped(title));
+    };
+    for (const SectionLink& section : SectionLinks) {
+        // The added sections come before the transcript, in the contents as on the page.
+        if (QStringView(section.id) == u"transcript")
+            for (const ReportSection& added : more)
+                link(added.id, added.title);
+        link(QString::fromUtf16(section.id),
+             QCoreApplication::translate("LessonReport", section.title));
+    }
     //: The name of the table of contents, for screen readers.
     body += u"<nav aria-label=\"%1\"><ul>%2</ul></nav>\n</header>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Sections")), links);
@@ -362,6 +370,8 @@ QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now) {
     body += ReactionsSection(record, axis);
     body += MaterialsSection(record);
     body += WhiteboardSection(record);
+    for (const ReportSection& added : more)
+        body += added.html;
     QString colourStyles;
     body += TranscriptSection(record, colourStyles);
     body += u"</main>\n"_s;

@@ -12,9 +12,21 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <vector>
+
+// A section another feature adds to the report: the whole <section> element, whose id and
+// heading the table of contents links to. What a student sent is escaped inside it already.
+struct ReportSection {
+    QString id;
+    QString title;
+    QString html;
+};
+
 // The report of the lesson as UTF-8 HTML. A lesson that has not ended is reported up to `now`
-// (or the latest moment recorded, where that is later) and marked as still running.
-QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now);
+// (or the latest moment recorded, where that is later) and marked as still running. `more`
+// sections come after the lesson's own, before the chat transcript, which stays last.
+QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
+                            const std::vector<ReportSection>& more = {});
 
 // The name the report is saved under at the end, "<yyyy-MM-dd_HH-mm> <course>.html", with the
 // characters a file name cannot hold replaced as the attendance report replaces them.

@@ -13,6 +13,15 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+namespace {
+
+QByteArray ReportHtml(const LessonRecord& record, const QDateTime& now,
+                      const std::function<std::vector<ReportSection>(const QDateTime&)>& more) {
+    return LessonReportHtml(record, now, more ? more(now) : std::vector<ReportSection>{});
+}
+
+} // namespace
+
 LessonReportController::LessonReportController(ReportBar& bar, ClassLink& session, FormPort& form)
     : ui(bar), session(session), form(form) {
     ConnectGuarded(form, ui.Action_LessonReport, &QAction::triggered, this,
@@ -26,7 +35,7 @@ LessonReportController::LessonReportController(ReportBar& bar, ClassLink& sessio
 LessonReportController::~LessonReportController() = default;
 
 void LessonReportController::Action_LessonReportExecute() {
-    ShownReport = LessonReportHtml(Record, form.services().now());
+    ShownReport = ReportHtml(Record, form.services().now(), MoreSections);
     // From a file, not set as text: the pictures of a long lesson make it larger than a page
     // given as text may be.
     const QString path = WriteShownReport();
@@ -90,7 +99,7 @@ void LessonReportController::SaveReportAtEnd() {
     try {
         WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
                          LessonReportFileName(Record.Start(), Record.Course()),
-                         LessonReportHtml(Record, form.services().now()));
+                         ReportHtml(Record, form.services().now(), MoreSections));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The lesson report could not be saved: %1").arg(ErrorText(error)));

@@ -12,10 +12,14 @@
 #include "report/LessonRecord.h"
 #include "report/ReportBar.h"
 
+#include "report/LessonReport.h"
+
 #include <QObject>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ClassLink;
 class FormPort;
@@ -52,6 +56,8 @@ public:
     void LessonEnded(const QImage& board, const QString& how);
 
     LessonRecord Record;
+    // The sections other features add to the report, made for the moment it is made.
+    std::function<std::vector<ReportSection>(const QDateTime& end)> MoreSections;
     // Where the lesson is kept besides the record (the lesson archive); none when nowhere.
     LessonJournal* Journal = nullptr;
     // The report last made, as shown.

@@ -2,6 +2,8 @@
 // fragment it adds to the page.
 
 #include "questions/QuestionsReport.h"
+#include "report/LessonReport.h"
+#include "roster/StudentList.h"
 
 #include "QtPrinters.h"
 
@@ -97,6 +99,37 @@ TEST(QuestionsReport, ALessonWithoutQuestionsSaysSo) {
     const QString html = QuestionsSectionHtml(SummarizeQuestions(queue, Start));
     EXPECT_EQ(html, u"<section id=\"questions\">\n<h2>Questions</h2>\n<p id=\"questions-asked\">"
                     u"No student asked a question.</p>\n</section>\n"_s);
+}
+
+// The section takes its place in the lesson report: after the lesson's own sections, before the
+// chat transcript, which stays last, on the page as in its table of contents.
+TEST(QuestionsReport, TheSectionGoesBeforeTheTranscript) {
+    QuestionQueue queue;
+    queue.StatusReport("Ann Lee", 1, Start);
+    queue.PrivateMessage("Ann Lee", {u"Page 3?"_s}, Start + Minute);
+    LessonRecord record;
+    TStudentList roster;
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(Start);
+    record.LessonStarted("Biology", "Bo Ray", roster, start);
+    record.TranscriptLine(u"[Ann Lee in private]"_s, 128, true, false);
+    const ReportSection questions{
+        u"questions"_s, u"Questions"_s,
+        QuestionsSectionHtml(SummarizeQuestions(queue, Start + 5 * Minute))};
+    const QString html =
+        QString::fromUtf8(LessonReportHtml(record, start.addSecs(300), {questions}));
+    const auto at = [&html](const QString& part) {
+        const qsizetype found = html.indexOf(part);
+        EXPECT_GE(found, 0) << part.toStdString();
+        return found;
+    };
+    EXPECT_LT(at(u"<li><a href=\"#whiteboard\">"_s),
+              at(u"<li><a href=\"#questions\">Questions</a></li>"_s));
+    EXPECT_LT(at(u"<li><a href=\"#questions\">"_s), at(u"<li><a href=\"#transcript\">"_s));
+    EXPECT_LT(at(u"<section id=\"whiteboard\">"_s), at(u"<section id=\"questions\">"_s));
+    EXPECT_LT(at(u"<section id=\"questions\">"_s), at(u"<section id=\"transcript\">"_s));
+    EXPECT_EQ(html.count(u"<section id=\"questions\">"_s), 1);
+    EXPECT_TRUE(html.contains(u"Ann Lee <time>since 10:01:00 (4 min)</time>"_s))
+        << html.toStdString();
 }
 
 } // namespace
