@@ -168,6 +168,19 @@ void ChatController::ComboBox_OnlineDropDown() {
     ui.ComboBox_Online->setCurrentIndex(kept > 0 ? kept : 0);
 }
 
+void ChatController::ChooseRecipient(const QByteArray& fullName) {
+    ComboBox_OnlineDropDown();
+    const QString name = WireToText(fullName);
+    int index = ui.ComboBox_Online->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A student who went offline meanwhile is still the one the teacher means to answer.
+    if (index <= 0) {
+        ui.ComboBox_Online->addItem(name);
+        index = ui.ComboBox_Online->count() - 1;
+    }
+    ui.ComboBox_Online->setCurrentIndex(index);
+    ui.Memo_SendMsg->setFocus(Qt::OtherFocusReason);
+}
+
 void ChatController::Action_SendMsgExecute() {
     if (TrimBlanks(TextToWire(ui.Memo_SendMsg->toPlainText())).isEmpty()) {
         form.ShowMessage(tr("Can not Send Empty message!"));
@@ -175,9 +188,10 @@ void ChatController::Action_SendMsgExecute() {
     }
     if (RefuseUnsendable(form, {ui.Memo_SendMsg->toPlainText()}))
         return;
-    session.SendToServer(ChatMessageBody(TextToWire(ui.ComboBox_Online->currentText()),
-                                         SelectedChatColor(), ui.chb_Audio->isChecked(),
+    const QByteArray target = TextToWire(ui.ComboBox_Online->currentText());
+    session.SendToServer(ChatMessageBody(target, SelectedChatColor(), ui.chb_Audio->isChecked(),
                                          PackLines(DisplayedLines(*ui.Memo_SendMsg->document()))));
+    emit MessageSent(target);
     // Reached once the line is on its way (queued behind any earlier output); a failed send
     // keeps the text for another try.
     ui.chb_Audio->setChecked(false);
@@ -219,7 +233,7 @@ void ChatController::ShowChatMessage(const CommLine& message, bool toTeacher) {
     qsizetype leftOff = 0;
     const InboundChat chat = ReadChat(message, leftOff);
     // The lesson record matches the sender against the class list as the server named them.
-    emit MessageArrived(message.senderFirst, message.senderLast, toTeacher);
+    emit MessageArrived(message.senderFirst, message.senderLast, toTeacher, chat.pieces);
     const QString header = ChatHeader(toTeacher, chat);
     AppendMessage(header, chat, leftOff,
                   toTeacher ? QStringLiteral("Teacher") : WireToText(EveryoneTarget));

@@ -57,6 +57,9 @@ public:
                               const QString& sender = {}, const QString& recipient = {});
     // The window is active again: what the desktop's notices told of has been seen.
     void WindowActivated();
+    // The next message goes to this student alone, written in the compose box: the student is
+    // chosen in the TO: list (added where the list does not hold them) and the box has the focus.
+    void ChooseRecipient(const QByteArray& fullName);
 
     // The transcript shows its newest line as lines come, until the teacher scrolls back.
     bool TranscriptFollowsEnd = true;
@@ -66,8 +69,12 @@ public:
     std::unique_ptr<DesktopNotifier> Notifier;
 
 signals:
-    // A student's message to the class (public) or to the teacher alone (private).
-    void MessageArrived(const QByteArray& first, const QByteArray& last, bool isPrivate);
+    // A student's message to the class (public) or to the teacher alone (private), and its lines.
+    void MessageArrived(const QByteArray& first, const QByteArray& last, bool isPrivate,
+                        const QStringList& pieces);
+    // The teacher sent a message: `target` as the message names it (EveryoneTarget, or one
+    // student's full name).
+    void MessageSent(const QByteArray& target);
     void TranscriptLineAdded(const QString& text, int colour, bool bold, bool italic,
                              const QString& sender, const QString& recipient);
 

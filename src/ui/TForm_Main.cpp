@@ -12,6 +12,7 @@
 #include "course/CourseController.h"
 #include "faceimages/FaceImagesController.h"
 #include "journal/LessonArchiveController.h"
+#include "questions/QuestionsController.h"
 #include "report/LessonReportController.h"
 #include "report/TallyController.h"
 #include "session/ClassSession.h"
@@ -67,6 +68,7 @@ void TForm_Main::CreateFeatures() {
     Messenger = std::make_unique<MessengerController>(*Ui.Messenger, session, *this);
     Tally = std::make_unique<TallyController>(*Ui.Tally, session, *this);
     LessonReport = std::make_unique<LessonReportController>(*Ui.Report, session, *this);
+    Questions = std::make_unique<QuestionsController>(*Ui.Questions, session, *this);
     LessonArchive = std::make_unique<LessonArchiveController>(*Ui.Report, session, *this);
     LessonReport->Journal = LessonArchive.get();
 
@@ -107,6 +109,7 @@ void TForm_Main::CreateFeatures() {
     // The bar that keeps the report goes once the browser shows anything else.
     connect(Course.get(), &CourseController::Navigated, Ui.Report, &QWidget::hide);
     CreateReportMenus();
+    ConnectQuestions();
     connect(SeatMap.get(), &SeatMapController::StudentWentOffline, Permissions.get(),
             &PermissionsController::DropOfflineFromPushList);
     connect(FaceImages.get(), &FaceImagesController::StoreBusy, SeatMap.get(),
@@ -123,6 +126,7 @@ void TForm_Main::ConnectSession() {
         SeatMap->DrawClassroom();
         Whiteboard->NewBoardBitmap();
         Course->StartSession(Session->ConfigPath);
+        Questions->StartSession(Session->ConfigPath);
     });
     connect(&session, &ClassSession::ClassListArrived, this, [this] {
         SeatMap->DrawClassroom();
@@ -233,6 +237,23 @@ QString TForm_Main::StatusText(int panel) const {
 bool TForm_Main::PageShown(const QWidget* control) const {
     const QWidget* page = PageControl_Main->currentWidget();
     return page && (page == control || page->isAncestorOf(control));
+}
+
+void TForm_Main::ConnectQuestions() {
+    // The waiting students follow the chat and the seat map; answering one opens the chat.
+    connect(Chat.get(), &ChatController::MessageArrived, Questions.get(),
+            &QuestionsController::ChatMessage);
+    connect(Chat.get(), &ChatController::MessageSent, Questions.get(),
+            &QuestionsController::TeacherMessageSent);
+    connect(SeatMap.get(), &SeatMapController::StudentReported, Questions.get(),
+            &QuestionsController::StudentReported);
+    connect(Questions.get(), &QuestionsController::WriteTo, this, [this](const QByteArray& name) {
+        PageControl_Main->setCurrentWidget(ts_ChatingRoom);
+        Chat->ChooseRecipient(name);
+    });
+    LessonReport->MoreSections = [this](const QDateTime& end) {
+        return std::vector<ReportSection>{Questions->ReportSectionAt(end)};
+    };
 }
 
 void TForm_Main::CreateReportMenus() {

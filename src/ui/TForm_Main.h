@@ -32,6 +32,8 @@ class MessengerController;
 class MessengerPage;
 class PermissionsController;
 class PushPermissionPage;
+class QuestionsController;
+class QuestionsPanel;
 class QFrame;
 class QSplitter;
 class QTabWidget;
@@ -86,6 +88,7 @@ public:
         PushPermissionPage* PushPermissions = nullptr;    // ts_WhiteBoard
         MeetingPage* Meeting = nullptr;                   // ts_MeetingInfo
         MessengerPage* Messenger = nullptr;               // ts_Skype
+        QuestionsPanel* Questions = nullptr;              // over the pages' right edge
     } Ui;
 
     // ---- The features ----------------------------------------------------------------------
@@ -100,6 +103,7 @@ public:
     std::unique_ptr<MessengerController> Messenger;
     std::unique_ptr<TallyController> Tally;
     std::unique_ptr<LessonReportController> LessonReport;
+    std::unique_ptr<QuestionsController> Questions;
     std::unique_ptr<LessonArchiveController> LessonArchive;
 
     // ---- Start-up and end (ui/MainStartUp.cpp) ---------------------------------------------
@@ -144,6 +148,8 @@ private:
     // The end of the program or the closed window: nothing blinks any more.
     void StopActivity();
     void CreateReportMenus();
+    // The waiting students follow the chat and the seat map, and go into the lesson report.
+    void ConnectQuestions();
     // Every end keeps the lesson's reports, unless the configuration says not to, and ends the
     // lesson in the archive the way it ended (`how`, one of the archive's words); only the
     // first end counts.

@@ -12,6 +12,7 @@
 #include "course/CoursePanel.h"
 #include "course/MeetingPage.h"
 #include "faceimages/FaceImagePage.h"
+#include "questions/QuestionsPanel.h"
 #include "report/ReportBar.h"
 #include "report/TallyStrip.h"
 #include "skype/MessengerPage.h"
@@ -26,6 +27,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,13 +111,18 @@ void TForm_Main::CreateControls() {
     ts_MeetingInfo =
         AddPage(PageControl_Main, Ui.Meeting = new MeetingPage, tr("Meeting Information"));
     ts_Skype = AddPage(PageControl_Main, Ui.Messenger = new MessengerPage, tr("Skype"));
+    // The waiting students: a panel over the right edge of whichever page shows, opened from
+    // a button at the right end of the status line, so neither the pages nor the window change
+    // their size (the tab row has no room to spare).
+    Ui.Questions = new QuestionsPanel(PageControl_Main);
+    StatusBar->addPermanentWidget(Ui.Questions->Button_Questions);
 
     // Added to the window so that shortcuts work whichever page is showing.
     for (const QList<QAction*>& actions :
          {Ui.Course->WindowActions(), Ui.Chat->WindowActions(), Ui.Whiteboard->WindowActions(),
           Ui.PushPermissions->WindowActions(), Ui.Meeting->WindowActions(),
           Ui.Messenger->WindowActions(), Ui.Report->WindowActions(),
-          Ui.ImagePermissions->WindowActions()})
+          Ui.ImagePermissions->WindowActions(), Ui.Questions->WindowActions()})
         addActions(actions);
 
     PageControl_Main->setCurrentIndex(2); // "Manage Face Image" comes up first
