@@ -32,6 +32,35 @@ QVariant Image(const QImage& image) {
     return image.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(Png(image));
 }
 
+// About what a call takes in the queue: its text and pictures, and a little for the rest.
+std::size_t Weight(const ArchiveWriter::Event& event) {
+    constexpr std::size_t call = 64;
+    const auto text = [](const QString& t) { return static_cast<std::size_t>(t.size()) * 2; };
+    const auto bytes = [](const QByteArray& b) { return static_cast<std::size_t>(b.size()); };
+    return call +
+           std::visit(
+               [&](const auto& e) -> std::size_t {
+                   using T = std::decay_t<decltype(e)>;
+                   if constexpr (std::is_same_v<T, ArchiveWriter::Line>)
+                       return text(e.text) + text(e.sender) + text(e.recipient);
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::BoardShot>)
+                       return static_cast<std::size_t>(e.board.sizeInBytes()) + text(e.records);
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::Ended>)
+                       return static_cast<std::size_t>(e.board.sizeInBytes()) +
+                              e.roster.size() * call;
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::Meeting>)
+                       return text(e.purpose) + text(e.date) + text(e.agenda) + text(e.conclusion);
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::Push>)
+                       return bytes(e.sender) + bytes(e.mainPage) + bytes(e.audio) + bytes(e.video);
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::Started> ||
+                                      std::is_same_v<T, ArchiveWriter::Class>)
+                       return e.roster.size() * call;
+                   else
+                       return 0;
+               },
+               event);
+}
+
 bool SamePeople(const std::vector<ArchivedStudent>& a, const std::vector<ArchivedStudent>& b) {
     if (a.size() != b.size())
         return false;
@@ -292,7 +321,9 @@ void ArchiveWriter::Enqueue(Event event, bool now) {
         const std::lock_guard lock(shared_->mutex);
         if (shared_->failed)
             return;
-        if (shared_->queue.size() < MaxQueued) {
+        const std::size_t weight = Weight(event);
+        if (shared_->queue.size() < MaxQueued && shared_->queuedBytes + weight <= MaxQueuedBytes) {
+            shared_->queuedBytes += weight;
             shared_->queue.push_back(std::move(event));
             ++shared_->handedIn;
             if (!now) // the writer wakes by itself within a quarter of a second
@@ -392,6 +423,12 @@ void ArchiveWriter::Run(std::stop_token stop) {
         emit Failed(reason);
     };
 
+    {
+        // Given up already, before it was started: the archive stays as it is.
+        const std::lock_guard lock(shared_->mutex);
+        if (shared_->failed)
+            return;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const ArchiveOpening opening = OpenArchiveForRecording(connection, file_, now);
     if (opening.state != ArchiveOpenState::Ready) {
@@ -422,6 +459,7 @@ void ArchiveWriter::Run(std::stop_token stop) {
             if (shared_->failed)
                 return;
             batch.swap(shared_->queue);
+            shared_->queuedBytes = 0;
             shared_->hurry = false;
         }
         const std::size_t count = batch.size();

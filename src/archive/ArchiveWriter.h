@@ -69,9 +69,11 @@ struct ArchivedStudent {
 class ArchiveWriter : public QObject {
     Q_OBJECT
 public:
-    // A new lesson appears on a full queue only after the queue has been written; beyond this
-    // many waiting calls the disk has fallen too far behind and the archive gives up.
+    // Beyond this many calls waiting to be written, or this many bytes of their text and
+    // pictures, the disk has fallen too far behind: the archive gives up (Failed) rather than
+    // hold the lesson in memory.
     static constexpr std::size_t MaxQueued = 200000;
+    static constexpr std::size_t MaxQueuedBytes = std::size_t{128} << 20;
 
     // A writer for `archiveFile`, which Start() opens; with `keepDays` > 0 the lessons that
     // started more than that many days before are removed then.
@@ -176,8 +178,9 @@ private:
         std::condition_variable_any wake;
         std::condition_variable written;
         std::deque<Event> queue;
-        std::uint64_t handedIn = 0; // calls queued so far
-        std::uint64_t done = 0;     // of those, written (or dropped after a failure)
+        std::size_t queuedBytes = 0; // what the queue's calls weigh
+        std::uint64_t handedIn = 0;  // calls queued so far
+        std::uint64_t done = 0;      // of those, written (or dropped after a failure)
         bool hurry = false;
         bool failed = false;
         qint64 lesson = 0;

@@ -587,3 +587,42 @@ TEST(ArchiveConfig, ReadsWhetherAndHowLongLessonsAreKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArchiveWriter, GivesUpRatherThanHoldALessonTheDiskCannotTake) {
+    const QString megabytes(1 << 20, QLatin1Char('x')); // one text shared by every call
+    const struct {
+        const char* name;
+        QString line;
+        std::size_t most; // calls it may take before it gives up
+    } cases[] = {
+        {"long lines", megabytes, ArchiveWriter::MaxQueuedBytes / (std::size_t{2} << 20) + 1},
+        {"many lines", QStringLiteral("x"), ArchiveWriter::MaxQueued + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Archive archive;
+        // Not started: nothing is written, as on a disk that stalls.
+        ArchiveWriter writer(archive.file);
+        QSignalSpy failed(&writer, &ArchiveWriter::Failed);
+        writer.LessonStarted("Math", "Tina Teach", Roster({{"Ann Lee", 1}}), At(2026, 3, 2, 9, 0));
+        std::size_t handed = 0;
+        for (; failed.isEmpty() && handed <= c.most; ++handed)
+            writer.TranscriptLine(c.line, 0, false, false, At(2026, 3, 2, 9, 1),
+                                  QStringLiteral("Ann Lee"), QStringLiteral("ALL"));
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_LE(handed, c.most);
+        EXPECT_TRUE(failed[0][0].toString().contains(QStringLiteral("cannot keep up")));
+        // The lesson goes on; nothing more is said, kept or written.
+        for (int i = 0; i < 100; ++i)
+            writer.TranscriptLine(c.line, 0, false, false, At(2026, 3, 2, 9, 2),
+                                  QStringLiteral("Ann Lee"), QStringLiteral("ALL"));
+        writer.Start();
+        EXPECT_FALSE(writer.Flush(10s));
+        EXPECT_EQ(failed.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(archive.file));
+    }
+}
+
+} // namespace
