@@ -2,17 +2,20 @@
 // window (offscreen) and each figure is measured on the wall clock, or the processor's for the
 // name-server dialogue.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/quorvane_lively [runs]
+//   QT_QPA_PLATFORM=offscreen build/bench/quorvane_lively [runs] [bursts]
+//
+// With `bursts` only the bursts are measured (a quick comparison of the archive off and on).
 //
 // Figures: one chat line from the server's send to the transcript (median and worst of `runs`,
 // default 50); bursts of 100, 1,000 and 10,000 chat lines to the last one shown, with the worst
-// event-loop gap during the largest; forty status reports sent together to the map showing all
-// forty, with the deepest nesting of event loops meanwhile; a transcript save answered while the
-// class talks to the file on disk; the processor time of the name-server dialogue, from the
-// first line to the store synchronised (the course choice answered at once); chat lines of
-// megabytes (one of 15 MiB, twenty of 8 MiB) to the short line after them shown, with the worst
-// event-loop gap and the resident memory before and after. The end of the program is measured
-// by bench/lively_end.sh.
+// event-loop gap during each, once with the lesson archive off and once on, side by side, and
+// with it on the time until the burst is in the archive; forty status reports sent together to the
+// map showing all forty, with the deepest nesting of event loops meanwhile; a transcript save
+// answered while the class talks to the file on disk; the processor time of the name-server
+// dialogue, from the first line to the store synchronised (the course choice answered at once);
+// chat lines of megabytes (one of 15 MiB, twenty of 8 MiB) to the short line after them shown, with
+// the worst event-loop gap and the resident memory before and after. The end of the program is
+// measured by bench/lively_end.sh.
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
@@ -22,6 +25,7 @@
 #include "common/Codec.h"
 #include "common/LinkReader.h"
 #include "common/WaitWithEvents.h"
+#include "journal/LessonArchiveController.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
@@ -39,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -100,7 +105,8 @@ private:
 
 // A window in a lesson, reached the way the teacher reaches it: shown, logged in through the
 // name server's dialogue (the course chosen at once), connected to a communication server and
-// an image server with no pictures, the class of 40 on the map and the browser started.
+// an image server with no pictures, the class of 40 on the map and the browser started. The
+// lesson archive is on, as it is by default, unless `archive` is false.
 struct Lesson {
     QTemporaryDir folder;
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
@@ -109,10 +115,11 @@ struct Lesson {
     double dialogueProcessorMs = 0;
     double dialogueWallMs = 0;
 
-    Lesson() {
+    explicit Lesson(bool archive = true) {
         QFile ini(folder.filePath("config_teacher.ini"));
         ini.open(QIODevice::WriteOnly);
         ini.write("[NameServer]\nHost=127.0.0.1\nPort=" + QByteArray::number(names.Port()) + "\n");
+        ini.write(archive ? "[Archive]\nEnabled=1\n" : "[Archive]\nEnabled=0\n");
         ini.close();
         dialogs->onDialog = [](QDialog& dialog) {
             if (auto* login = dynamic_cast<TForm_Login*>(&dialog)) {
@@ -177,21 +184,36 @@ void SingleLine(int runs) {
                 times[times.size() / 2], times.back(), runs);
 }
 
+// Each burst with the archive off, then on: the same lines, so the difference is what the
+// recording costs the window's thread. With it on, also the time until the writer's thread has
+// the whole burst on the disk.
 void Bursts() {
     for (int lines : {100, 1000, 10000}) {
-        Lesson lesson;
-        QByteArray burst;
-        for (int i = 0; i < lines; ++i)
-            burst += Framed("Pupil1$$$Reed$$$2$$$0$$$0$$$burst " + QByteArray::number(i));
-        const QString last = QStringLiteral("burst %1").arg(lines - 1);
-        GapMeter gaps;
-        QElapsedTimer watch;
-        watch.start();
-        lesson.server.SendInBackground(burst);
-        const bool done = RunUntil([&] { return lesson.Shows(last); });
-        std::printf("burst of %5d chat lines to the last one shown: %8.1f ms%s; worst event-loop "
-                    "gap %.1f ms\n",
-                    lines, Ms(watch), done ? "" : " (not all shown)", gaps.Worst());
+        for (bool archive : {false, true}) {
+            Lesson lesson(archive);
+            QByteArray burst;
+            for (int i = 0; i < lines; ++i)
+                burst += Framed("Pupil1$$$Reed$$$2$$$0$$$0$$$burst " + QByteArray::number(i));
+            const QString last = QStringLiteral("burst %1").arg(lines - 1);
+            GapMeter gaps;
+            QElapsedTimer watch;
+            watch.start();
+            lesson.server.SendInBackground(burst);
+            const bool done = RunUntil([&] { return lesson.Shows(last); });
+            const double shown = Ms(watch);
+            const double worst = gaps.Worst();
+            QString archived;
+            if (ArchiveWriter* writer = lesson.form->LessonArchive->Writer()) {
+                const bool written = writer->Flush(std::chrono::seconds(60));
+                archived =
+                    written ? QStringLiteral("; in the archive at %1 ms").arg(Ms(watch), 0, 'f', 1)
+                            : QStringLiteral("; not all in the archive");
+            }
+            std::printf("burst of %5d chat lines, archive %-3s, to the last one shown: %8.1f ms%s; "
+                        "worst event-loop gap %.1f ms%s\n",
+                        lines, archive ? "on" : "off", shown, done ? "" : " (not all shown)", worst,
+                        qPrintable(archived));
+        }
     }
 }
 
@@ -298,6 +320,10 @@ void NameServerDialogue() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    if (argc > 2 && std::strcmp(argv[2], "bursts") == 0) {
+        Bursts();
+        return 0;
+    }
     SingleLine(runs);
     Bursts();
     FortyReports();
