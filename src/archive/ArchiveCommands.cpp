@@ -169,7 +169,7 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
         {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text)},
         {"attendance.csv",
          AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end))},
-        {"report.html", LessonReportHtml(*record, end)},
+        {"report.html", LessonReportHtml(*record, end, ArchivedReportSections(*db, id, &error))},
     };
     for (const auto& [name, bytes] : files)
         if (!WriteFile(into.filePath(QLatin1String(name)), bytes, &error))
@@ -224,16 +224,22 @@ int ForgetVerb(QSqlDatabase* db, const QString& archive, qint64 id) {
 
 std::optional<int> RunArchiveCommand(int argc, char** argv, const LanguageSetter& useLanguage) {
     bool asked = false;
-    for (int i = 1; i < argc; ++i)
+    bool exports = false; // the report and the transcript's rich text need fonts
+    for (int i = 1; i < argc; ++i) {
         asked = asked || NamesVerb(argv[i]);
+        exports = exports || QByteArray(argv[i]).startsWith("--export-lesson");
+    }
     if (!asked)
         return std::nullopt;
 
-    // The report and the transcript's rich text need fonts, but nothing is ever shown: the
-    // verbs run in a terminal without a display, whatever platform the desktop names.
+    // Nothing is ever shown: the verbs run in a terminal without a display, whatever platform
+    // the desktop names, and only the export loads a platform at all.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int count = argc;
-    QGuiApplication app(count, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        exports ? std::make_unique<QGuiApplication>(count, argv)
+                : std::make_unique<QCoreApplication>(count, argv);
+    QCoreApplication& app = *application;
     if (useLanguage)
         useLanguage(LanguageOption(app.arguments()));
 
