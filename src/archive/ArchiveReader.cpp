@@ -232,6 +232,8 @@ bool DeleteLessons(QSqlDatabase& db, const std::vector<qint64>& ids, QString* er
         "DELETE FROM course_pushes WHERE lesson_id = ?",
         "DELETE FROM boards WHERE lesson_id = ?",
         "DELETE FROM meeting_sheets WHERE lesson_id = ?",
+        "DELETE FROM questions WHERE lesson_id = ?",
+        "DELETE FROM questions_waiting WHERE lesson_id = ?",
         "DELETE FROM lessons WHERE id = ?",
     };
     for (const qint64 id : ids) {
@@ -333,6 +335,47 @@ std::optional<LessonRecord> ReplayLesson(QSqlDatabase& db, qint64 id, QString* e
     if (end.isValid())
         record->LessonEnded(roster, FromPng(finalBoard), end);
     return record;
+}
+
+std::optional<QuestionsSummary> ReadQuestions(QSqlDatabase& db, qint64 id, QString* error) {
+    QSqlQuery q = Query(db,
+                        QStringLiteral("SELECT noted_at, asked, answered, median_wait, "
+                                       "longest_wait, dropped, quiet_student, quiet_since, "
+                                       "quiet_length FROM questions WHERE lesson_id = ?"),
+                        {id}, error);
+    if (!q.next())
+        return std::nullopt;
+    QuestionsSummary s;
+    s.end = q.value(0).toLongLong();
+    s.asked = std::size_t(std::max<qint64>(0, q.value(1).toLongLong()));
+    s.answered = std::size_t(std::max<qint64>(0, q.value(2).toLongLong()));
+    if (!q.value(3).isNull())
+        s.medianWaitMs = q.value(3).toLongLong();
+    if (!q.value(4).isNull())
+        s.longestWaitMs = q.value(4).toLongLong();
+    s.droppedWaits = std::size_t(std::max<qint64>(0, q.value(5).toLongLong()));
+    if (!q.value(6).isNull())
+        s.quietLongest = QuietStudent{q.value(6).toByteArray(), q.value(7).toLongLong()};
+    s.quietLongestMs = q.value(8).toLongLong();
+    for (QSqlQuery w = Query(db,
+                             QStringLiteral("SELECT student, since, latest_text, more, help_face, "
+                                            "offline FROM questions_waiting WHERE lesson_id = ? "
+                                            "ORDER BY place"),
+                             {id}, error);
+         w.next();)
+        s.stillWaiting.push_back({w.value(0).toByteArray(), w.value(1).toLongLong(),
+                                  w.value(2).toString(), w.value(3).toInt(), w.value(4).toInt(),
+                                  w.value(5).toBool()});
+    return s;
+}
+
+std::vector<ReportSection> ArchivedReportSections(QSqlDatabase& db, qint64 id, QString* error) {
+    std::vector<ReportSection> sections;
+    if (const std::optional<QuestionsSummary> questions = ReadQuestions(db, id, error))
+        sections.push_back({QStringLiteral("questions"),
+                            QCoreApplication::translate("LessonReport", "Questions"),
+                            QuestionsSectionHtml(*questions)});
+    return sections;
 }
 
 std::vector<ArchivedLine> LessonTranscript(QSqlDatabase& db, qint64 id, QString* error) {

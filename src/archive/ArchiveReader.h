@@ -9,6 +9,7 @@
 
 #include "archive/ArchiveWriter.h"
 #include "report/LessonRecord.h"
+#include "report/LessonReport.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -62,6 +63,11 @@ enum class ReplayScope { Whole, ClassOnly };
 // running one reaches its latest moment. Nothing when there is no such lesson.
 std::optional<LessonRecord> ReplayLesson(QSqlDatabase& db, qint64 id, QString* error,
                                          ReplayScope scope = ReplayScope::Whole);
+
+// The students' questions as the lesson last noted them; nothing when it noted none.
+std::optional<QuestionsSummary> ReadQuestions(QSqlDatabase& db, qint64 id, QString* error);
+// The sections the lesson's report adds to what its record holds: its questions.
+std::vector<ReportSection> ArchivedReportSections(QSqlDatabase& db, qint64 id, QString* error);
 
 // The lesson's whole transcript, oldest first (not cut to the record's caps).
 std::vector<ArchivedLine> LessonTranscript(QSqlDatabase& db, qint64 id, QString* error);

@@ -106,6 +106,18 @@ const char* const Version1[] = {
     " seq INTEGER NOT NULL, at INTEGER, purpose TEXT NOT NULL, date TEXT NOT NULL,"
     " agenda TEXT NOT NULL, conclusion TEXT NOT NULL)",
     "CREATE INDEX meeting_sheets_by_lesson ON meeting_sheets(lesson_id, seq)",
+    // The students' questions as last noted (the queue itself is not kept): the figures of the
+    // report's section, and who was waiting then, oldest first.
+    "CREATE TABLE questions ("
+    " lesson_id INTEGER PRIMARY KEY REFERENCES lessons(id),"
+    " noted_at INTEGER NOT NULL, asked INTEGER NOT NULL, answered INTEGER NOT NULL,"
+    " median_wait INTEGER, longest_wait INTEGER, dropped INTEGER NOT NULL,"
+    " quiet_student BLOB, quiet_since INTEGER, quiet_length INTEGER NOT NULL)",
+    "CREATE TABLE questions_waiting ("
+    " lesson_id INTEGER NOT NULL REFERENCES lessons(id), place INTEGER NOT NULL,"
+    " student BLOB NOT NULL, since INTEGER NOT NULL, latest_text TEXT NOT NULL,"
+    " more INTEGER NOT NULL, help_face INTEGER NOT NULL, offline INTEGER NOT NULL,"
+    " PRIMARY KEY (lesson_id, place)) WITHOUT ROWID",
 };
 
 bool CreateVersion1(QSqlDatabase& db, QString* error) {

@@ -52,6 +52,8 @@ std::size_t Weight(const ArchiveWriter::Event& event) {
                        return text(e.purpose) + text(e.date) + text(e.agenda) + text(e.conclusion);
                    else if constexpr (std::is_same_v<T, ArchiveWriter::Push>)
                        return bytes(e.sender) + bytes(e.mainPage) + bytes(e.audio) + bytes(e.video);
+                   else if constexpr (std::is_same_v<T, ArchiveWriter::Questions>)
+                       return e.summary.stillWaiting.size() * call;
                    else if constexpr (std::is_same_v<T, ArchiveWriter::Started> ||
                                       std::is_same_v<T, ArchiveWriter::Class>)
                        return e.roster.size() * call;
@@ -256,6 +258,33 @@ private:
             {id_, seq_++, StoredTime(e.at), e.purpose, e.date, e.agenda, e.conclusion});
     }
 
+    void Apply(const ArchiveWriter::Questions& e) {
+        if (!Running())
+            return;
+        const QuestionsSummary& s = e.summary;
+        const auto length = [](const std::optional<qint64>& ms) {
+            return ms ? QVariant(*ms) : QVariant(QMetaType(QMetaType::LongLong));
+        };
+        const QVariant noQuiet(QMetaType(QMetaType::LongLong));
+        Run(QStringLiteral("INSERT OR REPLACE INTO questions (lesson_id, noted_at, asked, "
+                           "answered, median_wait, longest_wait, dropped, quiet_student, "
+                           "quiet_since, quiet_length) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {id_, s.end, qint64(s.asked), qint64(s.answered), length(s.medianWaitMs),
+             length(s.longestWaitMs), qint64(s.droppedWaits),
+             s.quietLongest ? Blob(s.quietLongest->name)
+                            : QVariant(QMetaType(QMetaType::QByteArray)),
+             s.quietLongest ? QVariant(s.quietLongest->quietSince) : noQuiet, s.quietLongestMs});
+        Run(QStringLiteral("DELETE FROM questions_waiting WHERE lesson_id = ?"), {id_});
+        qint64 place = 0;
+        for (const WaitingStudent& w : s.stillWaiting)
+            Run(QStringLiteral("INSERT INTO questions_waiting (lesson_id, place, student, since, "
+                               "latest_text, more, help_face, offline) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {id_, place++, Blob(w.name), w.since,
+                 w.latestText.isNull() ? QStringLiteral("") : w.latestText, w.moreMessages,
+                 w.helpFace, w.offline ? 1 : 0});
+    }
+
     void Apply(const ArchiveWriter::Ended& e) {
         if (!Running())
             return;
@@ -383,6 +412,10 @@ void ArchiveWriter::MeetingSheetSent(const QDateTime& at, const QString& purpose
                                      const QString& date, const QString& agenda,
                                      const QString& conclusion) {
     Enqueue(Meeting{at, purpose, date, agenda, conclusion}, false);
+}
+
+void ArchiveWriter::QuestionsNoted(const QuestionsSummary& summary) {
+    Enqueue(Questions{summary}, false);
 }
 
 void ArchiveWriter::LessonEnded(const TStudentList& roster, const QImage& board,

@@ -23,6 +23,7 @@
 // records. At the end call LessonEnded() with the way the lesson ended, then Flush() with a
 // timeout of a couple of seconds before the window goes.
 
+#include "questions/QuestionsReport.h"
 #include "report/ClassTally.h"
 #include "roster/StudentList.h"
 
@@ -104,6 +105,8 @@ public:
     void Board(const QImage& board, const QString& records, bool sent, const QDateTime& at);
     void MeetingSheetSent(const QDateTime& at, const QString& purpose, const QString& date,
                           const QString& agenda, const QString& conclusion);
+    // The students' questions as they stand; each call replaces what the one before kept.
+    void QuestionsNoted(const QuestionsSummary& summary);
     // The lesson ends: the last state of the class and of the board, and how it ended (one of
     // LessonEnd's words: closed, link-lost, ended-by-server). Written at once.
     void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at,
@@ -161,13 +164,17 @@ public:
         QDateTime at;
         QString purpose, date, agenda, conclusion;
     };
+    struct Questions {
+        QuestionsSummary summary;
+    };
     struct Ended {
         std::vector<ArchivedStudent> roster;
         QImage board;
         QDateTime at;
         QString how;
     };
-    using Event = std::variant<Started, Class, Chat, Line, Poll, Push, BoardShot, Meeting, Ended>;
+    using Event =
+        std::variant<Started, Class, Chat, Line, Poll, Push, BoardShot, Meeting, Questions, Ended>;
 
 private:
     void Enqueue(Event event, bool now);

@@ -75,7 +75,7 @@ LessonReportResult BuildLessonReport(const QString& archiveFile, qint64 id, cons
         const std::optional<LessonRecord> record = ReplayLesson(db, id, &error);
         if (!record)
             return error.isEmpty() ? NoSuchLesson(id) : error;
-        result.html = LessonReportHtml(*record, now);
+        result.html = LessonReportHtml(*record, now, ArchivedReportSections(db, id, &error));
         return shownFile.isEmpty() ? QString() : SaveWhole(shownFile, result.html);
     });
     return result;

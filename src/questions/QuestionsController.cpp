@@ -45,7 +45,7 @@ QuestionsController::QuestionsController(QuestionsPanel& panel, ClassLink& sessi
     ui.ListBox_Quiet->setModel(&quietShown_);
     ConnectControls();
     minutes_.setInterval(RefreshMs);
-    ConnectGuarded(form, &minutes_, &QTimer::timeout, this, &QuestionsController::RefreshLists);
+    ConnectGuarded(form, &minutes_, &QTimer::timeout, this, &QuestionsController::MinuteTick);
     minutes_.start();
     soon_.setSingleShot(true);
     soon_.setInterval(RefreshDelayMs);
@@ -149,6 +149,15 @@ void QuestionsController::RefreshLists() {
     }
     ui.SetWaitingSummary(waiting_.SummaryText(), Queue.AnyoneWaitsTooLong(now));
     ui.SetQuietSummary(QuestionWords::QuietSummary(std::size_t(quietShown_.rowCount())));
+}
+
+void QuestionsController::MinuteTick() {
+    RefreshLists();
+    NoteQuestions();
+}
+
+void QuestionsController::NoteQuestions() {
+    emit QuestionsNoted(SummarizeQuestions(Queue, clock_.NowMs()));
 }
 
 QByteArray QuestionsController::CurrentStudent(const QListView& list) {

@@ -10,6 +10,7 @@
 #include "questions/QuestionModels.h"
 #include "questions/QuestionQueue.h"
 #include "questions/QuestionsPanel.h"
+#include "questions/QuestionsReport.h"
 #include "report/LessonReport.h"
 
 #include <QHash>
@@ -65,6 +66,10 @@ public:
     void RefreshLists();
     static constexpr int RefreshMs = 5000;
 
+    // Tells the lesson archive the questions as they stand (QuestionsNoted); the lists' timer
+    // runs it, and the window at the end of the lesson.
+    void NoteQuestions();
+
     // The lesson report's section on the questions, up to `end`.
     ReportSection ReportSectionAt(const QDateTime& end) const;
 
@@ -73,6 +78,7 @@ public:
 signals:
     // Show the chat with this student chosen, ready to write to them.
     void WriteTo(const QByteArray& name);
+    void QuestionsNoted(const QuestionsSummary& summary);
 
 private:
     class Clock final : public QuestionClock {
@@ -86,6 +92,7 @@ private:
 
     void ConnectControls();
     void RefreshSoon();
+    void MinuteTick();
     // The student on the current row of a list; empty when there is none.
     static QByteArray CurrentStudent(const QListView& list);
     void FollowCurrentRows();

@@ -1,6 +1,7 @@
 #include "ui/TForm_Main.h"
 
 #include "archive/ArchiveSchema.h"
+#include "archive/ArchiveWriter.h"
 #include "chat/ChatController.h"
 #include "chat/ChatPanel.h"
 #include "classroom/AttendanceController.h"
@@ -251,6 +252,12 @@ void TForm_Main::ConnectQuestions() {
         PageControl_Main->setCurrentWidget(ts_ChatingRoom);
         Chat->ChooseRecipient(name);
     });
+    // The archive keeps the questions as they stand, so an archived lesson's report has them.
+    connect(Questions.get(), &QuestionsController::QuestionsNoted, this,
+            [this](const QuestionsSummary& summary) {
+                if (ArchiveWriter* archive = LessonArchive->Writer())
+                    archive->QuestionsNoted(summary);
+            });
     LessonReport->MoreSections = [this](const QDateTime& end) {
         return std::vector<ReportSection>{Questions->ReportSectionAt(end)};
     };
@@ -279,6 +286,7 @@ void TForm_Main::CreateReportMenus() {
 void TForm_Main::SaveReportsAtEnd(const QString& how) {
     if (std::exchange(lessonEnded_, true))
         return;
+    Questions->NoteQuestions();
     LessonReport->LessonEnded(Ui.Whiteboard->Image->Picture(), how);
     LessonArchive->Flush();
     if (!ReadReportAutoSave(Session->ConfigPath))
