@@ -28,6 +28,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -156,8 +157,7 @@ QImage SeatMapController::LoadFaceBitmap(const QByteArray& first, const QByteArr
     // A store being replaced is half built: icons until the synchronisation is over.
     if (faceSet == 1 && !storeBusy_) {
         const QString name = FaceFileName(first, last, status, letter);
-        const QString path =
-            store ? store->Find(name) : StoreListing(session.FaceStorePath()).Find(name);
+        const QString path = (store ? store : &CurrentListing())->Find(name);
         if (!path.isEmpty()) {
             try {
                 return DecodeJpegFile(path);
@@ -194,8 +194,7 @@ void SeatMapController::DrawClassroom() {
 
     const PositionRange shown =
         StudentsWithin(top, pictureSize.height(), perRow, session.ClassRoster().Count());
-    const std::optional<StoreListing> store = ListingFor({0}, shown.first, shown.end);
-    const StoreListing* listing = store ? &*store : nullptr;
+    const StoreListing* listing = ListingFor({0}, shown.first, shown.end);
     DrawTeacher(painter, panelWidth, listing, density);
     for (int i = shown.first; i < shown.end; ++i)
         DrawStudent(painter, i, perRow, listing, density, true);
@@ -230,8 +229,7 @@ void SeatMapController::DrawSeats(const std::set<int>& seats) {
             drawn.insert(seat);
     if (drawn.empty())
         return;
-    const std::optional<StoreListing> store = ListingFor(drawn, 0, 0);
-    const StoreListing* listing = store ? &*store : nullptr;
+    const StoreListing* listing = ListingFor(drawn, 0, 0);
 
     QPainter painter(&picture);
     painter.translate(0, -top);
@@ -289,8 +287,8 @@ void SeatMapController::DrawStudent(QPainter& painter, int index, int perRow,
              StudentNameTop(index, perRow), name, student.Online() ? OnlineColor : OfflineColor);
 }
 
-std::optional<StoreListing> SeatMapController::ListingFor(const std::set<int>& seats,
-                                                          int firstShown, int endShown) const {
+const StoreListing* SeatMapController::ListingFor(const std::set<int>& seats, int firstShown,
+                                                  int endShown) {
     // Listing the store costs a walk of its folder, which in a large class holds thousands of
     // pictures: it is taken only when some seat to be drawn shows its own faces.
     const auto ownFaces = [this](int seat) {
@@ -301,9 +299,27 @@ std::optional<StoreListing> SeatMapController::ListingFor(const std::set<int>& s
     bool needed = !storeBusy_ && std::any_of(seats.begin(), seats.end(), ownFaces);
     for (int i = firstShown; !needed && !storeBusy_ && i < endShown; ++i)
         needed = ownFaces(i + 1);
-    if (!needed)
-        return std::nullopt;
-    return StoreListing(session.FaceStorePath());
+    return needed ? &CurrentListing() : nullptr;
+}
+
+const StoreListing& SeatMapController::CurrentListing() {
+    // A walk of a store of thousands of pictures at every flash and redraw would cost more than
+    // the drawing: the listing is kept until the store's folder changes (a picture written,
+    // renamed or removed there changes its time).
+    // The folder's time moves in steps of a few milliseconds, so a listing taken just after a
+    // change may have missed another in the same step: it is kept only once the folder had
+    // been still for a while when it was taken.
+    constexpr qint64 StillMs = 1000;
+    const QString path = session.FaceStorePath();
+    const QDateTime changed = QFileInfo(path).lastModified();
+    if (!listing_ || listingPath_ != path || listingTime_ != changed || !changed.isValid() ||
+        changed.msecsTo(listedAt_) < StillMs) {
+        listedAt_ = QDateTime::currentDateTime();
+        listing_.emplace(path);
+        listingPath_ = path;
+        listingTime_ = changed;
+    }
+    return *listing_;
 }
 
 void SeatMapController::RedrawClassroom() {
@@ -526,6 +542,7 @@ void SeatMapController::MarkOnline(TStudent& student) {
 
 void SeatMapController::SetStoreBusy(bool busy) {
     storeBusy_ = busy;
+    listing_.reset(); // the store was replaced
     if (!busy)
         RedrawClassroom();
 }

@@ -9,6 +9,7 @@
 #include "classroom/ClassroomPage.h"
 #include "faceimages/FaceStore.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -114,8 +115,9 @@ private:
     void DrawStudent(QPainter& painter, int index, int perRow, const StoreListing* store,
                      qreal density, bool withPicture);
     // A listing of the store, made only where a seat to be drawn shows own face pictures.
-    std::optional<StoreListing> ListingFor(const std::set<int>& seats, int firstShown,
-                                           int endShown) const;
+    const StoreListing* ListingFor(const std::set<int>& seats, int firstShown, int endShown);
+    // The store's listing, taken afresh only when its folder has changed.
+    const StoreListing& CurrentListing();
     void KeepDescription();
     void RepaintPicture();
     void DrawSeatFocusRing(QPainter& painter);
@@ -128,6 +130,10 @@ private:
     ClassLink& session;
     FormPort& form;
     bool storeBusy_ = false;
+    std::optional<StoreListing> listing_;
+    QString listingPath_;
+    QDateTime listingTime_;
+    QDateTime listedAt_;
     bool wholeMapStale_ = true;
     std::set<int> staleSeats_;
     // Seats whose report stopped at a bad field: they are drawn with the next report.
