@@ -1,5 +1,6 @@
 #include "course/LazyBrowser.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,12 +44,16 @@ LazyBrowser::LazyBrowser(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
 }
 
+bool LazyBrowser::DrawsInMemory() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 bool LazyBrowser::CanShowBrowser() {
     static const bool can = [] {
-        // These platforms draw every window into memory and never compose one with OpenGL; the
-        // engine falls back to drawing in software there.
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        // These platforms never compose a window with OpenGL; the engine falls back to drawing
+        // in software there.
+        if (DrawsInMemory())
             return true;
         // Everywhere else the view composes the top-level window through OpenGL.
         QOpenGLContext probe;
@@ -74,7 +79,7 @@ QWebEngineView* LazyBrowser::View() {
         return nullptr;
     }
     if (!view_) {
-        view_ = new QWebEngineView(this);
+        view_ = new QWebEngineView;
         view_->setPage(new PageWithoutDialogs(view_));
         // No windows opened by script without a click, and a local document reads neither other
         // local files nor anything from the network.
@@ -84,14 +89,52 @@ QWebEngineView* LazyBrowser::View() {
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         // Screen readers and the focus chain reach the view under the container's name.
         view_->setAccessibleName(accessibleName());
-        setFocusProxy(view_);
-        layout()->addWidget(view_);
-        // Made while the page is being shown, it would otherwise show one event later.
-        view_->show();
+        if (DrawsInMemory()) {
+            setFocusProxy(view_);
+            layout()->addWidget(view_);
+            // Made while the page is being shown, it would otherwise show one event later.
+            view_->show();
+        } else {
+            // The window the view lives in is set into the page once the view has its drawing
+            // surface: that surface changes how the window is composed, which makes its native
+            // window anew, and the page must get the one that stays.
+            viewWindow_ = new QWidget;
+            viewWindow_->setObjectName(QStringLiteral("BrowserWindow"));
+            auto* windowLayout = new QVBoxLayout(viewWindow_);
+            windowLayout->setContentsMargins(0, 0, 0, 0);
+            windowLayout->addWidget(view_);
+            view_->installEventFilter(this);
+            // Something to show, so the engine makes the surface.
+            if (pending_.isEmpty())
+                pending_ = QUrl(QStringLiteral("about:blank"));
+        }
         if (!pending_.isEmpty())
             view_->load(std::exchange(pending_, QUrl()));
     }
     return view_;
+}
+
+bool LazyBrowser::eventFilter(QObject* watched, QEvent* event) {
+    // The view's drawing surface is the quick widget it takes in.
+    if (watched == view_ && event->type() == QEvent::ChildAdded && !viewPlace_ &&
+        static_cast<QChildEvent*>(event)->child()->inherits("QQuickWidget"))
+        // Once the child is settled in the view.
+        QMetaObject::invokeMethod(this, &LazyBrowser::SetViewWindowIntoPage, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void LazyBrowser::SetViewWindowIntoPage() {
+    if (viewPlace_ || !viewWindow_)
+        return;
+    view_->removeEventFilter(this);
+    viewWindow_->winId();
+    viewPlace_ = QWidget::createWindowContainer(viewWindow_->windowHandle(), this);
+    viewPlace_->setObjectName(QStringLiteral("BrowserWindowPlace"));
+    viewPlace_->setAccessibleName(accessibleName());
+    viewPlace_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(viewPlace_);
+    layout()->addWidget(viewPlace_);
+    viewPlace_->show();
 }
 
 void LazyBrowser::Load(const QUrl& url) {

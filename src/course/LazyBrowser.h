@@ -10,6 +10,12 @@
 // window on the engine's OpenGL compose path, and the first paint of the window would then bring
 // the program down. The page says in words instead that it cannot show web pages here, and the
 // rest of the program runs on.
+//
+// Where windows are composed on screen, the view sits in a window of its own set into the page.
+// A view inside the main window would put that window on the engine's compose path for the
+// rest of the run, even once the page is left: every repaint of any page, many a second in a busy
+// class, would be sent through OpenGL as a whole-window texture, on many displays drawn in
+// software. In a window of its own only the view's repaints go that way.
 
 #include <QUrl>
 #include <QWidget>
@@ -22,6 +28,8 @@ class LazyBrowser : public QWidget {
 
 public:
     explicit LazyBrowser(QWidget* parent = nullptr);
+    // The view's window is no child of this one: it goes with it, before the page's own children.
+    ~LazyBrowser() override { delete viewWindow_; }
 
     // The browser view, made on the first call; it goes to the address last given to Load. Null
     // where this display cannot compose the browser (the page then shows why instead).
@@ -35,9 +43,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Platforms that draw every window into memory compose nothing with OpenGL.
+    static bool DrawsInMemory();
+
     QWebEngineView* view_ = nullptr;
+    void SetViewWindowIntoPage();
+
+    QWidget* viewWindow_ = nullptr; // the view's own window, where it has one
+    QWidget* viewPlace_ = nullptr;  // where that window is set into the page
     QLabel* unavailable_ = nullptr; // stands in the view's place where it cannot be made
     QUrl pending_;
 };
