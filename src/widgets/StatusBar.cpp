@@ -21,8 +21,11 @@ public:
         : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
-            return static_cast<const QLabel*>(widget())->text();
+        if (t == QAccessible::Description) {
+            // The text the panel is about to show, should a reader ask before the next frame.
+            const auto* panel = static_cast<const QLabel*>(widget());
+            return static_cast<const StatusLine*>(panel->parent())->LatestTextOf(panel);
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -65,7 +68,8 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
         addWidget(panel, last ? 1 : 0);
         panels_[static_cast<size_t>(i)] = panel;
     }
-    panels_[0]->setText(tr("Status:"));
+    texts_[0] = tr("Status:");
+    panels_[0]->setText(texts_[0]);
     Fit(0);
 }
 
@@ -95,8 +99,21 @@ QLabel* StatusLine::Panel(int index) const {
 }
 
 void StatusLine::SetPanelText(int index, const QString& text) {
-    Panel(index)->setText(text);
-    Fit(index);
+    Panel(index);
+    texts_[static_cast<size_t>(index)] = text;
+    if (showPending_)
+        return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(this, &StatusLine::ShowTexts, Qt::QueuedConnection);
+}
+
+void StatusLine::ShowTexts() {
+    showPending_ = false;
+    for (int i = 0; i < PanelCount; ++i)
+        if (panels_[static_cast<size_t>(i)]->text() != texts_[static_cast<size_t>(i)]) {
+            panels_[static_cast<size_t>(i)]->setText(texts_[static_cast<size_t>(i)]);
+            Fit(i);
+        }
 }
 
 void StatusLine::SetPanelName(int index, const QString& name) {
@@ -104,5 +121,11 @@ void StatusLine::SetPanelName(int index, const QString& name) {
 }
 
 QString StatusLine::PanelText(int index) const {
-    return Panel(index)->text();
+    Panel(index);
+    return texts_[static_cast<size_t>(index)];
+}
+
+QString StatusLine::LatestTextOf(const QLabel* panel) const {
+    const auto at = std::find(panels_.begin(), panels_.end(), panel);
+    return at == panels_.end() ? QString() : texts_[static_cast<size_t>(at - panels_.begin())];
 }
