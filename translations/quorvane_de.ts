@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is nothing to search for.</source>
+        <translation>Es gibt nichts zu suchen.</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1 in the archive.</source>
+        <translation>Im Archiv gibt es keine Stunde %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A date is written as yyyy-MM-dd, 2024-09-30 for example.</source>
+        <translation>Ein Datum wird als yyyy-MM-dd geschrieben, zum Beispiel 2024-09-30.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is removed from the archive.</source>
+        <translation>Stunde %1 ist aus dem Archiv entfernt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Give one of --lessons, --export-lesson, --search, --attendance and --forget-lesson at a time.</source>
+        <translation>Bitte nur eines von --lessons, --export-lesson, --search, --attendance und --forget-lesson auf einmal angeben.</translation>
+    </message>
+    <message>
+        <source>Say where to write with --to.</source>
+        <translation>Mit --to angeben, wohin geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson number.</source>
+        <translation>%1 ist keine Stundennummer.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is being recorded now.</source>
+        <translation>Stunde %1 wird gerade aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>the file cannot be switched to write-ahead logging</source>
+        <translation>die Datei kann nicht auf Write-Ahead-Logging umgestellt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be opened: %2</source>
+        <translation>Das Stundenarchiv %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 was written by a newer version of the program (layout %2; this one knows %3). It is left as it is: nothing is read from it or written to it.</source>
+        <translation>Das Stundenarchiv %1 wurde von einer neueren Version des Programms geschrieben (Aufbau %2; diese kennt %3). Es bleibt, wie es ist: Es wird nichts daraus gelesen und nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>an ihrer Stelle steht etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is no database</source>
+        <translation>es ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>the database&apos;s own check fails</source>
+        <translation>die Prüfung der Datenbank selbst schlägt fehl</translation>
+    </message>
+    <message>
+        <source>it is damaged and cannot be moved aside</source>
+        <translation>es ist beschädigt und kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s lock %1 cannot be taken</source>
+        <translation>die Sperre %1 der Stunde kann nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>The lesson archive cannot keep up with the lesson (the disk is too slow); the rest of the lesson is not archived.</source>
+        <translation>Das Stundenarchiv kommt mit der Stunde nicht mit (die Festplatte ist zu langsam); der Rest der Stunde wird nicht archiviert.</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be written: %2</source>
+        <translation>Das Stundenarchiv %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Attendance</name>
     <message>
         <source>First name</source>
@@ -34,6 +125,14 @@
     <message>
         <source>no</source>
         <translation>nein</translation>
+    </message>
+    <message>
+        <source>Arrived late</source>
+        <translation>Zu spät gekommen</translation>
+    </message>
+    <message>
+        <source>Left early</source>
+        <translation>Früher gegangen</translation>
     </message>
 </context>
 <context>
@@ -470,6 +569,45 @@
         <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
         <translation>Mit --settings: die Einstellungen für alle an diesem Computer ändern (braucht Administratorrechte).</translation>
     </message>
+    <message>
+        <source>List the lessons in the archive, newest first.</source>
+        <translation>Die Stunden im Archiv auflisten, die neuesten zuerst.</translation>
+    </message>
+    <message>
+        <source>Write the transcript, attendance and report of lesson ID into the folder given with --to.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Verlauf, Anwesenheit und Bericht der Stunde ID in den mit --to angegebenen Ordner schreiben.</translation>
+    </message>
+    <message>
+        <source>List the transcript lines of every archived lesson that hold the words of TEXT.</source>
+        <extracomment>TEXT is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Die Zeilen der Verläufe aller archivierten Stunden auflisten, die die Wörter von TEXT enthalten.</translation>
+    </message>
+    <message>
+        <source>Write the attendance of every archived lesson of COURSE, as CSV, to the file given with --to.</source>
+        <extracomment>COURSE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Die Anwesenheit aller archivierten Stunden von COURSE als CSV in die mit --to angegebene Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Remove lesson ID from the archive completely.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Die Stunde ID vollständig aus dem Archiv entfernen.</translation>
+    </message>
+    <message>
+        <source>Where --export-lesson and --attendance write.</source>
+        <extracomment>PATH is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Wohin --export-lesson und --attendance schreiben.</translation>
+    </message>
+    <message>
+        <source>With --attendance: from DATE on (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Mit --attendance: ab DATE (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>With --attendance: up to DATE (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Mit --attendance: bis DATE (yyyy-MM-dd).</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -603,6 +741,131 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Ein Bild der Größe %1 x %2 kann nicht auf %3 x %4 skaliert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Lessons</name>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Words in any lesson&apos;s transcript</source>
+        <translation>Wörter im Verlauf einer beliebigen Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Term attendance...</source>
+        <translation>&amp;Anwesenheit im Halbjahr...</translation>
+    </message>
+    <message>
+        <source>Lines found</source>
+        <translation>Gefundene Zeilen</translation>
+    </message>
+    <message>
+        <source>Lesson report</source>
+        <translation>Stundenbericht</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Als &amp;Webseite speichern...</translation>
+    </message>
+    <message>
+        <source>Export T&amp;ranscript...</source>
+        <translation>&amp;Verlauf exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Attendance...</source>
+        <translation>&amp;Anwesenheit exportieren...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>No lesson has been archived yet.</source>
+        <translation>Es wurde noch keine Stunde archiviert.</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to see its report.</source>
+        <translation>Eine Stunde auswählen, um ihren Bericht zu sehen.</translation>
+    </message>
+    <message>
+        <source>The report could not be shown.</source>
+        <translation>Der Bericht konnte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>The first %1 lines found are listed.</source>
+        <translation>Die ersten %1 gefundenen Zeilen werden aufgeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) found.</source>
+        <translation>
+            <numerusform>%n Zeile gefunden.</numerusform>
+            <numerusform>%n Zeilen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Web Page (*.html)</source>
+        <translation>Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Stundenbericht wird nach %1 gedruckt...</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation>Der Bericht konnte nicht für den Druck gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Report</name>
+    <message>
+        <source>Lesson report</source>
+        <translation>Stundenbericht</translation>
+    </message>
+    <message>
+        <source>Include the whole &amp;transcript</source>
+        <translation>Den ganzen &amp;Verlauf aufnehmen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Als &amp;Webseite speichern...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1057,102 @@
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
         <translation>Für &quot;%1&quot; gibt es keine Übersetzung; das Programm zeigt seine englischen Texte an. Übersetzungen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here: this display offers no OpenGL, which the browser needs. The rest of the program works as usual.</source>
+        <translation>Webseiten können hier nicht angezeigt werden: Diese Anzeige bietet kein OpenGL, das der Browser braucht. Der Rest des Programms funktioniert wie gewohnt.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonArchiveController</name>
+    <message>
+        <source>%1 The lesson goes on without the lesson archive.</source>
+        <translation>%1 Die Stunde geht ohne das Stundenarchiv weiter.</translation>
+    </message>
+    <message>
+        <source>The lesson archive was damaged. It is kept as %1, and a new archive records the lessons from now on.</source>
+        <translation>Das Stundenarchiv war beschädigt. Es wird als %1 aufbewahrt, und ein neues Archiv zeichnet die Stunden von nun an auf.</translation>
+    </message>
+    <message>
+        <source>%1, begun %2</source>
+        <translation>%1, begonnen %2</translation>
+    </message>
+    <message>
+        <source>%1: its attendance and lesson report are saved in %2.</source>
+        <translation>%1: Anwesenheit und Stundenbericht sind in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: its reports could not be saved (%2).</source>
+        <translation>%1: Die Berichte konnten nicht gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1: it is kept in the lesson archive (Lesson Archive...).</source>
+        <translation>%1: Sie ist im Stundenarchiv aufbewahrt (Stundenarchiv...).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended during a lesson last time, so the lesson was interrupted:</source>
+        <translation>
+            <numerusform>Das Programm wurde beim letzten Mal während einer Stunde beendet, deshalb wurde die Stunde unterbrochen:</numerusform>
+            <numerusform>Das Programm wurde beim letzten Mal während einer Stunde beendet, deshalb wurden die Stunden unterbrochen:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonListModel</name>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>link lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>ended by the server</source>
+        <translation>vom Server beendet</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Anwesend</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -1146,13 +1505,109 @@
         <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
         <translation>%1 (Lehrkraft)</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n question of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht in den Wartezeiten enthalten: %n Frage vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht in den Wartezeiten enthalten: %n Fragen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n questions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht in den Wartezeiten enthalten: %n Frage vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht in den Wartezeiten enthalten: %n Fragen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question asked.</source>
+        <translation>
+            <numerusform>%n Frage gestellt.</numerusform>
+            <numerusform>%n Fragen gestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions asked.</source>
+        <translation>
+            <numerusform>%n Frage gestellt.</numerusform>
+            <numerusform>%n Fragen gestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered.</source>
+        <translation>
+            <numerusform>%n beantwortet.</numerusform>
+            <numerusform>%n beantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the teacher did</source>
+        <translation>Was die Lehrkraft getan hat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n action of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Aktion vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Aktionen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n actions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Nicht enthalten: %n Aktion vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+            <numerusform>Nicht enthalten: %n Aktionen vom Anfang der Stunde; nur die neuesten werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n line; it is left out of this report.</source>
+        <translation>
+            <numerusform>Der Verlauf hatte %n Zeile; sie ist in diesem Bericht nicht enthalten.</numerusform>
+            <numerusform>Der Verlauf hatte %n Zeilen; sie sind in diesem Bericht nicht enthalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n lines; they are left out of this report.</source>
+        <translation>
+            <numerusform>Der Verlauf hatte %n Zeile; sie ist in diesem Bericht nicht enthalten.</numerusform>
+            <numerusform>Der Verlauf hatte %n Zeilen; sie sind in diesem Bericht nicht enthalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No student asked a question.</source>
+        <translation>Kein Schüler hat eine Frage gestellt.</translation>
+    </message>
+    <message>
+        <source>Median wait</source>
+        <extracomment>How long the median answered question waited for the teacher.</extracomment>
+        <translation>Mittlere Wartezeit</translation>
+    </message>
+    <message>
+        <source>Longest wait</source>
+        <extracomment>How long the answered question that waited longest waited.</extracomment>
+        <translation>Längste Wartezeit</translation>
+    </message>
+    <message>
+        <source>Still waiting at the end</source>
+        <extracomment>The heading of the students still waiting for the teacher when the lesson ended.</extracomment>
+        <translation>Am Ende noch wartend</translation>
+    </message>
+    <message>
+        <source>since %1 (%2)</source>
+        <extracomment>A student still waiting at the end: %1 since when, %2 for how long.</extracomment>
+        <translation>seit %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Quiet longest: %1, %2 from %3</source>
+        <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
+        <translation>Am längsten still: %1, %2 ab %3</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
-    <message>
-        <source>Lesson report:</source>
-        <translation>Stundenbericht:</translation>
-    </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
         <translation>Für den Stundenbericht kann kein temporärer Ordner angelegt werden</translation>
@@ -1176,6 +1631,15 @@
     <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Der Stundenbericht konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The report window&apos;s title: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Stundenbericht: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Stundenbericht wird nach %1 gedruckt...</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1812,149 @@
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>happy</source>
+        <extracomment>The face a student shows.</extracomment>
+        <translation>fröhlich</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>traurig</translation>
+    </message>
+    <message>
+        <source>winking</source>
+        <translation>zwinkernd</translation>
+    </message>
+    <message>
+        <source>crying</source>
+        <translation>weinend</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>sleeping</source>
+        <translation>schlafend</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1, waiting for %2: %3</source>
+        <extracomment>What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1, wartet seit %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 · quiet for %2</source>
+        <extracomment>A row of the list of quiet students: %1 the name, %2 how long.</extracomment>
+        <translation>%1 · still seit %2</translation>
+    </message>
+    <message>
+        <source>%1 has been quiet for %2</source>
+        <extracomment>What a screen reader says of a quiet student: %1 the name, %2 how long.</extracomment>
+        <translation>%1 ist seit %2 still</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <extracomment>After a waiting student who has gone offline.</extracomment>
+        <translation>(offline)</translation>
+    </message>
+    <message>
+        <source>now offline</source>
+        <extracomment>What a screen reader adds for a waiting student who has gone offline.</extracomment>
+        <translation>jetzt offline</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A student&apos;s message quoted in the list.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>How long a student has waited or been quiet, in whole minutes.</extracomment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <extracomment>After a student&apos;s newest message: how many more they sent before it.</extracomment>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>The caption of the button of the waiting students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n wartet</numerusform>
+            <numerusform>%n warten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiet</source>
+        <extracomment>The caption of the button of the quiet students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n still</numerusform>
+            <numerusform>%n still</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>On a waiting student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>On a waiting student&apos;s row: take them off the list without writing to them.</extracomment>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <extracomment>On a quiet student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Schreiben an</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <extracomment>On a quiet student&apos;s row: the teacher has seen them; off the list until quiet again.</extracomment>
+        <translation>Gesehen</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting for you</source>
+        <translation>&amp;Warten auf Sie</translation>
+    </message>
+    <message>
+        <source>Someone has waited too long. Show or hide the waiting students (F9)</source>
+        <translation>Jemand wartet schon zu lange. Wartende Schüler zeigen oder ausblenden (F9)</translation>
+    </message>
+    <message>
+        <source>Show or hide the waiting students (F9)</source>
+        <translation>Wartende Schüler zeigen oder ausblenden (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet (%1)</source>
+        <extracomment>The heading of the list of quiet students, with how many it holds.</extracomment>
+        <translation>&amp;Still (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1356,6 +1963,29 @@
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SearchHitModel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +2033,14 @@
     <message>
         <source>%1, online, %2</source>
         <translation>%1, online, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>In the status bar after a save: %1 is the file saved.</extracomment>
+        <translation>Gespeichert unter %1</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2311,10 @@
         <source>Pointer position</source>
         <translation>Zeigerposition</translation>
     </message>
+    <message>
+        <source>Lesson Archive...</source>
+        <translation>Stundenarchiv...</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1752,6 +2394,29 @@
     <message>
         <source>the lookup took too long</source>
         <translation>die Namensauflösung hat zu lange gedauert</translation>
+    </message>
+</context>
+<context>
+    <name>TermAttendanceDialog</name>
+    <message>
+        <source>Term Attendance</source>
+        <translation>Anwesenheit im Halbjahr</translation>
+    </message>
+    <message>
+        <source>&amp;Course:</source>
+        <translation>&amp;Kurs:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2503,14 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
     </message>
+    <message>
+        <source>Pen colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Füllfarbe</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
@@ -1908,6 +2581,14 @@
     <message>
         <source>WhiteBoard Tool </source>
         <translation>Whiteboard-Werkzeug </translation>
+    </message>
+    <message>
+        <source>Custom Colour...</source>
+        <translation>Eigene Farbe...</translation>
+    </message>
+    <message>
+        <source>System Colours</source>
+        <translation>Systemfarben</translation>
     </message>
 </context>
 <context>

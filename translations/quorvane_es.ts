@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>There is nothing to search for.</source>
+        <translation>No hay nada que buscar.</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1 in the archive.</source>
+        <translation>No hay ninguna clase %1 en el archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>A date is written as yyyy-MM-dd, 2024-09-30 for example.</source>
+        <translation>Las fechas se escriben como yyyy-MM-dd, por ejemplo 2024-09-30.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is removed from the archive.</source>
+        <translation>La clase %1 se ha eliminado del archivo.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Give one of --lessons, --export-lesson, --search, --attendance and --forget-lesson at a time.</source>
+        <translation>Indique solo una de --lessons, --export-lesson, --search, --attendance y --forget-lesson a la vez.</translation>
+    </message>
+    <message>
+        <source>Say where to write with --to.</source>
+        <translation>Indique con --to dónde escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson number.</source>
+        <translation>%1 no es un número de clase.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is being recorded now.</source>
+        <translation>La clase %1 se está grabando ahora.</translation>
+    </message>
+    <message>
+        <source>the file cannot be switched to write-ahead logging</source>
+        <translation>el archivo no se puede pasar al registro de escritura anticipada</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo de clases %1: %2</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 was written by a newer version of the program (layout %2; this one knows %3). It is left as it is: nothing is read from it or written to it.</source>
+        <translation>El archivo de clases %1 lo escribió una versión más reciente del programa (estructura %2; esta conoce la %3). Se deja como está: no se lee ni se escribe nada en él.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>en su lugar hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is no database</source>
+        <translation>no es una base de datos</translation>
+    </message>
+    <message>
+        <source>the database&apos;s own check fails</source>
+        <translation>la comprobación propia de la base de datos falla</translation>
+    </message>
+    <message>
+        <source>it is damaged and cannot be moved aside</source>
+        <translation>está dañado y no se puede apartar</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s lock %1 cannot be taken</source>
+        <translation>no se puede tomar el bloqueo %1 de la clase</translation>
+    </message>
+    <message>
+        <source>The lesson archive cannot keep up with the lesson (the disk is too slow); the rest of the lesson is not archived.</source>
+        <translation>El archivo de clases no da abasto con la clase (el disco es demasiado lento); el resto de la clase no se archiva.</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo de clases %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Attendance</name>
     <message>
         <source>First name</source>
@@ -34,6 +125,14 @@
     <message>
         <source>no</source>
         <translation>no</translation>
+    </message>
+    <message>
+        <source>Arrived late</source>
+        <translation>Llegó tarde</translation>
+    </message>
+    <message>
+        <source>Left early</source>
+        <translation>Se fue antes</translation>
     </message>
 </context>
 <context>
@@ -470,6 +569,45 @@
         <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
         <translation>Con --settings: cambiar la configuración de todos en este ordenador (necesita un administrador).</translation>
     </message>
+    <message>
+        <source>List the lessons in the archive, newest first.</source>
+        <translation>Lista las clases del archivo, las más recientes primero.</translation>
+    </message>
+    <message>
+        <source>Write the transcript, attendance and report of lesson ID into the folder given with --to.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Escribe el historial, la asistencia y el informe de la clase ID en la carpeta indicada con --to.</translation>
+    </message>
+    <message>
+        <source>List the transcript lines of every archived lesson that hold the words of TEXT.</source>
+        <extracomment>TEXT is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Lista las líneas del historial de todas las clases archivadas que contienen las palabras de TEXT.</translation>
+    </message>
+    <message>
+        <source>Write the attendance of every archived lesson of COURSE, as CSV, to the file given with --to.</source>
+        <extracomment>COURSE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Escribe la asistencia de todas las clases archivadas de COURSE, en CSV, en el archivo indicado con --to.</translation>
+    </message>
+    <message>
+        <source>Remove lesson ID from the archive completely.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Elimina la clase ID del archivo por completo.</translation>
+    </message>
+    <message>
+        <source>Where --export-lesson and --attendance write.</source>
+        <extracomment>PATH is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Dónde escriben --export-lesson y --attendance.</translation>
+    </message>
+    <message>
+        <source>With --attendance: from DATE on (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Con --attendance: desde DATE (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>With --attendance: up to DATE (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Con --attendance: hasta DATE (yyyy-MM-dd).</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -603,6 +741,131 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>No se puede escalar una imagen de %1 x %2 a %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Lessons</name>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Words in any lesson&apos;s transcript</source>
+        <translation>Palabras del historial de cualquier clase</translation>
+    </message>
+    <message>
+        <source>&amp;Term attendance...</source>
+        <translation>Asistencia del &amp;trimestre...</translation>
+    </message>
+    <message>
+        <source>Lines found</source>
+        <translation>Líneas encontradas</translation>
+    </message>
+    <message>
+        <source>Lesson report</source>
+        <translation>Informe de clase</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Guardar como página &amp;web...</translation>
+    </message>
+    <message>
+        <source>Export T&amp;ranscript...</source>
+        <translation>Exportar &amp;historial...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Attendance...</source>
+        <translation>Exportar &amp;asistencia...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>No lesson has been archived yet.</source>
+        <translation>Todavía no se ha archivado ninguna clase.</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to see its report.</source>
+        <translation>Elija una clase para ver su informe.</translation>
+    </message>
+    <message>
+        <source>The report could not be shown.</source>
+        <translation>No se pudo mostrar el informe.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>The first %1 lines found are listed.</source>
+        <translation>Se muestran las primeras %1 líneas encontradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) found.</source>
+        <translation>
+            <numerusform>%n línea encontrada.</numerusform>
+            <numerusform>%n líneas encontradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Web Page (*.html)</source>
+        <translation>Página web (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Imprimiendo el informe de clase en %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation>No se pudo maquetar el informe para imprimirlo.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Report</name>
+    <message>
+        <source>Lesson report</source>
+        <translation>Informe de clase</translation>
+    </message>
+    <message>
+        <source>Include the whole &amp;transcript</source>
+        <translation>Incluir todo el &amp;historial</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Guardar como página &amp;web...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1057,102 @@
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
         <translation>No hay traducción para &quot;%1&quot;; el programa muestra sus textos en inglés. Traducciones: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here: this display offers no OpenGL, which the browser needs. The rest of the program works as usual.</source>
+        <translation>Aquí no se pueden mostrar páginas web: esta pantalla no ofrece OpenGL, que el navegador necesita. El resto del programa funciona como siempre.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonArchiveController</name>
+    <message>
+        <source>%1 The lesson goes on without the lesson archive.</source>
+        <translation>%1 La clase continúa sin el archivo de clases.</translation>
+    </message>
+    <message>
+        <source>The lesson archive was damaged. It is kept as %1, and a new archive records the lessons from now on.</source>
+        <translation>El archivo de clases estaba dañado. Se conserva como %1, y un archivo nuevo registra las clases a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>%1, begun %2</source>
+        <translation>%1, iniciada el %2</translation>
+    </message>
+    <message>
+        <source>%1: its attendance and lesson report are saved in %2.</source>
+        <translation>%1: su asistencia y su informe de clase se han guardado en %2.</translation>
+    </message>
+    <message>
+        <source>%1: its reports could not be saved (%2).</source>
+        <translation>%1: no se pudieron guardar sus informes (%2).</translation>
+    </message>
+    <message>
+        <source>%1: it is kept in the lesson archive (Lesson Archive...).</source>
+        <translation>%1: se conserva en el archivo de clases (Archivo de clases...).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended during a lesson last time, so the lesson was interrupted:</source>
+        <translation>
+            <numerusform>El programa terminó la última vez durante una clase, así que la clase quedó interrumpida:</numerusform>
+            <numerusform>El programa terminó la última vez durante una clase, así que las clases quedaron interrumpidas:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonListModel</name>
+    <message>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+    <message>
+        <source>link lost</source>
+        <translation>conexión perdida</translation>
+    </message>
+    <message>
+        <source>ended by the server</source>
+        <translation>terminada por el servidor</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Presentes</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -1146,13 +1505,109 @@
         <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
         <translation>%1 (docente)</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n question of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite de los tiempos de espera %n pregunta, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten de los tiempos de espera las primeras %n preguntas de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n questions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite de los tiempos de espera %n pregunta, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten de los tiempos de espera las primeras %n preguntas de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question asked.</source>
+        <translation>
+            <numerusform>%n pregunta hecha.</numerusform>
+            <numerusform>%n preguntas hechas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions asked.</source>
+        <translation>
+            <numerusform>%n pregunta hecha.</numerusform>
+            <numerusform>%n preguntas hechas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered.</source>
+        <translation>
+            <numerusform>%n respondida.</numerusform>
+            <numerusform>%n respondidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the teacher did</source>
+        <translation>Lo que hizo el profesor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n action of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n acción, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n acciones de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n actions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Se omite %n acción, la primera de esta clase; solo se conservan las más recientes.</numerusform>
+            <numerusform>Se omiten las primeras %n acciones de esta clase; solo se conservan las más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n line; it is left out of this report.</source>
+        <translation>
+            <numerusform>El historial tenía %n línea; no se incluye en este informe.</numerusform>
+            <numerusform>El historial tenía %n líneas; no se incluyen en este informe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n lines; they are left out of this report.</source>
+        <translation>
+            <numerusform>El historial tenía %n línea; no se incluye en este informe.</numerusform>
+            <numerusform>El historial tenía %n líneas; no se incluyen en este informe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No student asked a question.</source>
+        <translation>Ningún alumno hizo una pregunta.</translation>
+    </message>
+    <message>
+        <source>Median wait</source>
+        <extracomment>How long the median answered question waited for the teacher.</extracomment>
+        <translation>Espera mediana</translation>
+    </message>
+    <message>
+        <source>Longest wait</source>
+        <extracomment>How long the answered question that waited longest waited.</extracomment>
+        <translation>Espera más larga</translation>
+    </message>
+    <message>
+        <source>Still waiting at the end</source>
+        <extracomment>The heading of the students still waiting for the teacher when the lesson ended.</extracomment>
+        <translation>Aún esperando al final</translation>
+    </message>
+    <message>
+        <source>since %1 (%2)</source>
+        <extracomment>A student still waiting at the end: %1 since when, %2 for how long.</extracomment>
+        <translation>desde las %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Quiet longest: %1, %2 from %3</source>
+        <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
+        <translation>Más tiempo en silencio: %1, %2 desde las %3</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
-    <message>
-        <source>Lesson report:</source>
-        <translation>Informe de clase:</translation>
-    </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
         <translation>No se puede crear una carpeta temporal para el informe de clase</translation>
@@ -1176,6 +1631,15 @@
     <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>No se pudo guardar el informe de clase: %1</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The report window&apos;s title: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Informe de clase: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Imprimiendo el informe de clase en %1...</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1812,149 @@
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>happy</source>
+        <extracomment>The face a student shows.</extracomment>
+        <translation>contento</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>winking</source>
+        <translation>guiñando un ojo</translation>
+    </message>
+    <message>
+        <source>crying</source>
+        <translation>llorando</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>sleeping</source>
+        <translation>durmiendo</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1, waiting for %2: %3</source>
+        <extracomment>What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1, esperando desde hace %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 · quiet for %2</source>
+        <extracomment>A row of the list of quiet students: %1 the name, %2 how long.</extracomment>
+        <translation>%1 · en silencio desde hace %2</translation>
+    </message>
+    <message>
+        <source>%1 has been quiet for %2</source>
+        <extracomment>What a screen reader says of a quiet student: %1 the name, %2 how long.</extracomment>
+        <translation>%1 lleva %2 en silencio</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <extracomment>After a waiting student who has gone offline.</extracomment>
+        <translation>(desconectado)</translation>
+    </message>
+    <message>
+        <source>now offline</source>
+        <extracomment>What a screen reader adds for a waiting student who has gone offline.</extracomment>
+        <translation>ahora desconectado</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A student&apos;s message quoted in the list.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>How long a student has waited or been quiet, in whole minutes.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <extracomment>After a student&apos;s newest message: how many more they sent before it.</extracomment>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>The caption of the button of the waiting students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n esperando</numerusform>
+            <numerusform>%n esperando</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiet</source>
+        <extracomment>The caption of the button of the quiet students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n en silencio</numerusform>
+            <numerusform>%n en silencio</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>On a waiting student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>On a waiting student&apos;s row: take them off the list without writing to them.</extracomment>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <extracomment>On a quiet student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Escribir a</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <extracomment>On a quiet student&apos;s row: the teacher has seen them; off the list until quiet again.</extracomment>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting for you</source>
+        <translation>&amp;Esperándole</translation>
+    </message>
+    <message>
+        <source>Someone has waited too long. Show or hide the waiting students (F9)</source>
+        <translation>Alguien lleva demasiado tiempo esperando. Mostrar u ocultar los alumnos que esperan (F9)</translation>
+    </message>
+    <message>
+        <source>Show or hide the waiting students (F9)</source>
+        <translation>Mostrar u ocultar los alumnos que esperan (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet (%1)</source>
+        <extracomment>The heading of the list of quiet students, with how many it holds.</extracomment>
+        <translation>En &amp;silencio (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1356,6 +1963,29 @@
     <message>
         <source>Cannot create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchHitModel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +2033,14 @@
     <message>
         <source>%1, online, %2</source>
         <translation>%1, en línea, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>In the status bar after a save: %1 is the file saved.</extracomment>
+        <translation>Guardado en %1</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2311,10 @@
         <source>Pointer position</source>
         <translation>Posición del puntero</translation>
     </message>
+    <message>
+        <source>Lesson Archive...</source>
+        <translation>Archivo de clases...</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1752,6 +2394,29 @@
     <message>
         <source>the lookup took too long</source>
         <translation>la resolución del nombre tardó demasiado</translation>
+    </message>
+</context>
+<context>
+    <name>TermAttendanceDialog</name>
+    <message>
+        <source>Term Attendance</source>
+        <translation>Asistencia del trimestre</translation>
+    </message>
+    <message>
+        <source>&amp;Course:</source>
+        <translation>&amp;Curso:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2503,14 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Pen colour</source>
+        <translation>Color del trazo</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Color de relleno</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
@@ -1908,6 +2581,14 @@
     <message>
         <source>WhiteBoard Tool </source>
         <translation>Herramientas de pizarra </translation>
+    </message>
+    <message>
+        <source>Custom Colour...</source>
+        <translation>Color personalizado...</translation>
+    </message>
+    <message>
+        <source>System Colours</source>
+        <translation>Colores del sistema</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is nothing to search for.</source>
+        <translation>Il n’y a rien à rechercher.</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1 in the archive.</source>
+        <translation>L’archive ne contient aucune séance %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>A date is written as yyyy-MM-dd, 2024-09-30 for example.</source>
+        <translation>Une date s’écrit yyyy-MM-dd, par exemple 2024-09-30.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is removed from the archive.</source>
+        <translation>La séance %1 est retirée de l’archive.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>Give one of --lessons, --export-lesson, --search, --attendance and --forget-lesson at a time.</source>
+        <translation>Indiquez une seule des options --lessons, --export-lesson, --search, --attendance et --forget-lesson à la fois.</translation>
+    </message>
+    <message>
+        <source>Say where to write with --to.</source>
+        <translation>Indiquez avec --to où écrire.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson number.</source>
+        <translation>%1 n’est pas un numéro de séance.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is being recorded now.</source>
+        <translation>La séance %1 est en cours d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>the file cannot be switched to write-ahead logging</source>
+        <translation>le fichier ne peut pas passer en journalisation anticipée</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir l’archive des séances %1 : %2</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 was written by a newer version of the program (layout %2; this one knows %3). It is left as it is: nothing is read from it or written to it.</source>
+        <translation>L’archive des séances %1 a été écrite par une version plus récente du programme (structure %2 ; celle-ci connaît la %3). Elle est laissée telle quelle : rien n’y est lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>autre chose qu’un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>it is no database</source>
+        <translation>ce n’est pas une base de données</translation>
+    </message>
+    <message>
+        <source>the database&apos;s own check fails</source>
+        <translation>la vérification propre de la base de données échoue</translation>
+    </message>
+    <message>
+        <source>it is damaged and cannot be moved aside</source>
+        <translation>elle est endommagée et ne peut pas être mise de côté</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s lock %1 cannot be taken</source>
+        <translation>impossible de prendre le verrou %1 de la séance</translation>
+    </message>
+    <message>
+        <source>The lesson archive cannot keep up with the lesson (the disk is too slow); the rest of the lesson is not archived.</source>
+        <translation>L’archive des séances ne suit pas le rythme de la séance (le disque est trop lent) ; la suite de la séance n’est pas archivée.</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be written: %2</source>
+        <translation>Impossible d’écrire l’archive des séances %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Attendance</name>
     <message>
         <source>First name</source>
@@ -34,6 +125,14 @@
     <message>
         <source>no</source>
         <translation>non</translation>
+    </message>
+    <message>
+        <source>Arrived late</source>
+        <translation>Arrivé en retard</translation>
+    </message>
+    <message>
+        <source>Left early</source>
+        <translation>Parti en avance</translation>
     </message>
 </context>
 <context>
@@ -470,6 +569,45 @@
         <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
         <translation>Avec --settings&#xa0;: modifier les paramètres de tous les utilisateurs de cet ordinateur (demande un administrateur).</translation>
     </message>
+    <message>
+        <source>List the lessons in the archive, newest first.</source>
+        <translation>Liste les séances de l’archive, les plus récentes d’abord.</translation>
+    </message>
+    <message>
+        <source>Write the transcript, attendance and report of lesson ID into the folder given with --to.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Écrit l’historique, les présences et le bilan de la séance ID dans le dossier indiqué par --to.</translation>
+    </message>
+    <message>
+        <source>List the transcript lines of every archived lesson that hold the words of TEXT.</source>
+        <extracomment>TEXT is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Liste les lignes de l’historique de toutes les séances archivées qui contiennent les mots de TEXT.</translation>
+    </message>
+    <message>
+        <source>Write the attendance of every archived lesson of COURSE, as CSV, to the file given with --to.</source>
+        <extracomment>COURSE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Écrit les présences de toutes les séances archivées de COURSE, au format CSV, dans le fichier indiqué par --to.</translation>
+    </message>
+    <message>
+        <source>Remove lesson ID from the archive completely.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Retire complètement la séance ID de l’archive.</translation>
+    </message>
+    <message>
+        <source>Where --export-lesson and --attendance write.</source>
+        <extracomment>PATH is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Où --export-lesson et --attendance écrivent.</translation>
+    </message>
+    <message>
+        <source>With --attendance: from DATE on (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Avec --attendance : à partir de DATE (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>With --attendance: up to DATE (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Avec --attendance : jusqu’à DATE (yyyy-MM-dd).</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -603,6 +741,131 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Impossible de redimensionner une image de %1 x %2 en %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Lessons</name>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>Words in any lesson&apos;s transcript</source>
+        <translation>Mots de l’historique de n’importe quelle séance</translation>
+    </message>
+    <message>
+        <source>&amp;Term attendance...</source>
+        <translation>&amp;Présences du trimestre...</translation>
+    </message>
+    <message>
+        <source>Lines found</source>
+        <translation>Lignes trouvées</translation>
+    </message>
+    <message>
+        <source>Lesson report</source>
+        <translation>Bilan de la séance</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Enregistrer en page &amp;Web...</translation>
+    </message>
+    <message>
+        <source>Export T&amp;ranscript...</source>
+        <translation>Exporter l’&amp;historique...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Attendance...</source>
+        <translation>Exporter les &amp;présences...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>No lesson has been archived yet.</source>
+        <translation>Aucune séance n’a encore été archivée.</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to see its report.</source>
+        <translation>Choisissez une séance pour voir son bilan.</translation>
+    </message>
+    <message>
+        <source>The report could not be shown.</source>
+        <translation>Le bilan n’a pas pu être affiché.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>The first %1 lines found are listed.</source>
+        <translation>Les %1 premières lignes trouvées sont affichées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) found.</source>
+        <translation>
+            <numerusform>%n ligne trouvée.</numerusform>
+            <numerusform>%n lignes trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Web Page (*.html)</source>
+        <translation>Page Web (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Impression du bilan de la séance dans %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation>Le bilan n’a pas pu être mis en page pour l’impression.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le bilan n’a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Report</name>
+    <message>
+        <source>Lesson report</source>
+        <translation>Bilan de la séance</translation>
+    </message>
+    <message>
+        <source>Include the whole &amp;transcript</source>
+        <translation>Inclure tout l’&amp;historique</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Enregistrer en page &amp;Web...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1057,102 @@
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
         <translation>Il n’existe pas de traduction pour «&#xa0;%1&#xa0;»&#xa0;; le programme s’affiche en anglais. Traductions disponibles&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here: this display offers no OpenGL, which the browser needs. The rest of the program works as usual.</source>
+        <translation>Les pages Web ne peuvent pas être affichées ici : cet affichage n’offre pas OpenGL, dont le navigateur a besoin. Le reste du programme fonctionne normalement.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonArchiveController</name>
+    <message>
+        <source>%1 The lesson goes on without the lesson archive.</source>
+        <translation>%1 La séance continue sans l’archive des séances.</translation>
+    </message>
+    <message>
+        <source>The lesson archive was damaged. It is kept as %1, and a new archive records the lessons from now on.</source>
+        <translation>L’archive des séances était endommagée. Elle est conservée sous %1, et une nouvelle archive enregistre les séances désormais.</translation>
+    </message>
+    <message>
+        <source>%1, begun %2</source>
+        <translation>%1, commencée le %2</translation>
+    </message>
+    <message>
+        <source>%1: its attendance and lesson report are saved in %2.</source>
+        <translation>%1 : ses présences et son bilan sont enregistrés dans %2.</translation>
+    </message>
+    <message>
+        <source>%1: its reports could not be saved (%2).</source>
+        <translation>%1 : ses rapports n’ont pas pu être enregistrés (%2).</translation>
+    </message>
+    <message>
+        <source>%1: it is kept in the lesson archive (Lesson Archive...).</source>
+        <translation>%1 : elle est conservée dans l’archive des séances (Archive des séances...).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended during a lesson last time, so the lesson was interrupted:</source>
+        <translation>
+            <numerusform>Le programme s’est arrêté pendant une séance la dernière fois ; la séance a donc été interrompue :</numerusform>
+            <numerusform>Le programme s’est arrêté pendant une séance la dernière fois ; les séances ont donc été interrompues :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonListModel</name>
+    <message>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <source>link lost</source>
+        <translation>connexion perdue</translation>
+    </message>
+    <message>
+        <source>ended by the server</source>
+        <translation>terminée par le serveur</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Présents</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
@@ -1146,13 +1505,109 @@
         <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
         <translation>%1 (enseignant)</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n question of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Les temps d’attente omettent %n question, la toute première de la séance ; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Les temps d’attente omettent les %n premières questions de la séance ; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n questions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Les temps d’attente omettent %n question, la toute première de la séance ; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Les temps d’attente omettent les %n premières questions de la séance ; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question asked.</source>
+        <translation>
+            <numerusform>%n question posée.</numerusform>
+            <numerusform>%n questions posées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions asked.</source>
+        <translation>
+            <numerusform>%n question posée.</numerusform>
+            <numerusform>%n questions posées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered.</source>
+        <translation>
+            <numerusform>%n avec réponse.</numerusform>
+            <numerusform>%n avec réponse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the teacher did</source>
+        <translation>Ce que l’enseignant a fait</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n action of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n action, la toute première de la séance ; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières actions de la séance ; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n actions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Ce bilan omet %n action, la toute première de la séance ; seules les plus récentes sont conservées.</numerusform>
+            <numerusform>Ce bilan omet les %n premières actions de la séance ; seules les plus récentes sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n line; it is left out of this report.</source>
+        <translation>
+            <numerusform>L’historique comptait %n ligne ; elle ne figure pas dans ce bilan.</numerusform>
+            <numerusform>L’historique comptait %n lignes ; elles ne figurent pas dans ce bilan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n lines; they are left out of this report.</source>
+        <translation>
+            <numerusform>L’historique comptait %n ligne ; elle ne figure pas dans ce bilan.</numerusform>
+            <numerusform>L’historique comptait %n lignes ; elles ne figurent pas dans ce bilan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No student asked a question.</source>
+        <translation>Aucun élève n’a posé de question.</translation>
+    </message>
+    <message>
+        <source>Median wait</source>
+        <extracomment>How long the median answered question waited for the teacher.</extracomment>
+        <translation>Attente médiane</translation>
+    </message>
+    <message>
+        <source>Longest wait</source>
+        <extracomment>How long the answered question that waited longest waited.</extracomment>
+        <translation>Attente la plus longue</translation>
+    </message>
+    <message>
+        <source>Still waiting at the end</source>
+        <extracomment>The heading of the students still waiting for the teacher when the lesson ended.</extracomment>
+        <translation>Toujours en attente à la fin</translation>
+    </message>
+    <message>
+        <source>since %1 (%2)</source>
+        <extracomment>A student still waiting at the end: %1 since when, %2 for how long.</extracomment>
+        <translation>depuis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Quiet longest: %1, %2 from %3</source>
+        <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
+        <translation>Silencieux le plus longtemps : %1, %2 à partir de %3</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
-    <message>
-        <source>Lesson report:</source>
-        <translation>Bilan de la séance&#xa0;:</translation>
-    </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
         <translation>Impossible de créer un dossier temporaire pour le bilan de la séance</translation>
@@ -1176,6 +1631,15 @@
     <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Le bilan de la séance n’a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The report window&apos;s title: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Bilan de la séance : %1, %2</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Impression du bilan de la séance dans %1...</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1812,149 @@
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>happy</source>
+        <extracomment>The face a student shows.</extracomment>
+        <translation>content</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>winking</source>
+        <translation>clin d’œil</translation>
+    </message>
+    <message>
+        <source>crying</source>
+        <translation>en pleurs</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>sleeping</source>
+        <translation>endormi</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1, waiting for %2: %3</source>
+        <extracomment>What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1, attend depuis %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 · quiet for %2</source>
+        <extracomment>A row of the list of quiet students: %1 the name, %2 how long.</extracomment>
+        <translation>%1 · silencieux depuis %2</translation>
+    </message>
+    <message>
+        <source>%1 has been quiet for %2</source>
+        <extracomment>What a screen reader says of a quiet student: %1 the name, %2 how long.</extracomment>
+        <translation>%1 est silencieux depuis %2</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <extracomment>After a waiting student who has gone offline.</extracomment>
+        <translation>(hors ligne)</translation>
+    </message>
+    <message>
+        <source>now offline</source>
+        <extracomment>What a screen reader adds for a waiting student who has gone offline.</extracomment>
+        <translation>maintenant hors ligne</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A student&apos;s message quoted in the list.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>How long a student has waited or been quiet, in whole minutes.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <extracomment>After a student&apos;s newest message: how many more they sent before it.</extracomment>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>The caption of the button of the waiting students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiet</source>
+        <extracomment>The caption of the button of the quiet students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n silencieux</numerusform>
+            <numerusform>%n silencieux</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>On a waiting student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>On a waiting student&apos;s row: take them off the list without writing to them.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <extracomment>On a quiet student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Écrire à</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <extracomment>On a quiet student&apos;s row: the teacher has seen them; off the list until quiet again.</extracomment>
+        <translation>Vu</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting for you</source>
+        <translation>&amp;Vous attendent</translation>
+    </message>
+    <message>
+        <source>Someone has waited too long. Show or hide the waiting students (F9)</source>
+        <translation>Quelqu’un attend depuis trop longtemps. Afficher ou masquer les élèves en attente (F9)</translation>
+    </message>
+    <message>
+        <source>Show or hide the waiting students (F9)</source>
+        <translation>Afficher ou masquer les élèves en attente (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet (%1)</source>
+        <extracomment>The heading of the list of quiet students, with how many it holds.</extracomment>
+        <translation>&amp;Silencieux (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1356,6 +1963,29 @@
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchHitModel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +2033,14 @@
     <message>
         <source>%1, online, %2</source>
         <translation>%1, en ligne, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>In the status bar after a save: %1 is the file saved.</extracomment>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2311,10 @@
         <source>Pointer position</source>
         <translation>Position du pointeur</translation>
     </message>
+    <message>
+        <source>Lesson Archive...</source>
+        <translation>Archive des séances...</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1752,6 +2394,29 @@
     <message>
         <source>the lookup took too long</source>
         <translation>la résolution du nom a pris trop de temps</translation>
+    </message>
+</context>
+<context>
+    <name>TermAttendanceDialog</name>
+    <message>
+        <source>Term Attendance</source>
+        <translation>Présences du trimestre</translation>
+    </message>
+    <message>
+        <source>&amp;Course:</source>
+        <translation>&amp;Cours :</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +2503,14 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
+    <message>
+        <source>Pen colour</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Couleur de remplissage</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
@@ -1908,6 +2581,14 @@
     <message>
         <source>WhiteBoard Tool </source>
         <translation>Outils du tableau blanc </translation>
+    </message>
+    <message>
+        <source>Custom Colour...</source>
+        <translation>Couleur personnalisée...</translation>
+    </message>
+    <message>
+        <source>System Colours</source>
+        <translation>Couleurs système</translation>
     </message>
 </context>
 <context>

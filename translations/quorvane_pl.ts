@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>There is nothing to search for.</source>
+        <translation>Nie ma czego szukać.</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1 in the archive.</source>
+        <translation>W archiwum nie ma lekcji %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>A date is written as yyyy-MM-dd, 2024-09-30 for example.</source>
+        <translation>Datę zapisuje się jako yyyy-MM-dd, na przykład 2024-09-30.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is removed from the archive.</source>
+        <translation>Lekcja %1 została usunięta z archiwum.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <source>Give one of --lessons, --export-lesson, --search, --attendance and --forget-lesson at a time.</source>
+        <translation>Podaj naraz tylko jedną z opcji --lessons, --export-lesson, --search, --attendance i --forget-lesson.</translation>
+    </message>
+    <message>
+        <source>Say where to write with --to.</source>
+        <translation>Wskaż za pomocą --to, gdzie zapisać.</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson number.</source>
+        <translation>%1 nie jest numerem lekcji.</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is being recorded now.</source>
+        <translation>Lekcja %1 jest właśnie zapisywana.</translation>
+    </message>
+    <message>
+        <source>the file cannot be switched to write-ahead logging</source>
+        <translation>nie można przełączyć pliku na dziennik zapisu z wyprzedzeniem</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć archiwum lekcji %1: %2</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 was written by a newer version of the program (layout %2; this one knows %3). It is left as it is: nothing is read from it or written to it.</source>
+        <translation>Archiwum lekcji %1 zostało zapisane przez nowszą wersję programu (układ %2; ta wersja zna %3). Pozostaje bez zmian: nic nie jest z niego odczytywane ani do niego zapisywane.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>w jego miejscu jest coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>it is no database</source>
+        <translation>to nie jest baza danych</translation>
+    </message>
+    <message>
+        <source>the database&apos;s own check fails</source>
+        <translation>własne sprawdzenie bazy danych kończy się błędem</translation>
+    </message>
+    <message>
+        <source>it is damaged and cannot be moved aside</source>
+        <translation>jest uszkodzone i nie można go odłożyć na bok</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s lock %1 cannot be taken</source>
+        <translation>nie można założyć blokady lekcji %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive cannot keep up with the lesson (the disk is too slow); the rest of the lesson is not archived.</source>
+        <translation>Archiwum lekcji nie nadąża za lekcją (dysk jest zbyt wolny); reszta lekcji nie zostanie zarchiwizowana.</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be written: %2</source>
+        <translation>Nie można zapisać archiwum lekcji %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Attendance</name>
     <message>
         <source>First name</source>
@@ -34,6 +125,14 @@
     <message>
         <source>no</source>
         <translation>nie</translation>
+    </message>
+    <message>
+        <source>Arrived late</source>
+        <translation>Spóźnienie</translation>
+    </message>
+    <message>
+        <source>Left early</source>
+        <translation>Wcześniejsze wyjście</translation>
     </message>
 </context>
 <context>
@@ -470,6 +569,45 @@
         <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
         <translation>Z --settings: zmień ustawienia wszystkich na tym komputerze (wymaga administratora).</translation>
     </message>
+    <message>
+        <source>List the lessons in the archive, newest first.</source>
+        <translation>Wyświetla lekcje z archiwum, od najnowszych.</translation>
+    </message>
+    <message>
+        <source>Write the transcript, attendance and report of lesson ID into the folder given with --to.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Zapisuje zapis rozmowy, obecność i raport lekcji ID do folderu podanego w --to.</translation>
+    </message>
+    <message>
+        <source>List the transcript lines of every archived lesson that hold the words of TEXT.</source>
+        <extracomment>TEXT is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Wyświetla wiersze zapisów rozmów wszystkich zarchiwizowanych lekcji zawierające słowa z TEXT.</translation>
+    </message>
+    <message>
+        <source>Write the attendance of every archived lesson of COURSE, as CSV, to the file given with --to.</source>
+        <extracomment>COURSE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Zapisuje obecność ze wszystkich zarchiwizowanych lekcji kursu COURSE jako CSV do pliku podanego w --to.</translation>
+    </message>
+    <message>
+        <source>Remove lesson ID from the archive completely.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Całkowicie usuwa lekcję ID z archiwum.</translation>
+    </message>
+    <message>
+        <source>Where --export-lesson and --attendance write.</source>
+        <extracomment>PATH is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Miejsce, do którego zapisują --export-lesson i --attendance.</translation>
+    </message>
+    <message>
+        <source>With --attendance: from DATE on (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Z --attendance: od DATE (yyyy-MM-dd).</translation>
+    </message>
+    <message>
+        <source>With --attendance: up to DATE (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>Z --attendance: do DATE (yyyy-MM-dd).</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -603,6 +741,132 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>Nie można przeskalować obrazu o wymiarach %1 x %2 do %3 x %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Lessons</name>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lekcje</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Szukaj:</translation>
+    </message>
+    <message>
+        <source>Words in any lesson&apos;s transcript</source>
+        <translation>Słowa z zapisu rozmowy dowolnej lekcji</translation>
+    </message>
+    <message>
+        <source>&amp;Term attendance...</source>
+        <translation>&amp;Obecność w semestrze...</translation>
+    </message>
+    <message>
+        <source>Lines found</source>
+        <translation>Znalezione wiersze</translation>
+    </message>
+    <message>
+        <source>Lesson report</source>
+        <translation>Raport z lekcji</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Zapisz jako stronę &amp;WWW...</translation>
+    </message>
+    <message>
+        <source>Export T&amp;ranscript...</source>
+        <translation>Eksportuj &amp;zapis rozmowy...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Attendance...</source>
+        <translation>Eksportuj &amp;obecność...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>No lesson has been archived yet.</source>
+        <translation>Nie zarchiwizowano jeszcze żadnej lekcji.</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to see its report.</source>
+        <translation>Wybierz lekcję, aby zobaczyć jej raport.</translation>
+    </message>
+    <message>
+        <source>The report could not be shown.</source>
+        <translation>Nie można było wyświetlić raportu.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Wyszukiwanie...</translation>
+    </message>
+    <message>
+        <source>The first %1 lines found are listed.</source>
+        <translation>Wyświetlono pierwsze %1 znalezionych wierszy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) found.</source>
+        <translation>
+            <numerusform>Znaleziono %n wiersz.</numerusform>
+            <numerusform>Znaleziono %n wiersze.</numerusform>
+            <numerusform>Znaleziono %n wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Web Page (*.html)</source>
+        <translation>Strona WWW (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Drukowanie raportu z lekcji do %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation>Nie można było przygotować układu raportu do druku.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Nie można było wydrukować raportu.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Report</name>
+    <message>
+        <source>Lesson report</source>
+        <translation>Raport z lekcji</translation>
+    </message>
+    <message>
+        <source>Include the whole &amp;transcript</source>
+        <translation>Dołącz cały &amp;zapis rozmowy</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Zapisz jako &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>Zapisz jako stronę &amp;WWW...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drukowanie</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1058,103 @@
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
         <translation>Brak tłumaczenia dla „%1”; program wyświetla teksty w języku angielskim. Dostępne tłumaczenia: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LazyBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here: this display offers no OpenGL, which the browser needs. The rest of the program works as usual.</source>
+        <translation>Nie można tu wyświetlać stron WWW: ten ekran nie udostępnia OpenGL, którego potrzebuje przeglądarka. Reszta programu działa jak zwykle.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonArchiveController</name>
+    <message>
+        <source>%1 The lesson goes on without the lesson archive.</source>
+        <translation>%1 Lekcja trwa dalej bez archiwum lekcji.</translation>
+    </message>
+    <message>
+        <source>The lesson archive was damaged. It is kept as %1, and a new archive records the lessons from now on.</source>
+        <translation>Archiwum lekcji było uszkodzone. Zachowano je jako %1, a od teraz lekcje zapisuje nowe archiwum.</translation>
+    </message>
+    <message>
+        <source>%1, begun %2</source>
+        <translation>%1, rozpoczęta %2</translation>
+    </message>
+    <message>
+        <source>%1: its attendance and lesson report are saved in %2.</source>
+        <translation>%1: obecność i raport z lekcji zapisano w %2.</translation>
+    </message>
+    <message>
+        <source>%1: its reports could not be saved (%2).</source>
+        <translation>%1: nie można było zapisać raportów (%2).</translation>
+    </message>
+    <message>
+        <source>%1: it is kept in the lesson archive (Lesson Archive...).</source>
+        <translation>%1: jest przechowywana w archiwum lekcji (Archiwum lekcji...).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended during a lesson last time, so the lesson was interrupted:</source>
+        <translation>
+            <numerusform>Ostatnio program zakończył się w trakcie lekcji, więc lekcja została przerwana:</numerusform>
+            <numerusform>Ostatnio program zakończył się w trakcie lekcji, więc lekcje zostały przerwane:</numerusform>
+            <numerusform>Ostatnio program zakończył się w trakcie lekcji, więc lekcje zostały przerwane:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonListModel</name>
+    <message>
+        <source>closed</source>
+        <translation>zamknięta</translation>
+    </message>
+    <message>
+        <source>link lost</source>
+        <translation>utracono połączenie</translation>
+    </message>
+    <message>
+        <source>ended by the server</source>
+        <translation>zakończona przez serwer</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>trwa</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Obecni</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Zakończenie</translation>
     </message>
 </context>
 <context>
@@ -1158,13 +1519,118 @@
         <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
         <translation>%1 (nauczyciel)</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Pytania</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n question of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Czasy oczekiwania pomijają %n pierwsze pytanie z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Czasy oczekiwania pomijają %n pierwsze pytania z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Czasy oczekiwania pomijają %n pierwszych pytań z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n questions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Czasy oczekiwania pomijają %n pierwsze pytanie z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Czasy oczekiwania pomijają %n pierwsze pytania z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Czasy oczekiwania pomijają %n pierwszych pytań z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question asked.</source>
+        <translation>
+            <numerusform>Zadano %n pytanie.</numerusform>
+            <numerusform>Zadano %n pytania.</numerusform>
+            <numerusform>Zadano %n pytań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions asked.</source>
+        <translation>
+            <numerusform>Zadano %n pytanie.</numerusform>
+            <numerusform>Zadano %n pytania.</numerusform>
+            <numerusform>Zadano %n pytań.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered.</source>
+        <translation>
+            <numerusform>Odpowiedziano na %n.</numerusform>
+            <numerusform>Odpowiedziano na %n.</numerusform>
+            <numerusform>Odpowiedziano na %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the teacher did</source>
+        <translation>Działania nauczyciela</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n action of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą czynność z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze czynności z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych czynności z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n actions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>Pominięto %n pierwszą czynność z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwsze czynności z tej lekcji; zachowano tylko najnowsze.</numerusform>
+            <numerusform>Pominięto %n pierwszych czynności z tej lekcji; zachowano tylko najnowsze.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n line; it is left out of this report.</source>
+        <translation>
+            <numerusform>Zapis rozmowy miał %n wiersz; pominięto go w tym raporcie.</numerusform>
+            <numerusform>Zapis rozmowy miał %n wiersze; pominięto je w tym raporcie.</numerusform>
+            <numerusform>Zapis rozmowy miał %n wierszy; pominięto je w tym raporcie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n lines; they are left out of this report.</source>
+        <translation>
+            <numerusform>Zapis rozmowy miał %n wiersz; pominięto go w tym raporcie.</numerusform>
+            <numerusform>Zapis rozmowy miał %n wiersze; pominięto je w tym raporcie.</numerusform>
+            <numerusform>Zapis rozmowy miał %n wierszy; pominięto je w tym raporcie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No student asked a question.</source>
+        <translation>Żaden uczeń nie zadał pytania.</translation>
+    </message>
+    <message>
+        <source>Median wait</source>
+        <extracomment>How long the median answered question waited for the teacher.</extracomment>
+        <translation>Mediana oczekiwania</translation>
+    </message>
+    <message>
+        <source>Longest wait</source>
+        <extracomment>How long the answered question that waited longest waited.</extracomment>
+        <translation>Najdłuższe oczekiwanie</translation>
+    </message>
+    <message>
+        <source>Still waiting at the end</source>
+        <extracomment>The heading of the students still waiting for the teacher when the lesson ended.</extracomment>
+        <translation>Wciąż czekający na koniec lekcji</translation>
+    </message>
+    <message>
+        <source>since %1 (%2)</source>
+        <extracomment>A student still waiting at the end: %1 since when, %2 for how long.</extracomment>
+        <translation>od %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Quiet longest: %1, %2 from %3</source>
+        <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
+        <translation>Najdłużej milczał(a): %1, %2 od %3</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
-    <message>
-        <source>Lesson report:</source>
-        <translation>Raport z lekcji:</translation>
-    </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
         <translation>Nie można utworzyć folderu tymczasowego dla raportu z lekcji</translation>
@@ -1188,6 +1654,15 @@
     <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>Nie można zapisać raportu z lekcji: %1</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The report window&apos;s title: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>Raport z lekcji: %1, %2</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>Drukowanie raportu z lekcji do %1...</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1835,153 @@
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>happy</source>
+        <extracomment>The face a student shows.</extracomment>
+        <translation>wesoły</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>smutny</translation>
+    </message>
+    <message>
+        <source>winking</source>
+        <translation>mrugający</translation>
+    </message>
+    <message>
+        <source>crying</source>
+        <translation>płaczący</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>sleeping</source>
+        <translation>śpiący</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1, waiting for %2: %3</source>
+        <extracomment>What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1, czeka od %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 · quiet for %2</source>
+        <extracomment>A row of the list of quiet students: %1 the name, %2 how long.</extracomment>
+        <translation>%1 · milczy od %2</translation>
+    </message>
+    <message>
+        <source>%1 has been quiet for %2</source>
+        <extracomment>What a screen reader says of a quiet student: %1 the name, %2 how long.</extracomment>
+        <translation>%1 milczy od %2</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <extracomment>After a waiting student who has gone offline.</extracomment>
+        <translation>(offline)</translation>
+    </message>
+    <message>
+        <source>now offline</source>
+        <extracomment>What a screen reader adds for a waiting student who has gone offline.</extracomment>
+        <translation>teraz offline</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A student&apos;s message quoted in the list.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>How long a student has waited or been quiet, in whole minutes.</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <extracomment>After a student&apos;s newest message: how many more they sent before it.</extracomment>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>The caption of the button of the waiting students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n czeka</numerusform>
+            <numerusform>%n czekają</numerusform>
+            <numerusform>%n czeka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiet</source>
+        <extracomment>The caption of the button of the quiet students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n milczy</numerusform>
+            <numerusform>%n milczą</numerusform>
+            <numerusform>%n milczy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>Pytania</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>On a waiting student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Odpowiedz</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>On a waiting student&apos;s row: take them off the list without writing to them.</extracomment>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <extracomment>On a quiet student&apos;s row: write to them in the chat.</extracomment>
+        <translation>Napisz do</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <extracomment>On a quiet student&apos;s row: the teacher has seen them; off the list until quiet again.</extracomment>
+        <translation>Widziano</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting for you</source>
+        <translation>&amp;Czekają na Ciebie</translation>
+    </message>
+    <message>
+        <source>Someone has waited too long. Show or hide the waiting students (F9)</source>
+        <translation>Ktoś czeka już zbyt długo. Pokaż lub ukryj czekających uczniów (F9)</translation>
+    </message>
+    <message>
+        <source>Show or hide the waiting students (F9)</source>
+        <translation>Pokaż lub ukryj czekających uczniów (F9)</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet (%1)</source>
+        <extracomment>The heading of the list of quiet students, with how many it holds.</extracomment>
+        <translation>&amp;Milczący (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1368,6 +1990,29 @@
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchHitModel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Nadawca</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +2060,14 @@
     <message>
         <source>%1, online, %2</source>
         <translation>%1, online, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>In the status bar after a save: %1 is the file saved.</extracomment>
+        <translation>Zapisano w %1</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2338,10 @@
         <source>Pointer position</source>
         <translation>Pozycja wskaźnika</translation>
     </message>
+    <message>
+        <source>Lesson Archive...</source>
+        <translation>Archiwum lekcji...</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1764,6 +2421,29 @@
     <message>
         <source>the lookup took too long</source>
         <translation>wyszukiwanie adresu trwało zbyt długo</translation>
+    </message>
+</context>
+<context>
+    <name>TermAttendanceDialog</name>
+    <message>
+        <source>Term Attendance</source>
+        <translation>Obecność w semestrze</translation>
+    </message>
+    <message>
+        <source>&amp;Course:</source>
+        <translation>&amp;Kurs:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2530,14 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
+    <message>
+        <source>Pen colour</source>
+        <translation>Kolor pióra</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>Kolor wypełnienia</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
@@ -1920,6 +2608,14 @@
     <message>
         <source>WhiteBoard Tool </source>
         <translation>Narzędzia tablicy </translation>
+    </message>
+    <message>
+        <source>Custom Colour...</source>
+        <translation>Kolor niestandardowy...</translation>
+    </message>
+    <message>
+        <source>System Colours</source>
+        <translation>Kolory systemowe</translation>
     </message>
 </context>
 <context>

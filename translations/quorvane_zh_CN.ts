@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is nothing to search for.</source>
+        <translation>没有要搜索的内容。</translation>
+    </message>
+    <message>
+        <source>There is no lesson %1 in the archive.</source>
+        <translation>存档中没有第 %1 节课。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>A date is written as yyyy-MM-dd, 2024-09-30 for example.</source>
+        <translation>日期格式为 yyyy-MM-dd，例如 2024-09-30。</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is removed from the archive.</source>
+        <translation>第 %1 节课已从存档中删除。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>意外的参数：%1</translation>
+    </message>
+    <message>
+        <source>Give one of --lessons, --export-lesson, --search, --attendance and --forget-lesson at a time.</source>
+        <translation>--lessons、--export-lesson、--search、--attendance 和 --forget-lesson 每次只能指定一个。</translation>
+    </message>
+    <message>
+        <source>Say where to write with --to.</source>
+        <translation>请用 --to 指定写入位置。</translation>
+    </message>
+    <message>
+        <source>%1 is no lesson number.</source>
+        <translation>%1 不是课程编号。</translation>
+    </message>
+    <message>
+        <source>Lesson %1 is being recorded now.</source>
+        <translation>第 %1 节课正在记录中。</translation>
+    </message>
+    <message>
+        <source>the file cannot be switched to write-ahead logging</source>
+        <translation>无法将文件切换为预写日志模式</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be opened: %2</source>
+        <translation>无法打开课程存档 %1：%2</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 was written by a newer version of the program (layout %2; this one knows %3). It is left as it is: nothing is read from it or written to it.</source>
+        <translation>课程存档 %1 由较新版本的程序写入（结构 %2；本程序只认识 %3）。存档保持原样：不从中读取，也不向其写入。</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>该位置上不是文件</translation>
+    </message>
+    <message>
+        <source>it is no database</source>
+        <translation>它不是数据库</translation>
+    </message>
+    <message>
+        <source>the database&apos;s own check fails</source>
+        <translation>数据库自检失败</translation>
+    </message>
+    <message>
+        <source>it is damaged and cannot be moved aside</source>
+        <translation>它已损坏，且无法移到一旁</translation>
+    </message>
+    <message>
+        <source>the lesson&apos;s lock %1 cannot be taken</source>
+        <translation>无法获取课程锁 %1</translation>
+    </message>
+    <message>
+        <source>The lesson archive cannot keep up with the lesson (the disk is too slow); the rest of the lesson is not archived.</source>
+        <translation>课程存档跟不上课堂进度（磁盘太慢）；本节课余下的内容不再存档。</translation>
+    </message>
+    <message>
+        <source>The lesson archive %1 cannot be written: %2</source>
+        <translation>无法写入课程存档 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>Attendance</name>
     <message>
         <source>First name</source>
@@ -34,6 +125,14 @@
     <message>
         <source>no</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Arrived late</source>
+        <translation>迟到</translation>
+    </message>
+    <message>
+        <source>Left early</source>
+        <translation>早退</translation>
     </message>
 </context>
 <context>
@@ -470,6 +569,45 @@
         <source>With --settings: change the settings of everybody on this computer (needs an administrator).</source>
         <translation>与 --settings 一起使用：更改本机所有用户的设置（需要管理员权限）。</translation>
     </message>
+    <message>
+        <source>List the lessons in the archive, newest first.</source>
+        <translation>列出存档中的课程，最新的在前。</translation>
+    </message>
+    <message>
+        <source>Write the transcript, attendance and report of lesson ID into the folder given with --to.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>将第 ID 节课的聊天记录、考勤和报告写入 --to 指定的文件夹。</translation>
+    </message>
+    <message>
+        <source>List the transcript lines of every archived lesson that hold the words of TEXT.</source>
+        <extracomment>TEXT is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>列出所有存档课程中包含 TEXT 各词的聊天记录行。</translation>
+    </message>
+    <message>
+        <source>Write the attendance of every archived lesson of COURSE, as CSV, to the file given with --to.</source>
+        <extracomment>COURSE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>将 COURSE 所有存档课程的考勤以 CSV 格式写入 --to 指定的文件。</translation>
+    </message>
+    <message>
+        <source>Remove lesson ID from the archive completely.</source>
+        <extracomment>ID is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>从存档中彻底删除第 ID 节课。</translation>
+    </message>
+    <message>
+        <source>Where --export-lesson and --attendance write.</source>
+        <extracomment>PATH is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>--export-lesson 和 --attendance 的写入位置。</translation>
+    </message>
+    <message>
+        <source>With --attendance: from DATE on (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>与 --attendance 一起使用：从 DATE 起（yyyy-MM-dd）。</translation>
+    </message>
+    <message>
+        <source>With --attendance: up to DATE (yyyy-MM-dd).</source>
+        <extracomment>DATE is the option&apos;s value name: keep it as it is.</extracomment>
+        <translation>与 --attendance 一起使用：截至 DATE（yyyy-MM-dd）。</translation>
+    </message>
 </context>
 <context>
     <name>Config</name>
@@ -603,6 +741,130 @@
     <message>
         <source>Cannot scale a picture of %1 x %2 to %3 x %4</source>
         <translation>无法将 %1 × %2 的图片缩放为 %3 × %4</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Lessons</name>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Words in any lesson&apos;s transcript</source>
+        <translation>任意课程聊天记录中的词语</translation>
+    </message>
+    <message>
+        <source>&amp;Term attendance...</source>
+        <translation>学期考勤(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Lines found</source>
+        <translation>找到的行</translation>
+    </message>
+    <message>
+        <source>Lesson report</source>
+        <translation>课堂报告</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>另存为 PDF(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>另存为网页(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Export T&amp;ranscript...</source>
+        <translation>导出聊天记录(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Attendance...</source>
+        <translation>导出考勤(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>No lesson has been archived yet.</source>
+        <translation>尚未存档任何课程。</translation>
+    </message>
+    <message>
+        <source>Choose a lesson to see its report.</source>
+        <translation>选择一节课以查看其报告。</translation>
+    </message>
+    <message>
+        <source>The report could not be shown.</source>
+        <translation>无法显示报告。</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>正在搜索...</translation>
+    </message>
+    <message>
+        <source>The first %1 lines found are listed.</source>
+        <translation>列出了找到的前 %1 行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) found.</source>
+        <translation>
+            <numerusform>找到 %n 行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Web Page (*.html)</source>
+        <translation>网页 (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>正在将课堂报告打印到 %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out for printing.</source>
+        <translation>无法为打印排版报告。</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>无法打印报告。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Report</name>
+    <message>
+        <source>Lesson report</source>
+        <translation>课堂报告</translation>
+    </message>
+    <message>
+        <source>Include the whole &amp;transcript</source>
+        <translation>包含完整聊天记录(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>另存为 PDF(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Web Page...</source>
+        <translation>另存为网页(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>正在打印</translation>
     </message>
 </context>
 <context>
@@ -794,6 +1056,101 @@
     <message>
         <source>There is no translation for &quot;%1&quot;; the program shows its English texts. Translations: %2.</source>
         <translation>没有“%1”的翻译，程序将以英文显示。现有翻译：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>LazyBrowser</name>
+    <message>
+        <source>Web pages cannot be shown here: this display offers no OpenGL, which the browser needs. The rest of the program works as usual.</source>
+        <translation>此处无法显示网页：此显示环境不提供浏览器所需的 OpenGL。程序的其余部分照常工作。</translation>
+    </message>
+</context>
+<context>
+    <name>LessonArchiveController</name>
+    <message>
+        <source>%1 The lesson goes on without the lesson archive.</source>
+        <translation>%1 本节课将在没有课程存档的情况下继续。</translation>
+    </message>
+    <message>
+        <source>The lesson archive was damaged. It is kept as %1, and a new archive records the lessons from now on.</source>
+        <translation>课程存档已损坏。它被保留为 %1，从现在起由新的存档记录课程。</translation>
+    </message>
+    <message>
+        <source>%1, begun %2</source>
+        <translation>%1，开始于 %2</translation>
+    </message>
+    <message>
+        <source>%1: its attendance and lesson report are saved in %2.</source>
+        <translation>%1：其考勤和课堂报告已保存在 %2。</translation>
+    </message>
+    <message>
+        <source>%1: its reports could not be saved (%2).</source>
+        <translation>%1：无法保存其报告（%2）。</translation>
+    </message>
+    <message>
+        <source>%1: it is kept in the lesson archive (Lesson Archive...).</source>
+        <translation>%1：它保存在课程存档中（课程存档...）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The program ended during a lesson last time, so the lesson was interrupted:</source>
+        <translation>
+            <numerusform>上次程序在上课期间结束，因此以下课程被中断：</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonListModel</name>
+    <message>
+        <source>closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>link lost</source>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <source>ended by the server</source>
+        <translation>由服务器结束</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>到课</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>结束方式</translation>
     </message>
 </context>
 <context>
@@ -1134,13 +1491,100 @@
         <extracomment>%1 is the name of the teacher, whose own messages the server hands back.</extracomment>
         <translation>%1（教师）</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>提问</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n question of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>等待时间中省略了本节课最早的 %n 个提问，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out of the waiting times: the first %n questions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>等待时间中省略了本节课最早的 %n 个提问，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question asked.</source>
+        <translation>
+            <numerusform>共提问 %n 次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions asked.</source>
+        <translation>
+            <numerusform>共提问 %n 次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answered.</source>
+        <translation>
+            <numerusform>已回答 %n 次。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the teacher did</source>
+        <translation>教师的操作</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n action of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 项操作，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: the first %n actions of this lesson; only the newest are kept.</source>
+        <translation>
+            <numerusform>已省略本节课最早的 %n 项操作，仅保留最新记录。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n line; it is left out of this report.</source>
+        <translation>
+            <numerusform>聊天记录共 %n 行；本报告未包含这些内容。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The transcript had %n lines; they are left out of this report.</source>
+        <translation>
+            <numerusform>聊天记录共 %n 行；本报告未包含这些内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No student asked a question.</source>
+        <translation>没有学生提问。</translation>
+    </message>
+    <message>
+        <source>Median wait</source>
+        <extracomment>How long the median answered question waited for the teacher.</extracomment>
+        <translation>等待时间中位数</translation>
+    </message>
+    <message>
+        <source>Longest wait</source>
+        <extracomment>How long the answered question that waited longest waited.</extracomment>
+        <translation>最长等待时间</translation>
+    </message>
+    <message>
+        <source>Still waiting at the end</source>
+        <extracomment>The heading of the students still waiting for the teacher when the lesson ended.</extracomment>
+        <translation>下课时仍在等待</translation>
+    </message>
+    <message>
+        <source>since %1 (%2)</source>
+        <extracomment>A student still waiting at the end: %1 since when, %2 for how long.</extracomment>
+        <translation>自 %1 起（%2）</translation>
+    </message>
+    <message>
+        <source>Quiet longest: %1, %2 from %3</source>
+        <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
+        <translation>沉默最久：%1，自 %3 起 %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonReportController</name>
-    <message>
-        <source>Lesson report:</source>
-        <translation>课堂报告：</translation>
-    </message>
     <message>
         <source>Cannot create a temporary folder for the lesson report</source>
         <translation>无法为课堂报告创建临时文件夹</translation>
@@ -1164,6 +1608,15 @@
     <message>
         <source>The lesson report could not be saved: %1</source>
         <translation>无法保存课堂报告：%1</translation>
+    </message>
+    <message>
+        <source>Lesson report: %1, %2</source>
+        <extracomment>The report window&apos;s title: %1 is the course, %2 the day of the lesson.</extracomment>
+        <translation>课堂报告：%1，%2</translation>
+    </message>
+    <message>
+        <source>Printing the lesson report to %1...</source>
+        <translation>正在将课堂报告打印到 %1...</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1789,145 @@
     </message>
 </context>
 <context>
+    <name>Questions</name>
+    <message>
+        <source>happy</source>
+        <extracomment>The face a student shows.</extracomment>
+        <translation>开心</translation>
+    </message>
+    <message>
+        <source>sad</source>
+        <translation>难过</translation>
+    </message>
+    <message>
+        <source>winking</source>
+        <translation>眨眼</translation>
+    </message>
+    <message>
+        <source>crying</source>
+        <translation>哭泣</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>sleeping</source>
+        <translation>睡觉</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1, waiting for %2: %3</source>
+        <extracomment>What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what they wait with.</extracomment>
+        <translation>%1，已等待 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 · quiet for %2</source>
+        <extracomment>A row of the list of quiet students: %1 the name, %2 how long.</extracomment>
+        <translation>%1 · 已沉默 %2</translation>
+    </message>
+    <message>
+        <source>%1 has been quiet for %2</source>
+        <extracomment>What a screen reader says of a quiet student: %1 the name, %2 how long.</extracomment>
+        <translation>%1 已沉默 %2</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <extracomment>After a waiting student who has gone offline.</extracomment>
+        <translation>（离线）</translation>
+    </message>
+    <message>
+        <source>now offline</source>
+        <extracomment>What a screen reader adds for a waiting student who has gone offline.</extracomment>
+        <translation>现已离线</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A student&apos;s message quoted in the list.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>How long a student has waited or been quiet, in whole minutes.</extracomment>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <extracomment>After a student&apos;s newest message: how many more they sent before it.</extracomment>
+        <translation>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>The caption of the button of the waiting students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n 人等待</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiet</source>
+        <extracomment>The caption of the button of the quiet students&apos; list.</extracomment>
+        <translation>
+            <numerusform>%n 人沉默</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsPanel</name>
+    <message>
+        <source>Questions</source>
+        <translation>提问</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>On a waiting student&apos;s row: write to them in the chat.</extracomment>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>On a waiting student&apos;s row: take them off the list without writing to them.</extracomment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <extracomment>On a quiet student&apos;s row: write to them in the chat.</extracomment>
+        <translation>写信给</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <extracomment>On a quiet student&apos;s row: the teacher has seen them; off the list until quiet again.</extracomment>
+        <translation>已看到</translation>
+    </message>
+    <message>
+        <source>&amp;Waiting for you</source>
+        <translation>等待您(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Someone has waited too long. Show or hide the waiting students (F9)</source>
+        <translation>有人等待过久。显示或隐藏等待中的学生（F9）</translation>
+    </message>
+    <message>
+        <source>Show or hide the waiting students (F9)</source>
+        <translation>显示或隐藏等待中的学生（F9）</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet (%1)</source>
+        <extracomment>The heading of the list of quiet students, with how many it holds.</extracomment>
+        <translation>沉默(&amp;Q)（%1）</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
@@ -1344,6 +1936,29 @@
     <message>
         <source>Cannot create the folder %1</source>
         <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchHitModel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>发送者</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +2006,14 @@
     <message>
         <source>%1, online, %2</source>
         <translation>%1，在线，%2</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>In the status bar after a save: %1 is the file saved.</extracomment>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +2284,10 @@
         <source>Pointer position</source>
         <translation>指针位置</translation>
     </message>
+    <message>
+        <source>Lesson Archive...</source>
+        <translation>课程存档...</translation>
+    </message>
 </context>
 <context>
     <name>TForm_Select</name>
@@ -1740,6 +2367,29 @@
     <message>
         <source>the lookup took too long</source>
         <translation>查找主机超时</translation>
+    </message>
+</context>
+<context>
+    <name>TermAttendanceDialog</name>
+    <message>
+        <source>Term Attendance</source>
+        <translation>学期考勤</translation>
+    </message>
+    <message>
+        <source>&amp;Course:</source>
+        <translation>课程(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>从(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>至(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +2476,14 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>Pen colour</source>
+        <translation>画笔颜色</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>填充颜色</translation>
+    </message>
 </context>
 <context>
     <name>WhiteboardPage</name>
@@ -1896,6 +2554,14 @@
     <message>
         <source>WhiteBoard Tool </source>
         <translation>白板工具 </translation>
+    </message>
+    <message>
+        <source>Custom Colour...</source>
+        <translation>自定义颜色...</translation>
+    </message>
+    <message>
+        <source>System Colours</source>
+        <translation>系统颜色</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts are marked where they are written, so the translation files hold them.
 QString Tr(const char* text, int n = -1) {
     return QCoreApplication::translate("Questions", text, nullptr, n);
 }
@@ -23,20 +24,20 @@ int Count(std::size_t count) {
 
 QuestionWords::QuestionWords()
     //: A row of the list of waiting students: %1 the name, %2 how long, %3 what they wait with.
-    : rowFormat_(Tr("%1 · %2 · %3")),
+    : rowFormat_(Tr(QT_TRANSLATE_NOOP("Questions", "%1 · %2 · %3"))),
       //: What a screen reader says of a waiting student: %1 the name, %2 how long, %3 what
       //: they wait with.
-      accessibleFormat_(Tr("%1, waiting for %2: %3")),
+      accessibleFormat_(Tr(QT_TRANSLATE_NOOP("Questions", "%1, waiting for %2: %3"))),
       //: A row of the list of quiet students: %1 the name, %2 how long.
-      quietRowFormat_(Tr("%1 · quiet for %2")),
+      quietRowFormat_(Tr(QT_TRANSLATE_NOOP("Questions", "%1 · quiet for %2"))),
       //: What a screen reader says of a quiet student: %1 the name, %2 how long.
-      quietAccessibleFormat_(Tr("%1 has been quiet for %2")),
+      quietAccessibleFormat_(Tr(QT_TRANSLATE_NOOP("Questions", "%1 has been quiet for %2"))),
       //: After a waiting student who has gone offline.
-      offlineMark_(Tr("(offline)")),
+      offlineMark_(Tr(QT_TRANSLATE_NOOP("Questions", "(offline)"))),
       //: What a screen reader adds for a waiting student who has gone offline.
-      offlineSentence_(Tr("now offline")),
+      offlineSentence_(Tr(QT_TRANSLATE_NOOP("Questions", "now offline"))),
       //: A student's message quoted in the list.
-      quoted_(Tr("“%1”")) {
+      quoted_(Tr(QT_TRANSLATE_NOOP("Questions", "“%1”"))) {
     static const char* const names[8] = {
         nullptr,
         //: The face a student shows.
@@ -57,7 +58,8 @@ QString QuestionWords::Minutes(qint64 milliseconds) {
     auto found = minutes_.constFind(minutes);
     if (found == minutes_.constEnd())
         //: How long a student has waited or been quiet, in whole minutes.
-        found = minutes_.insert(minutes, Tr("%n min", int(std::min<qint64>(minutes, INT_MAX))));
+        found = minutes_.insert(minutes, Tr(QT_TRANSLATE_N_NOOP("Questions", "%n min"),
+                                            int(std::min<qint64>(minutes, INT_MAX))));
     return found.value();
 }
 
@@ -71,7 +73,7 @@ QString QuestionWords::WaitingWith(const WaitingStudent& student) {
         with = quoted_.arg(student.latestText);
         if (student.moreMessages > 0)
             //: After a student's newest message: how many more they sent before it.
-            with += u' ' + Tr("+%n", student.moreMessages);
+            with += u' ' + Tr(QT_TRANSLATE_N_NOOP("Questions", "+%n"), student.moreMessages);
     }
     if (student.helpFace != 0) {
         if (!with.isEmpty())
@@ -107,10 +109,10 @@ QString QuestionWords::QuietAccessible(const QuietStudent& student, qint64 now) 
 
 QString QuestionWords::WaitingSummary(std::size_t count) {
     //: The caption of the button of the waiting students' list.
-    return Tr("%n waiting", Count(count));
+    return Tr(QT_TRANSLATE_N_NOOP("Questions", "%n waiting"), Count(count));
 }
 
 QString QuestionWords::QuietSummary(std::size_t count) {
     //: The caption of the button of the quiet students' list.
-    return Tr("%n quiet", Count(count));
+    return Tr(QT_TRANSLATE_N_NOOP("Questions", "%n quiet"), Count(count));
 }

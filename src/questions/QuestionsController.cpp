@@ -1,6 +1,5 @@
 #include "questions/QuestionsController.h"
 
-#include "questions/QuestionTexts.h"
 #include "questions/QuestionsReport.h"
 
 #include "roster/StudentList.h"
@@ -148,7 +147,7 @@ void QuestionsController::RefreshLists() {
         quietShown_.Changed();
     }
     ui.SetWaitingSummary(waiting_.SummaryText(), Queue.AnyoneWaitsTooLong(now));
-    ui.SetQuietSummary(QuestionWords::QuietSummary(std::size_t(quietShown_.rowCount())));
+    ui.SetQuietCount(quietShown_.rowCount());
 }
 
 void QuestionsController::MinuteTick() {

@@ -192,9 +192,9 @@ void QuestionsPanel::SetWaitingSummary(const QString& summary, bool alert) {
     Button_Questions->style()->polish(Button_Questions);
 }
 
-void QuestionsPanel::SetQuietSummary(const QString& summary) {
-    //: The heading of the list of quiet students: %1 is "5 quiet".
-    Label_Quiet->setText(tr("&Quiet: %1").arg(summary));
+void QuestionsPanel::SetQuietCount(int count) {
+    //: The heading of the list of quiet students, with how many it holds.
+    Label_Quiet->setText(tr("&Quiet (%1)").arg(count));
 }
 
 bool QuestionsPanel::eventFilter(QObject* watched, QEvent* event) {

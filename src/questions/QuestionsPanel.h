@@ -60,7 +60,8 @@ public:
     // has waited too long.
     void SetWaitingSummary(const QString& summary, bool alert);
     bool Alerted() const { return alert_; }
-    void SetQuietSummary(const QString& summary);
+    // The quiet list's heading with how many it holds.
+    void SetQuietCount(int count);
 
     // The actions the window offers whichever page shows.
     QList<QAction*> WindowActions() const;

@@ -24,13 +24,13 @@ QString WaitText(qint64 milliseconds) {
     const QString minutes = QString::number(seconds / 60);
     const QString rest = QString::number(seconds % 60);
     if (seconds >= 3600)
-        return Tr("%1 h %2 min")
+        return Tr(QT_TRANSLATE_NOOP("LessonReport", "%1 h %2 min"))
             .arg(QString::number(seconds / 3600), QString::number(seconds % 3600 / 60));
     if (seconds >= 60 && seconds % 60 != 0)
-        return Tr("%1 min %2 s").arg(minutes, rest);
+        return Tr(QT_TRANSLATE_NOOP("LessonReport", "%1 min %2 s")).arg(minutes, rest);
     if (seconds >= 60)
-        return Tr("%1 min").arg(minutes);
-    return Tr("%1 s").arg(rest);
+        return Tr(QT_TRANSLATE_NOOP("LessonReport", "%1 min")).arg(minutes);
+    return Tr(QT_TRANSLATE_NOOP("LessonReport", "%1 s")).arg(rest);
 }
 
 QString Time(qint64 milliseconds) {
@@ -67,7 +67,8 @@ QuestionsSummary SummarizeQuestions(const QuestionQueue& queue, qint64 end) {
 }
 
 QString QuestionsSectionHtml(const QuestionsSummary& summary) {
-    QString html = u"<section id=\"questions\">\n<h2>%1</h2>\n"_s.arg(HtmlEscaped(Tr("Questions")));
+    QString html = u"<section id=\"questions\">\n<h2>%1</h2>\n"_s.arg(
+        HtmlEscaped(Tr(QT_TRANSLATE_NOOP("LessonReport", "Questions"))));
     html += DroppedNote(
         summary.droppedWaits,
         {QT_TRANSLATE_N_NOOP("LessonReport", "Left out of the waiting times: the first %n "
@@ -76,8 +77,8 @@ QString QuestionsSectionHtml(const QuestionsSummary& summary) {
                                              "questions of this lesson; only the newest are "
                                              "kept.")});
     if (summary.asked == 0)
-        return html + u"<p id=\"questions-asked\">%1</p>\n</section>\n"_s.arg(
-                          HtmlEscaped(Tr("No student asked a question.")));
+        return html + u"<p id=\"questions-asked\">%1</p>\n</section>\n"_s.arg(HtmlEscaped(
+                          Tr(QT_TRANSLATE_NOOP("LessonReport", "No student asked a question."))));
     html += u"<p id=\"questions-asked\">%1 %2</p>\n"_s.arg(
         HtmlEscaped(
             Counted(summary.asked, {QT_TRANSLATE_N_NOOP("LessonReport", "%n question asked."),
@@ -89,26 +90,28 @@ QString QuestionsSectionHtml(const QuestionsSummary& summary) {
         html += u"<dl class=\"facts\"><dt>%1</dt><dd id=\"median-wait\">%2</dd>"
                 u"<dt>%3</dt><dd id=\"longest-wait\">%4</dd></dl>\n"_s.arg(
                     //: How long the median answered question waited for the teacher.
-                    HtmlEscaped(Tr("Median wait")), HtmlEscaped(WaitText(*summary.medianWaitMs)),
+                    HtmlEscaped(Tr(QT_TRANSLATE_NOOP("LessonReport", "Median wait"))),
+                    HtmlEscaped(WaitText(*summary.medianWaitMs)),
                     //: How long the answered question that waited longest waited.
-                    HtmlEscaped(Tr("Longest wait")), HtmlEscaped(WaitText(*summary.longestWaitMs)));
+                    HtmlEscaped(Tr(QT_TRANSLATE_NOOP("LessonReport", "Longest wait"))),
+                    HtmlEscaped(WaitText(*summary.longestWaitMs)));
 
     if (!summary.stillWaiting.empty()) {
         //: The heading of the students still waiting for the teacher when the lesson ended.
         html += u"<h3>%1</h3>\n<ul id=\"still-waiting\" class=\"names\">"_s.arg(
-            HtmlEscaped(Tr("Still waiting at the end")));
+            HtmlEscaped(Tr(QT_TRANSLATE_NOOP("LessonReport", "Still waiting at the end"))));
         for (const WaitingStudent& student : summary.stillWaiting)
             //: A student still waiting at the end: %1 since when, %2 for how long.
             html += u"<li>%1 <time>%2</time></li>"_s.arg(
                 HtmlEscaped(ShownName(student.name)),
-                HtmlEscaped(Tr("since %1 (%2)")
+                HtmlEscaped(Tr(QT_TRANSLATE_NOOP("LessonReport", "since %1 (%2)"))
                                 .arg(Time(student.since), WaitText(summary.end - student.since))));
         html += u"</ul>\n"_s;
     }
     if (summary.quietLongest)
         //: The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.
         html += u"<p id=\"quiet-longest\">%1</p>\n"_s.arg(HtmlEscaped(
-            Tr("Quiet longest: %1, %2 from %3")
+            Tr(QT_TRANSLATE_NOOP("LessonReport", "Quiet longest: %1, %2 from %3"))
                 .arg(ShownName(summary.quietLongest->name), WaitText(summary.quietLongestMs),
                      Time(summary.quietLongest->quietSince))));
     return html + u"</section>\n"_s;

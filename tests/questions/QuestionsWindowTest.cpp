@@ -215,7 +215,7 @@ TEST_F(QuestionsWindowTest, TheQuietListTakesTheSameKeys) {
     At(4, "Tom$$$Reed$$$2$$$128$$$0$$$hi all");
     Later(10);
     EXPECT_EQ(Rows(Quiet()), QStringList{u"Mia Stone · quiet for 10 min"_s});
-    EXPECT_EQ(Panel().Label_Quiet->text(), "&Quiet: 1 quiet");
+    EXPECT_EQ(Panel().Label_Quiet->text(), "&Quiet (1)");
     OpenPanel();
     EXPECT_EQ(Quiet().currentIndex().row(), 0);
 
