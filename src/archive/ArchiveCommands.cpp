@@ -190,18 +190,28 @@ int AttendanceVerb(QSqlDatabase* db, const QString& course, const QString& to,
     if (!date(fromText, &from) || !date(untilText, &until))
         return Fail(QCoreApplication::translate(
             "Archive", "A date is written as yyyy-MM-dd, 2024-09-30 for example."));
+    // The courses the archive holds, as their class lists named them. A course it never held (a
+    // slip of the keyboard, another letter case) is said so, with the right names, rather than
+    // answered with an empty table that looks like a term nobody came to.
     QString error;
-    QByteArray csv;
-    if (db) {
-        csv = TermAttendanceCsv(*db, course, from, until, &error);
-    } else {
-        // No archive yet: the columns without a lesson.
-        csv =
-            QByteArray("\xEF\xBB\xBF") +
-            CsvRecord({AttendanceHeading(AttendanceColumn::FirstName, AttendanceLanguage::English),
-                       AttendanceHeading(AttendanceColumn::LastName, AttendanceLanguage::English),
-                       QStringLiteral("Lessons attended")});
+    QStringList courses;
+    if (db)
+        for (const ArchivedLesson& lesson : ListLessons(*db, &error))
+            if (!courses.contains(lesson.course))
+                courses << lesson.course;
+    if (!error.isEmpty())
+        return Fail(error);
+    if (!courses.contains(course)) {
+        QString text =
+            QCoreApplication::translate("Archive", "There is no lesson of %1 in the archive.")
+                .arg(course);
+        courses.sort(Qt::CaseInsensitive);
+        if (!courses.isEmpty())
+            text += QLatin1Char(' ') + QCoreApplication::translate("Archive", "Its courses: %1.")
+                                           .arg(courses.join(QStringLiteral(", ")));
+        return Fail(text);
     }
+    const QByteArray csv = TermAttendanceCsv(*db, course, from, until, &error);
     if (!error.isEmpty() || !WriteFile(to, csv, &error))
         return Fail(error);
     return Success;

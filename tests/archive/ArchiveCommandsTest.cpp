@@ -76,6 +76,7 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
     }
     const QString out = place.dir.filePath(QStringLiteral("out/lesson"));
     const QString csv = place.dir.filePath(QStringLiteral("term.csv"));
+    const QString unwritten = place.dir.filePath(QStringLiteral("unwritten.csv"));
     const struct {
         const char* name;
         QStringList arguments;
@@ -111,6 +112,13 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
           QStringLiteral("2026-03-08")},
          0,
          ""},
+        // Another letter case, or a course never held: no empty table that looks like a term
+        // nobody came to.
+        {"attendance of a course the archive does not hold",
+         {QStringLiteral("--attendance"), QStringLiteral("math"), QStringLiteral("--to"),
+          unwritten},
+         2,
+         ""},
         {"attendance with a wrong date",
          {QStringLiteral("--attendance"), QStringLiteral("Math"), QStringLiteral("--to"), csv,
           QStringLiteral("--from"), QStringLiteral("March")},
@@ -144,6 +152,8 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
             EXPECT_FALSE(run.err.isEmpty());
         }
     }
+
+    EXPECT_FALSE(QFile::exists(unwritten));
 
     // The help names every verb.
     const Outcome help = Quorvane(place.config, {QStringLiteral("--help")});
