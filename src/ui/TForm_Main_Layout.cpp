@@ -4,6 +4,7 @@
 
 #include "ui/TForm_Main.h"
 
+#include "chat/ChatColors.h"
 #include "chat/ChatPanel.h"
 #include "classroom/ClassroomPage.h"
 #include "classroom/ImagePermissionPanel.h"
@@ -23,12 +24,15 @@
 #include "widgets/WidgetStyles.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,11 @@ void BuildChattingRoom(TForm_Main& f) {
     f.Splitter_minor->setChildrenCollapsible(false);
     f.Splitter_minor->addWidget(f.Ui.Chat = new ChatPanel);
     f.Splitter_minor->addWidget(f.Ui.Whiteboard = new WhiteboardPanel);
+    // The board offers the colours the chat offers, under the same names.
+    std::vector<BoardColour> colours;
+    for (const NamedWireColor& colour : ChatColors())
+        colours.push_back({QCoreApplication::translate("ChatColors", colour.name), colour.wire});
+    f.Ui.Whiteboard->OfferColours(colours);
     f.Splitter_minor->setStretchFactor(0, 1);
     f.Splitter_minor->setStretchFactor(1, 0);
     f.Splitter_Main->addWidget(f.Splitter_minor);

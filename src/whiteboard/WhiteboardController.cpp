@@ -6,6 +6,7 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "common/SafeFile.h"
+#include "common/WireColor.h"
 #include "session/ClassLink.h"
 #include "whiteboard/BoardImage.h"
 #include "widgets/FormPort.h"
@@ -56,6 +57,24 @@ void WhiteboardController::ConnectControls() {
             });
     ConnectGuarded(form, ui.PenWidth, &QSpinBox::valueChanged, this,
                    &WhiteboardController::PenSizeChange);
+    ConnectGuarded(form, ui.PenColor, &QAbstractButton::clicked, this,
+                   &WhiteboardController::PenColorClick);
+    ConnectGuarded(form, ui.BrushColor, &QAbstractButton::clicked, this,
+                   &WhiteboardController::BrushColorClick);
+    ConnectColourMenu(ui.PenColorMenu, &WhiteboardController::SetPenColor);
+    ConnectColourMenu(ui.BrushColorMenu, &WhiteboardController::SetBrushColor);
+    connect(ui.Action_CustomPenColor, &QAction::triggered, this, [this] {
+        form.Guarded([this] {
+            ChooseCustomColour(&WhiteboardController::SetPenColor, ChosenPenColor,
+                               tr("Pen colour"));
+        });
+    });
+    connect(ui.Action_CustomBrushColor, &QAction::triggered, this, [this] {
+        form.Guarded([this] {
+            ChooseCustomColour(&WhiteboardController::SetBrushColor, ChosenBrushColor,
+                               tr("Fill colour"));
+        });
+    });
     connect(ui.Image, &BoardImage::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
                 form.Guarded([&] { ImageMouseDown(button, shift, at.x(), at.y()); });
@@ -126,6 +145,43 @@ void WhiteboardController::SetBrushStyle(QAbstractButton* sender) {
 
 void WhiteboardController::PenSizeChange() {
     BoardCanvas.Pen.Width = ui.PenWidth->value();
+}
+
+void WhiteboardController::PenColorClick() {
+    ui.PenColorMenu->popup(ui.PenColor->mapToGlobal(QPoint(0, ui.PenColor->height())));
+}
+
+void WhiteboardController::BrushColorClick() {
+    ui.BrushColorMenu->popup(ui.BrushColor->mapToGlobal(QPoint(0, ui.BrushColor->height())));
+}
+
+void WhiteboardController::ConnectColourMenu(QMenu* menu, ColourSetter set) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            ConnectColourMenu(action->menu(), set);
+        else if (action->data().isValid())
+            connect(action, &QAction::triggered, this, [this, action, set] {
+                form.Guarded([&] { (this->*set)(action->data().toInt()); });
+            });
+    }
+}
+
+void WhiteboardController::ChooseCustomColour(ColourSetter set, std::int32_t current,
+                                              const QString& caption) {
+    const std::optional<QColor> colour =
+        form.services().dialogs->ChooseColor(caption, WireToColor(current));
+    if (colour && colour->isValid())
+        (this->*set)(ColorToWire(*colour));
+}
+
+void WhiteboardController::SetPenColor(std::int32_t wire) {
+    ChosenPenColor = BoardCanvas.Pen.Color = wire;
+    WhiteboardPanel::ShowSwatchColour(ui.Panel_LineColor, wire);
+}
+
+void WhiteboardController::SetBrushColor(std::int32_t wire) {
+    ChosenBrushColor = BoardCanvas.Brush.Color = wire;
+    WhiteboardPanel::ShowSwatchColour(ui.Panel_BrushColor, wire);
 }
 
 void WhiteboardController::DrawToolShape(QPoint p1, QPoint p2, PenMode mode) {
@@ -204,6 +260,8 @@ void WhiteboardController::RestoreCanvasStyle() {
     BoardCanvas.Brush.Style = SavedBrushStyle;
     BoardCanvas.Pen.Style = SavedPenStyle;
     BoardCanvas.Pen.Width = SavedPenWidth;
+    BoardCanvas.Pen.Color = ChosenPenColor;
+    BoardCanvas.Brush.Color = ChosenBrushColor;
 }
 
 void WhiteboardController::RepaintBoard() {
@@ -270,11 +328,13 @@ BoardState WhiteboardController::FreshBoard() const {
     board.Picture =
         QImage(size.isEmpty() ? QSize(BoardWidth, BoardHeight) : size, QImage::Format_RGB32);
     board.Picture.fill(Qt::white);
-    // The canvas defaults, except that the styles and the width are those the tool panel
-    // shows: a fresh board must not draw otherwise than the panel says.
+    // The canvas defaults, except that the styles, the width and the colours are those the
+    // tool panel shows: a fresh board must not draw otherwise than the panel says.
     board.Canvas.Pen.Style = IntToPenStyle(ui.PenStyleGroup->checkedId());
     board.Canvas.Pen.Width = ui.PenWidth->value();
+    board.Canvas.Pen.Color = ChosenPenColor;
     board.Canvas.Brush.Style = IntToBrushStyle(ui.BrushStyleGroup->checkedId());
+    board.Canvas.Brush.Color = ChosenBrushColor;
     return board;
 }
 

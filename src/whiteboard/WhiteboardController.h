@@ -12,11 +12,13 @@
 #include <QObject>
 #include <QPoint>
 
+#include <cstdint>
 #include <vector>
 
 class ClassLink;
 class FormPort;
 class QAbstractButton;
+class QMenu;
 
 class WhiteboardController : public QObject {
     Q_OBJECT
@@ -32,6 +34,12 @@ public:
     void SetPenStyle(QAbstractButton* sender);
     void SetBrushStyle(QAbstractButton* sender);
     void PenSizeChange();
+    // The pen and fill colour buttons open their colour menus; a colour chosen there (or as a
+    // custom colour) is drawn with from now on and shows in its swatch.
+    void PenColorClick();
+    void BrushColorClick();
+    void SetPenColor(std::int32_t wire);
+    void SetBrushColor(std::int32_t wire);
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -60,6 +68,9 @@ public:
     TBrushStyle SavedBrushStyle = bsSolid;
     TPenStyle SavedPenStyle = psSolid;
     int SavedPenWidth = 1;
+    // The colours the swatches show: a fresh board and a replay go on drawing with them.
+    std::int32_t ChosenPenColor = 0x000000;   // black
+    std::int32_t ChosenBrushColor = 0xFFFFFF; // white
     // Copies of the board along the replayed records, so that Back and Undo repaint only the
     // records after the last copy; brought up to date with every Send.
     BoardReplayer BoardReplay;
@@ -70,6 +81,11 @@ signals:
     void BoardSent(const QImage& board, const QString& records);
 
 private:
+    using ColourSetter = void (WhiteboardController::*)(std::int32_t);
+    // Each colour of the menu and its submenus sets its colour with `set`.
+    void ConnectColourMenu(QMenu* menu, ColourSetter set);
+    // The colour dialog, starting at the colour in use.
+    void ChooseCustomColour(ColourSetter set, std::int32_t current, const QString& caption);
     void CreateBoardMenu();
     void ConnectControls();
 

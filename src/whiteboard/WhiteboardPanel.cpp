@@ -3,6 +3,7 @@
 
 #include "whiteboard/WhiteboardPanel.h"
 
+#include "common/WireColor.h"
 #include "whiteboard/BoardImage.h"
 #include "widgets/LayoutKit.h"
 
@@ -16,15 +17,23 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 using namespace LayoutKit;
 
 namespace {
 
 constexpr int DrawToolPanelWidth = 85;
+// The group's height in the window's starting size, and the top margin of its contents there.
+constexpr int StartingHeight = 356;
+constexpr int ContentsTop = 2;
 
 // The pen width's up-down does not react to the arrow keys, so the keys only move the caret.
 class ArrowKeysOff : public QObject {
@@ -168,10 +177,10 @@ WhiteboardPanel::WhiteboardPanel()
         NamedAction(this, "Action_SendDrawing", QCoreApplication::translate("TForm_Main", "Send"));
     Action_Drawingback =
         NamedAction(this, "Action_Drawingback", QCoreApplication::translate("TForm_Main", "Back"));
-    auto* row = new QHBoxLayout(this);
+    auto* row = row_ = new QHBoxLayout(this);
     // The group's own frame already leaves a few pixels; any more and the board and the tool
     // panel no longer fit side by side in the group's width.
-    row->setContentsMargins(0, 2, 0, 4);
+    row->setContentsMargins(0, ContentsTop, 0, 4);
     row->setSpacing(0);
 
     auto* board = new QVBoxLayout;
@@ -205,8 +214,69 @@ WhiteboardPanel::WhiteboardPanel()
     tools->addWidget(BuildBrushStyleGroup(*this));
     tools->addStretch();
     row->addWidget(Panel_DrawTool);
+
+    PenColorMenu = Named(new QMenu(PenColor), "PenColorMenu");
+    BrushColorMenu = Named(new QMenu(BrushColor), "BrushColorMenu");
+    Action_CustomPenColor =
+        NamedAction(this, "Action_CustomPenColor",
+                    QCoreApplication::translate("WhiteboardPage", "Custom Colour..."));
+    Action_CustomBrushColor =
+        NamedAction(this, "Action_CustomBrushColor",
+                    QCoreApplication::translate("WhiteboardPage", "Custom Colour..."));
+    OfferColours({});
 }
 
 QList<QAction*> WhiteboardPanel::WindowActions() const {
     return {Action_ClearDrawing, Action_SendDrawing, Action_Drawingback};
+}
+
+namespace {
+
+QIcon SwatchIcon(const QColor& colour) {
+    QPixmap swatch(16, 16);
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(swatch);
+}
+
+void FillColourMenu(QMenu* menu, std::span<const BoardColour> colours) {
+    menu->clear();
+    QMenu* system = nullptr;
+    for (const BoardColour& colour : colours) {
+        QMenu* into = menu;
+        if (IsSystemColor(colour.Wire)) {
+            if (!system)
+                system =
+                    menu->addMenu(QCoreApplication::translate("WhiteboardPage", "System Colours"));
+            into = system;
+        }
+        QAction* action = into->addAction(SwatchIcon(WireToColor(colour.Wire)), colour.Name);
+        action->setData(colour.Wire);
+    }
+    menu->addSeparator();
+}
+
+} // namespace
+
+void WhiteboardPanel::OfferColours(std::span<const BoardColour> colours) {
+    FillColourMenu(PenColorMenu, colours);
+    PenColorMenu->addAction(Action_CustomPenColor);
+    FillColourMenu(BrushColorMenu, colours);
+    BrushColorMenu->addAction(Action_CustomBrushColor);
+}
+
+void WhiteboardPanel::resizeEvent(QResizeEvent* event) {
+    const int top = ContentsTop + std::max(0, height() - StartingHeight) / 2;
+    if (row_->contentsMargins().top() != top)
+        row_->setContentsMargins(0, top, 0, 4);
+    QGroupBox::resizeEvent(event);
+}
+
+void WhiteboardPanel::ShowSwatchColour(QFrame* swatch, std::int32_t wire) {
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, WireToColor(wire));
+    swatch->setPalette(palette);
+    swatch->setToolTip(WireToColor(wire).name());
 }

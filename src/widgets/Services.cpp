@@ -1,6 +1,7 @@
 #include "widgets/Services.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -34,6 +35,14 @@ void MakeRoomForCaption(QDialog& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
     else
         box.setMinimumWidth(std::max(box.minimumWidth(), wanted));
+}
+
+std::optional<QColor> QtDialogService::ChooseColor(const QString& caption, const QColor& initial) {
+    QColorDialog dialog(initial);
+    dialog.setWindowTitle(caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
 }
 
 namespace {

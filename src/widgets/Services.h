@@ -6,6 +6,7 @@
 
 #include "common/WaitWithEvents.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 
@@ -43,6 +44,8 @@ public:
     virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;
     // Shows one of the program's own dialogs modally and returns its QDialog result.
     virtual int ExecDialog(QDialog& dialog) = 0;
+    // The colour dialog, starting at `initial`; nullopt when cancelled.
+    virtual std::optional<QColor> ChooseColor(const QString& caption, const QColor& initial) = 0;
 };
 
 class ProgramEnder {
@@ -101,6 +104,7 @@ public:
     QString OpenFileName(const QString& filter, const QString& defaultExt) override;
     QString SaveFileName(const QString& filter, const QString& defaultExt) override;
     int ExecDialog(QDialog& dialog) override;
+    std::optional<QColor> ChooseColor(const QString& caption, const QColor& initial) override;
 };
 
 class EventLoopEnder : public ProgramEnder {

@@ -97,6 +97,14 @@ public:
         ++dialogsShown;
         return onDialog(dialog);
     }
+    // Answers of the colour dialogs in order (nullopt: cancelled); cancelled once none is left.
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::vector<QColor> colorDialogs; // the colour each colour dialog started at
+    std::optional<QColor> ChooseColor(const QString&, const QColor& initial) override {
+        colorDialogs.push_back(initial);
+        Linger();
+        return Next(colorAnswers, std::optional<QColor>());
+    }
     void Linger() {
         if (whileOpen)
             whileOpen();

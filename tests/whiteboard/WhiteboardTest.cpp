@@ -1,4 +1,5 @@
 #include "FormFixture.h"
+#include "common/WireColor.h"
 #include "whiteboard/BoardImage.h"
 #include "whiteboard/WhiteboardController.h"
 
@@ -8,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -452,6 +454,101 @@ TEST_F(WhiteboardLinkTest, BackAndUndoOnLongDrawingsShowAFullReplay) {
     SendDrawing();
     form->Ui.Whiteboard->Action_Drawingback->trigger();
     EXPECT_EQ(Board(), fullReplay(form->Whiteboard->SentActions, psSolid, 3, bsSolid));
+}
+
+// The records of a drawing message as the class reads them: the fields after the code, ten
+// numbers for a shape, four fields for a text.
+std::vector<TDrawAction> ReceivedRecords(QByteArray line) {
+    line.chop(2); // CR LF
+    QList<QByteArray> fields = line.split('$');
+    fields.removeAll(QByteArray());
+    std::vector<TDrawAction> records;
+    for (qsizetype i = 2; i < fields.size();) { // after the marker and the code
+        TDrawAction r;
+        r.Kind = fields[i].toInt();
+        if (r.Kind == dkText) {
+            r.X1 = fields[i + 1].toInt();
+            r.Y1 = fields[i + 2].toInt();
+            r.Text = fields[i + 3];
+            i += 4;
+            records.push_back(r);
+            continue;
+        }
+        std::int32_t* const numbers[] = {&r.X1,       &r.Y1,         &r.X2,
+                                         &r.Y2,       &r.PenStyle,   &r.PenColor,
+                                         &r.PenWidth, &r.BrushStyle, &r.BrushColor};
+        for (std::int32_t* n : numbers)
+            *n = fields[++i].toInt();
+        ++i;
+        records.push_back(r);
+    }
+    return records;
+}
+
+QAction* ColourAction(QMenu* menu, std::int32_t wire) {
+    for (QAction* action : menu->actions())
+        if (action->data().isValid() && action->data().toInt() == wire)
+            return action;
+    return nullptr;
+}
+
+QColor SwatchColour(const QFrame* swatch) {
+    return swatch->palette().color(QPalette::Window);
+}
+
+TEST_F(WhiteboardLinkTest, ChosenColoursAreDrawnSentAndDrawnAgainByTheClass) {
+    WhiteboardPanel& panel = *form->Ui.Whiteboard;
+    constexpr std::int32_t Red = 0x0000FF;
+    const QColor custom(0x12, 0x34, 0x56);
+    const std::int32_t customWire = 0x563412;
+
+    // The pen from the chat's colours; the fill as a custom colour. The swatches follow.
+    panel.PenColor->click();
+    EXPECT_TRUE(panel.PenColorMenu->isVisible());
+    panel.PenColorMenu->hide();
+    ASSERT_NE(ColourAction(panel.PenColorMenu, Red), nullptr);
+    EXPECT_EQ(ColourAction(panel.PenColorMenu, Red)->text(), QStringLiteral("Red"));
+    ColourAction(panel.PenColorMenu, Red)->trigger();
+    EXPECT_EQ(SwatchColour(panel.Panel_LineColor), QColor(Qt::red));
+    EXPECT_EQ(SwatchColour(panel.Panel_BrushColor), QColor(Qt::white));
+    dialogs->colorAnswers = {std::nullopt, custom};
+    panel.Action_CustomBrushColor->trigger(); // cancelled: nothing changes
+    EXPECT_EQ(SwatchColour(panel.Panel_BrushColor), QColor(Qt::white));
+    panel.Action_CustomBrushColor->trigger();
+    EXPECT_EQ(SwatchColour(panel.Panel_BrushColor), custom);
+    EXPECT_EQ(dialogs->colorDialogs, (std::vector<QColor>{Qt::white, Qt::white}));
+
+    panel.RectangleButton->click();
+    Drag({10, 10}, {60, 50});
+    const QByteArray line = SendDrawing();
+    EXPECT_EQ(line, Framed("3$$$1$$$10$$$10$$$60$$$50$$$0$$$" + QByteArray::number(Red) +
+                           "$$$1$$$0$$$" + QByteArray::number(customWire)));
+    // What a student's board draws from the message has the colours, as the teacher's has.
+    const std::vector<TDrawAction> received = ReceivedRecords(line);
+    ASSERT_EQ(received.size(), 1u);
+    const QImage drawn = Replayed(received);
+    EXPECT_EQ(drawn.pixelColor(10, 30), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(35, 30), custom);
+    EXPECT_EQ(drawn, Board());
+
+    // A fresh board and Back go on with the colours the swatches show.
+    for (QAction* action : {panel.Action_Drawingback, panel.Action_ClearDrawing}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        action->trigger();
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Color, Red);
+        EXPECT_EQ(form->Whiteboard->BoardCanvas.Brush.Color, customWire);
+    }
+    // A system colour from its own menu.
+    QMenu* system = nullptr;
+    for (QAction* action : panel.PenColorMenu->actions())
+        if (action->menu())
+            system = action->menu();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(ColourAction(system, SystemColorToWire(13)), nullptr); // highlight
+    ColourAction(system, SystemColorToWire(13))->trigger();
+    EXPECT_EQ(form->Whiteboard->BoardCanvas.Pen.Color, SystemColorToWire(13));
+    EXPECT_EQ(SwatchColour(panel.Panel_LineColor),
+              QApplication::palette().color(QPalette::Highlight));
 }
 
 TEST_F(WhiteboardLinkTest, ASendOnALostLinkReportsItAndKeepsTheRecordsAsSent) {
