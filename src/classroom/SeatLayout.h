@@ -12,7 +12,7 @@
 
 namespace SeatLayout {
 
-constexpr int PictureWidth = 1280;
+constexpr int PictureWidth = 1280; // at least; a wider panel gets a picture as wide as itself
 constexpr int PictureMinHeight = 1024;
 constexpr int CellWidth = 120;
 constexpr int CellHeight = 90;
@@ -28,6 +28,12 @@ constexpr int LargePicture = FaceSize::Large;
 constexpr int SeatsPerRow(int panelWidth) {
     const int perRow = panelWidth / CellWidth;
     return perRow > 0 ? perRow : 1;
+}
+
+// The map's picture is as wide as its panel, so a wide window's seats, placed by the panel's
+// width, all land on it.
+constexpr int PictureWidthFor(int panelWidth) {
+    return std::max(PictureWidth, panelWidth);
 }
 
 constexpr QPoint TeacherCenter(int panelWidth) {
@@ -55,7 +61,7 @@ constexpr QPoint SeatCenter(int seat, int panelWidth) {
 // into the neighbouring cells of its own row.
 constexpr QRect SeatArea(int seat, int panelWidth) {
     if (seat == 0)
-        return {0, 0, PictureWidth, FirstRowCenterY - LargePicture / 2};
+        return {0, 0, PictureWidthFor(panelWidth), FirstRowCenterY - LargePicture / 2};
     const QPoint center = SeatCenter(seat, panelWidth);
     return {center.x() - CellWidth / 2, center.y() - LargePicture / 2, CellWidth, CellHeight};
 }

@@ -385,10 +385,11 @@ int SeatMapController::FitClassroomPicture(int perRow, bool* fresh) {
     const int height = std::max(PictureMinHeight, screen ? screen->size().height() : 0);
     // Drawn at the screen's pixel density, so names and faces are as sharp as the controls.
     const qreal density = ui.imgClassroom->devicePixelRatioF();
-    if (ui.imgClassroom->PictureSize() != QSize(PictureWidth, height) ||
+    const QSize size(PictureWidthFor(ui.Panel_Class->width()), height);
+    if (ui.imgClassroom->PictureSize() != size ||
         ui.imgClassroom->Picture().devicePixelRatio() != density) {
         // Not filled here: every redraw paints the whole picture white first.
-        QImage picture(QSize(PictureWidth, height) * density, QImage::Format_RGB32);
+        QImage picture(size * density, QImage::Format_RGB32);
         picture.setDevicePixelRatio(density);
         ui.imgClassroom->SetPicture(picture);
         if (fresh)

@@ -17,6 +17,7 @@
 #include "ui/TForm_Select.h"
 #include "widgets/CenterForm.h"
 #include "widgets/PictureBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -62,7 +63,8 @@ void TForm_Main::FormCreate() {
 }
 
 void TForm_Main::FormShow() {
-    CenterForm(*this);
+    // Where and as large as the teacher left it, within the screen it opens on.
+    PlaceWindow(*this, ReadWindowPlacement(WindowPlacementFile()));
     SetVersionTitle();
     Ui.Meeting->dtsDate->setDate(QDate::currentDate());
     if (!QDir(Session->ImageStorePath).exists())

@@ -26,6 +26,7 @@
 #include "whiteboard/WhiteboardController.h"
 #include "whiteboard/WhiteboardPanel.h"
 #include "widgets/StatusBar.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -184,6 +185,9 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     if (canClose && !Session->Ending())
         Guarded([this] { SaveReportsAtEnd(QLatin1String(LessonEnd::Closed)); });
     if (canClose) {
+        // The next start opens the window where the teacher left it.
+        if (shown_)
+            WriteWindowPlacement(WindowPlacementFile(), CurrentPlacement(*this));
         Session->WindowClosed(); // a wait for a server still running below this ends as cancelled
         StopActivity();
         event->accept();

@@ -35,6 +35,7 @@ class PushPermissionPage;
 class QuestionsController;
 class QuestionsPanel;
 class QFrame;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class ReportBar;
@@ -64,6 +65,7 @@ public:
     StatusLine* StatusBar = nullptr;
     QFrame* Panel_Classroom = nullptr;
     QTabWidget* PageControl_Main = nullptr;
+    QScrollArea* PageScroller = nullptr; // scrolls the pages of a window smaller than they need
     QWidget* ts_ChatingRoom = nullptr;
     QWidget* ts_Classroom = nullptr;
     QWidget* ts_image = nullptr;

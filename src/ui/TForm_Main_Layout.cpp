@@ -26,6 +26,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -98,7 +99,13 @@ void TForm_Main::CreateControls() {
     PageControl_Main->tabBar()->setExpanding(false);
     PageControl_Main->tabBar()->setElideMode(Qt::ElideNone);
     PageControl_Main->setUsesScrollButtons(false);
-    central->addWidget(PageControl_Main);
+    // The window may be smaller than the pages need (a small screen, large fonts): the pages
+    // then scroll, so no control is ever out of reach. Larger, the pages take the room.
+    PageScroller = Named(new QScrollArea, "PageScroller");
+    PageScroller->setFrameShape(QFrame::NoFrame);
+    PageScroller->setWidgetResizable(true);
+    PageScroller->setWidget(PageControl_Main);
+    central->addWidget(PageScroller);
 
     ts_ChatingRoom =
         AddPage(PageControl_Main, Named(new QWidget, "ts_ChatingRoom"), tr("Chatting Room"));
@@ -135,5 +142,7 @@ void TForm_Main::CreateControls() {
         addActions(actions);
 
     PageControl_Main->setCurrentIndex(2); // "Manage Face Image" comes up first
-    setFixedSize(ClientWidth, ClientHeight);
+    // The starting size; the window can be resized and maximised, and FormShow fits it to the
+    // screen it opens on.
+    resize(ClientWidth, ClientHeight);
 }

@@ -1,6 +1,6 @@
-// The main window's controls, actions and fixed geometry, as the feature code and the seat map
-// rely on them. The window is never shown (showing it starts the login); each page is laid out
-// by making it current and rendering the hidden window.
+// The main window's controls, actions and geometry at its starting size, as the feature code
+// and the seat map rely on them. The window is never shown (showing it starts the login); each page
+// is laid out by making it current and rendering the hidden window.
 
 #include "FormFixture.h"
 #include "ui/TForm_Main.h"
@@ -210,9 +210,8 @@ TEST_F(MainLayout, EveryFixedNameIsFoundInTheWindow) {
         }
 }
 
-TEST_F(MainLayout, GeometryFitsTheFixedWindow) {
-    EXPECT_EQ(form->minimumSize(), QSize(792, 560));
-    EXPECT_EQ(form->maximumSize(), QSize(792, 560));
+TEST_F(MainLayout, GeometryFitsTheStartingSize) {
+    EXPECT_EQ(form->size(), QSize(792, 560));
     EXPECT_EQ(form->StatusBar->height(), 26);
 
     // The seat map places six seats per row on a 780-pixel panel.
