@@ -35,7 +35,11 @@ StudentListView::StudentListView(QWidget* parent) : QListView(parent) {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setUniformItemSizes(true);
+    // A row is cut at the list's edge with an ellipsis, never scrolled sideways: the name and
+    // the minutes come first, and the whole row is its tooltip.
     setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(Adjust);
     Menu = new QMenu(this);
 }
 
