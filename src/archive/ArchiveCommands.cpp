@@ -167,8 +167,8 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
         {"transcript.rtf", TranscriptFile(transcript, TranscriptFormat::Rtf)},
         {"transcript.html", TranscriptFile(transcript, TranscriptFormat::Html)},
         {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text)},
-        {"attendance.csv",
-         AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end))},
+        {"attendance.csv", AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end,
+                                                        record->Start()))},
         {"report.html", LessonReportHtml(*record, end, ArchivedReportSections(*db, id, &error))},
     };
     for (const auto& [name, bytes] : files)

@@ -73,8 +73,8 @@ struct BoardStep {
     QByteArray png;
     QDateTime at;
 };
-using Step =
-    std::variant<ClassListStep, StatusStep, ChatStep, LineStep, PollResult, PushStep, BoardStep>;
+using Step = std::variant<ClassListStep, StatusStep, ChatStep, LineStep, PollResult, PushStep,
+                          BoardStep, TeacherAction>;
 
 QImage FromPng(const QVariant& png) {
     QImage image;
@@ -186,6 +186,39 @@ std::vector<std::pair<qint64, Step>> Steps(QSqlDatabase& db, qint64 id, ReplaySc
              q.next();)
             steps.push_back({q.value(0).toLongLong(),
                              BoardStep{q.value(2).toByteArray(), TimeFromStore(q.value(1))}});
+        for (QSqlQuery q = Query(db,
+                                 QStringLiteral("SELECT seq, at, purpose, date, agenda, "
+                                                "conclusion FROM meeting_sheets WHERE "
+                                                "lesson_id = ? ORDER BY seq"),
+                                 {id}, error);
+             q.next();) {
+            TeacherAction sheet;
+            sheet.at = TimeFromStore(q.value(1));
+            sheet.kind = TeacherActionKind::MeetingSheet;
+            sheet.purpose = q.value(2).toString();
+            sheet.date = q.value(3).toString();
+            sheet.agenda = q.value(4).toString();
+            sheet.conclusion = q.value(5).toString();
+            steps.push_back({q.value(0).toLongLong(), std::move(sheet)});
+        }
+        for (QSqlQuery q = Query(db,
+                                 QStringLiteral("SELECT seq, at, kind, switched_on, student FROM "
+                                                "teacher_actions WHERE lesson_id = ? "
+                                                "ORDER BY seq"),
+                                 {id}, error);
+             q.next();) {
+            // A word of a later program stays out of this one's report.
+            const std::optional<TeacherActionKind> kind =
+                TeacherActionFromWord(q.value(2).toString());
+            if (!kind)
+                continue;
+            TeacherAction action;
+            action.at = TimeFromStore(q.value(1));
+            action.kind = *kind;
+            action.on = q.value(3).toBool();
+            action.student = q.value(4).toString();
+            steps.push_back({q.value(0).toLongLong(), std::move(action)});
+        }
     }
     std::stable_sort(steps.begin(), steps.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -232,6 +265,7 @@ bool DeleteLessons(QSqlDatabase& db, const std::vector<qint64>& ids, QString* er
         "DELETE FROM course_pushes WHERE lesson_id = ?",
         "DELETE FROM boards WHERE lesson_id = ?",
         "DELETE FROM meeting_sheets WHERE lesson_id = ?",
+        "DELETE FROM teacher_actions WHERE lesson_id = ?",
         "DELETE FROM questions WHERE lesson_id = ?",
         "DELETE FROM questions_waiting WHERE lesson_id = ?",
         "DELETE FROM lessons WHERE id = ?",
@@ -325,6 +359,8 @@ std::optional<LessonRecord> ReplayLesson(QSqlDatabase& db, qint64 id, QString* e
                     if (!s.png.isNull())
                         board.loadFromData(s.png, "PNG");
                     record->BoardSent(board, s.at);
+                } else if constexpr (std::is_same_v<T, TeacherAction>) {
+                    record->TeacherActed(s);
                 }
             },
             step);
@@ -453,7 +489,7 @@ QByteArray TermAttendanceCsv(QSqlDatabase& db, const QString& course, const QDat
             continue;
         const QDateTime end = record->End().isValid() ? record->End() : record->LastMoment();
         for (const AttendanceRow& row :
-             AttendanceRows(record->Roster(), record->Attendance(), end)) {
+             AttendanceRows(record->Roster(), record->Attendance(), end, record->Start())) {
             const QString key = row.firstName + QLatin1Char('\n') + row.lastName;
             auto found = index.constFind(key);
             if (found == index.constEnd()) {

@@ -95,6 +95,13 @@ const char* const Version1[] = {
     " seq INTEGER NOT NULL, at INTEGER, outbound INTEGER NOT NULL, sender BLOB NOT NULL,"
     " main_page BLOB NOT NULL, audio BLOB NOT NULL, video BLOB NOT NULL)",
     "CREATE INDEX course_pushes_by_lesson ON course_pushes(lesson_id, seq)",
+    // The privileges the teacher granted and revoked and the class-wide switches turned; kind
+    // is one of TeacherActionWord's words, student empty for a switch.
+    "CREATE TABLE teacher_actions ("
+    " id INTEGER PRIMARY KEY, lesson_id INTEGER NOT NULL REFERENCES lessons(id),"
+    " seq INTEGER NOT NULL, at INTEGER, kind TEXT NOT NULL, switched_on INTEGER NOT NULL,"
+    " student TEXT NOT NULL)",
+    "CREATE INDEX teacher_actions_by_lesson ON teacher_actions(lesson_id, seq)",
     // Boards the teacher sent (sent = 1) and boards that arrived, each as a picture and as the
     // drawing records that make it.
     "CREATE TABLE boards ("

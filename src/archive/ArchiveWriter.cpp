@@ -249,10 +249,22 @@ private:
             {id_, seq_++, StoredTime(e.at), e.sent ? 1 : 0, Image(e.board), e.records});
     }
 
+    void Apply(const ArchiveWriter::Acted& e) {
+        if (!Running())
+            return;
+        Moment(e.at);
+        Run(QStringLiteral("INSERT INTO teacher_actions (lesson_id, seq, at, kind, switched_on, "
+                           "student) VALUES (?, ?, ?, ?, ?, ?)"),
+            {id_, seq_++, StoredTime(e.at), TeacherActionWord(e.kind), e.on ? 1 : 0,
+             // A switch names nobody; the column holds text, never NULL.
+             e.student.isNull() ? QStringLiteral("") : e.student});
+    }
+
     void Apply(const ArchiveWriter::Meeting& e) {
         if (!Running())
             return;
-        Seen(e.at);
+        // The report lists the sheet among what the teacher did.
+        Moment(e.at);
         Run(QStringLiteral("INSERT INTO meeting_sheets (lesson_id, seq, at, purpose, date, "
                            "agenda, conclusion) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id_, seq_++, StoredTime(e.at), e.purpose, e.date, e.agenda, e.conclusion});
@@ -314,6 +326,29 @@ private:
 };
 
 } // namespace
+
+namespace {
+const std::pair<TeacherActionKind, const char*> ActionWords[] = {
+    {TeacherActionKind::PushPermission, "push-permission"},
+    {TeacherActionKind::ImagePermission, "image-permission"},
+    {TeacherActionKind::PrivateTalk, "private-talk-disabled"},
+    {TeacherActionKind::OnlyToTeacher, "only-to-teacher"},
+};
+} // namespace
+
+QString TeacherActionWord(TeacherActionKind kind) {
+    for (const auto& [known, word] : ActionWords)
+        if (known == kind)
+            return QLatin1String(word);
+    return {};
+}
+
+std::optional<TeacherActionKind> TeacherActionFromWord(const QString& word) {
+    for (const auto& [kind, known] : ActionWords)
+        if (word == QLatin1String(known))
+            return kind;
+    return std::nullopt;
+}
 
 std::vector<ArchivedStudent> ArchivedRoster(const TStudentList& roster) {
     std::vector<ArchivedStudent> students;
@@ -412,6 +447,10 @@ void ArchiveWriter::MeetingSheetSent(const QDateTime& at, const QString& purpose
                                      const QString& date, const QString& agenda,
                                      const QString& conclusion) {
     Enqueue(Meeting{at, purpose, date, agenda, conclusion}, false);
+}
+
+void ArchiveWriter::TeacherActed(const TeacherAction& action) {
+    Enqueue(Acted{action.at, action.kind, action.on, action.student}, false);
 }
 
 void ArchiveWriter::QuestionsNoted(const QuestionsSummary& summary) {

@@ -25,6 +25,7 @@
 
 #include "questions/QuestionsReport.h"
 #include "report/ClassTally.h"
+#include "report/LessonRecord.h"
 #include "roster/StudentList.h"
 
 #include <QByteArray>
@@ -40,6 +41,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -105,6 +107,8 @@ public:
     void Board(const QImage& board, const QString& records, bool sent, const QDateTime& at);
     void MeetingSheetSent(const QDateTime& at, const QString& purpose, const QString& date,
                           const QString& agenda, const QString& conclusion);
+    // A privilege granted or revoked, a class-wide switch turned (meeting sheets go above).
+    void TeacherActed(const TeacherAction& action);
     // The students' questions as they stand; each call replaces what the one before kept.
     void QuestionsNoted(const QuestionsSummary& summary);
     // The lesson ends: the last state of the class and of the board, and how it ended (one of
@@ -160,6 +164,12 @@ public:
         bool sent;
         QDateTime at;
     };
+    struct Acted {
+        QDateTime at;
+        TeacherActionKind kind;
+        bool on;
+        QString student;
+    };
     struct Meeting {
         QDateTime at;
         QString purpose, date, agenda, conclusion;
@@ -173,8 +183,8 @@ public:
         QDateTime at;
         QString how;
     };
-    using Event =
-        std::variant<Started, Class, Chat, Line, Poll, Push, BoardShot, Meeting, Questions, Ended>;
+    using Event = std::variant<Started, Class, Chat, Line, Poll, Push, BoardShot, Acted, Meeting,
+                               Questions, Ended>;
 
 private:
     void Enqueue(Event event, bool now);
@@ -200,3 +210,8 @@ private:
 
 // The class list as the archive keeps it.
 std::vector<ArchivedStudent> ArchivedRoster(const TStudentList& roster);
+
+// The word the archive keeps for a teacher's action other than a meeting sheet, and back (none
+// for a word this program does not know).
+QString TeacherActionWord(TeacherActionKind kind);
+std::optional<TeacherActionKind> TeacherActionFromWord(const QString& word);

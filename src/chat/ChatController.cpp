@@ -303,11 +303,13 @@ void ChatController::SpeakText(const QString& text) {
 }
 
 void ChatController::Action_RecordExecute() {
-    const QString path =
-        form.services().dialogs->SaveFileName(ui.SaveDialog.Filter, ui.SaveDialog.DefaultExt);
+    const QString path = form.services().dialogs->SaveFileName(
+        ui.SaveDialog.Filter, ui.SaveDialog.DefaultExt,
+        SuggestSaveName ? SuggestSaveName(ui.SaveDialog.DefaultExt) : QString());
     if (path.isEmpty())
         return;
     WriteWholeFile(path, TranscriptFile(*ui.Memo_msg->document(), TranscriptFormatOf(path)));
+    form.SetStatusText(EventPanel, SavedToText(path));
 }
 
 void ChatController::FormCloseQuery(bool& CanClose) {

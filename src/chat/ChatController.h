@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ClassLink;
@@ -67,6 +68,9 @@ public:
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;
     std::unique_ptr<DesktopNotifier> Notifier;
+    // The name the transcript's save dialog suggests for extension `ext` (the lesson's course
+    // and start); none suggested without it.
+    std::function<QString(const QString& ext)> SuggestSaveName;
 
 signals:
     // A student's message to the class (public) or to the teacher alone (private), and its lines.

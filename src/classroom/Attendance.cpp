@@ -35,7 +35,8 @@ const std::vector<OnlineInterval>& AttendanceLog::Intervals(int index) const {
 }
 
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const AttendanceLog& record,
-                                          const QDateTime& now) {
+                                          const QDateTime& now, const QDateTime& lessonStart) {
+    constexpr qint64 grace = qint64(LateOrEarlyMinutes) * 60;
     std::vector<AttendanceRow> rows;
     for (int i = 0; i < roster.Count(); ++i) {
         AttendanceRow row;
@@ -49,6 +50,10 @@ std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const Atte
             row.lastOnline = end;
             row.secondsOnline += std::max<qint64>(0, interval.from.secsTo(end));
         }
+        if (row.present) {
+            row.late = lessonStart.isValid() && lessonStart.secsTo(row.firstOnline) > grace;
+            row.leftEarly = row.lastOnline.secsTo(now) > grace;
+        }
         rows.push_back(row);
     }
     return rows;
@@ -57,7 +62,7 @@ std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const Atte
 namespace {
 
 QString LocalTime(const QDateTime& time) {
-    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
+    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 // One of the table's own words, marked for translation in the context "Attendance".
@@ -83,6 +88,10 @@ QString AttendanceHeading(AttendanceColumn column, AttendanceLanguage language) 
         return Word(QT_TRANSLATE_NOOP("Attendance", "Last online"), language);
     case AttendanceColumn::MinutesOnline:
         return Word(QT_TRANSLATE_NOOP("Attendance", "Minutes online"), language);
+    case AttendanceColumn::ArrivedLate:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Arrived late"), language);
+    case AttendanceColumn::LeftEarly:
+        return Word(QT_TRANSLATE_NOOP("Attendance", "Left early"), language);
     }
     return {};
 }
@@ -103,6 +112,13 @@ QString AttendanceCell(const AttendanceRow& row, AttendanceColumn column,
         return LocalTime(row.lastOnline);
     case AttendanceColumn::MinutesOnline:
         return QString::number(double(row.secondsOnline) / 60.0, 'f', 1);
+    case AttendanceColumn::ArrivedLate:
+    case AttendanceColumn::LeftEarly:
+        if (!row.present)
+            return {};
+        return (column == AttendanceColumn::ArrivedLate ? row.late : row.leftEarly)
+                   ? Word(QT_TRANSLATE_NOOP("Attendance", "yes"), language)
+                   : Word(QT_TRANSLATE_NOOP("Attendance", "no"), language);
     }
     return {};
 }
@@ -140,14 +156,32 @@ QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows) {
     return csv;
 }
 
-QString AttendanceFileName(const QDateTime& when, const QString& course) {
-    QString name = when.toString(QStringLiteral("yyyy-MM-dd_HH-mm")) + QLatin1Char(' ') + course;
+QString FileNameSafe(QString name) {
     // What Linux forbids ('/' and NUL), what other systems the file may be copied to forbid, and
     // control characters.
     for (QChar& c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('_');
-    return name + QStringLiteral(".csv");
+    return name;
+}
+
+QString AttendanceFileName(const QDateTime& when, const QString& course) {
+    return FileNameSafe(when.toString(QStringLiteral("yyyy-MM-dd_HH-mm")) + QLatin1Char(' ') +
+                        course) +
+           QStringLiteral(".csv");
+}
+
+QString SuggestedFileName(const QString& course, const QDateTime& lessonStart, const QString& ext) {
+    QStringList parts{course.trimmed()};
+    if (lessonStart.isValid())
+        parts << lessonStart.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    parts.removeAll(QString());
+    QString name = parts.join(QLatin1Char(' '));
+    // A name of dots alone would name the folder or the one above it.
+    name = FileNameSafe(name);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
+    return ext.isEmpty() ? name : name + QLatin1Char('.') + ext;
 }
 
 QString AttendanceFolder(const QString& imageStorePath) {

@@ -45,11 +45,18 @@ struct AttendanceRow {
     QDateTime firstOnline; // invalid when never online
     QDateTime lastOnline;  // end of the last interval, or `now` while still online
     qint64 secondsOnline = 0;
+    bool late = false;      // first online more than LateOrEarlyMinutes after the lesson began
+    bool leftEarly = false; // last online more than LateOrEarlyMinutes before its end (`now`)
 };
 
-// The report of the whole roster at `now`, in roster order.
+// A student may come a little after the start or go a little before the end (the class list
+// arrives, a computer starts) without being late or leaving early.
+inline constexpr int LateOrEarlyMinutes = 5;
+
+// The report of the whole roster at `now`, the lesson's end or the present moment, in roster
+// order; lateness counts from `lessonStart` (nobody is late without one).
 std::vector<AttendanceRow> AttendanceRows(const TStudentList& roster, const AttendanceLog& record,
-                                          const QDateTime& now);
+                                          const QDateTime& now, const QDateTime& lessonStart);
 
 // The columns of the report, in the order of the saved file and of the lesson report's table:
 // both are built from this one table, so they never disagree on a column or a number.
@@ -59,11 +66,15 @@ enum class AttendanceColumn {
     Present,
     FirstOnline,
     LastOnline,
-    MinutesOnline
+    MinutesOnline,
+    ArrivedLate,
+    LeftEarly
 };
+// Scripts read the saved file by position: new columns go at the end.
 inline constexpr AttendanceColumn AttendanceColumns[] = {
     AttendanceColumn::FirstName,   AttendanceColumn::LastName,   AttendanceColumn::Present,
-    AttendanceColumn::FirstOnline, AttendanceColumn::LastOnline, AttendanceColumn::MinutesOnline};
+    AttendanceColumn::FirstOnline, AttendanceColumn::LastOnline, AttendanceColumn::MinutesOnline,
+    AttendanceColumn::ArrivedLate, AttendanceColumn::LeftEarly};
 
 // The table's own words (its column names, yes and no): English in the saved file, for the
 // programs that read it; in the teacher's language on the lesson report's page.
@@ -72,8 +83,9 @@ enum class AttendanceLanguage { English, Translated };
 // The name of `column`.
 QString AttendanceHeading(AttendanceColumn column, AttendanceLanguage language);
 
-// What `row` holds in `column`: names as they are, times as yyyy-MM-ddTHH:mm:ss (empty when
-// never online), minutes to a tenth, and yes or no in `language`.
+// What `row` holds in `column`: names as they are, times as yyyy-MM-dd HH:mm:ss, which
+// spreadsheet programs read as date and time (empty when never online), minutes to a tenth, and
+// yes or no in `language` (late and early empty for a student who never came).
 QString AttendanceCell(const AttendanceRow& row, AttendanceColumn column,
                        AttendanceLanguage language);
 
@@ -90,6 +102,14 @@ QByteArray AttendanceCsv(const std::vector<AttendanceRow>& rows);
 // The name of the report saved at the end, "<yyyy-MM-dd_HH-mm> <course>.csv", with characters
 // unsafe in file names (on this system or one the file is copied to) replaced by '_'.
 QString AttendanceFileName(const QDateTime& when, const QString& course);
+
+// `name` with those characters replaced by '_'.
+QString FileNameSafe(QString name);
+
+// The name a save dialog suggests for a file of the lesson, "<course> <yyyy-MM-dd HH-mm>.<ext>"
+// after the course and the lesson's start, safe as a file name; only the time while no course
+// is chosen yet.
+QString SuggestedFileName(const QString& course, const QDateTime& lessonStart, const QString& ext);
 
 // The folder the reports are saved in at the end: "attendance/" in the data folder, which is
 // the folder that holds the face-image store.

@@ -25,17 +25,22 @@ void AttendanceController::NoteAttendance() {
     Attendance.Observe(session.ClassRoster(), form.services().now());
 }
 
-QByteArray AttendanceController::AttendanceReport() {
+QByteArray AttendanceController::AttendanceReport(const QDateTime& lessonStart) {
     NoteAttendance();
-    return AttendanceCsv(AttendanceRows(session.ClassRoster(), Attendance, form.services().now()));
+    return AttendanceCsv(
+        AttendanceRows(session.ClassRoster(), Attendance, form.services().now(), lessonStart));
 }
 
 void AttendanceController::Action_SaveAttendanceExecute() {
+    const QDateTime start = LessonStart ? LessonStart() : QDateTime();
     const QString path = form.services().dialogs->SaveFileName(
-        tr("CSV file (*.csv)") + QStringLiteral("|*.csv"), QStringLiteral("csv"));
+        tr("CSV file (*.csv)") + QStringLiteral("|*.csv"), QStringLiteral("csv"),
+        SuggestedFileName(WireToText(session.CurrentCourse()),
+                          start.isValid() ? start : form.services().now(), QStringLiteral("csv")));
     if (path.isEmpty())
         return;
-    WriteWholeFile(path, AttendanceReport());
+    WriteWholeFile(path, AttendanceReport(start));
+    form.SetStatusText(EventPanel, SavedToText(path));
 }
 
 void AttendanceController::SaveAttendanceAtEnd(const QDateTime& lessonStart) {
@@ -47,7 +52,7 @@ void AttendanceController::SaveAttendanceAtEnd(const QDateTime& lessonStart) {
     try {
         WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
                          AttendanceFileName(stamp, WireToText(session.CurrentCourse())),
-                         AttendanceReport());
+                         AttendanceReport(lessonStart));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The attendance report could not be saved: %1").arg(ErrorText(error)));

@@ -8,7 +8,10 @@
 #include "classroom/Attendance.h"
 #include "classroom/ClassroomPage.h"
 
+#include <QDateTime>
 #include <QObject>
+
+#include <functional>
 
 class ClassLink;
 class FormPort;
@@ -21,13 +24,17 @@ public:
 
     // Records who came online or went offline; run wherever a student's status changes.
     void NoteAttendance();
-    QByteArray AttendanceReport();
+    // The report now, late and early counted from the lesson's start.
+    QByteArray AttendanceReport(const QDateTime& lessonStart);
     void Action_SaveAttendanceExecute();
     // Saves the report to the attendance folder without asking, named after the lesson's start
     // as the lesson report beside it is; a failure is shown in a box.
     void SaveAttendanceAtEnd(const QDateTime& lessonStart);
 
     AttendanceLog Attendance;
+    // When the lesson began (invalid before the class list came), for lateness and the name
+    // the save dialog suggests.
+    std::function<QDateTime()> LessonStart;
 
 private:
     ClassroomPage& ui;

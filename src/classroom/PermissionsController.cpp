@@ -94,6 +94,8 @@ void PermissionsController::SendPermission(const PermissionPage& page, const QSt
         return; // a name with a blank in it does not lead back to its roster entry
     student->*page.flag = granted;
     session.SendToServer(page.compose(student->FirstName, student->LastName, granted));
+    emit PermissionSent(page.flag == &TStudent::CanManageImages, WireToText(student->FullName()),
+                        granted);
 }
 
 void PermissionsController::GrantPermission(const PermissionPage& page) {
@@ -154,10 +156,12 @@ void PermissionsController::Action_ImgMgmtRevokeExecute() {
 
 void PermissionsController::cbxOnlyTeacherClick() {
     session.SendToServer(OnlyTeacherBody(ui.cbxOnlyTeacher->isChecked()));
+    emit SwitchSent(true, ui.cbxOnlyTeacher->isChecked());
 }
 
 void PermissionsController::cbxDisablePrivateClick() {
     session.SendToServer(PrivateTalkBody(ui.cbxDisablePrivate->isChecked()));
+    emit SwitchSent(false, ui.cbxDisablePrivate->isChecked());
 }
 
 void PermissionsController::DropOfflineFromPushList(const TStudent& student) {

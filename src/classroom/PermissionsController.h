@@ -35,6 +35,12 @@ public:
     void cbxDisablePrivateClick();
     void DropOfflineFromPushList(const TStudent& student);
 
+signals:
+    // Sent to the class: a student's privilege (push or image management) granted or revoked,
+    // and the two class-wide switches, for the lesson's record.
+    void PermissionSent(bool imageManagement, const QString& student, bool granted);
+    void SwitchSent(bool onlyToTeacher, bool on);
+
 private:
     // What differs between the two pages.
     struct PermissionPage {

@@ -140,6 +140,11 @@ void LessonArchiveController::MeetingSheetSent(const QDateTime& at, const QStrin
         writer_->MeetingSheetSent(at, purpose, date, agenda, conclusion);
 }
 
+void LessonArchiveController::TeacherActed(const TeacherAction& action) {
+    if (writer_)
+        writer_->TeacherActed(action);
+}
+
 void LessonArchiveController::LessonEnded(const TStudentList& roster, const QImage& board,
                                           const QDateTime& at, const QString& how) {
     if (writer_)

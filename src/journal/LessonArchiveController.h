@@ -61,6 +61,7 @@ public:
     void BoardSent(const QImage& board, const QString& records, const QDateTime& at) override;
     void MeetingSheetSent(const QDateTime& at, const QString& purpose, const QString& date,
                           const QString& agenda, const QString& conclusion) override;
+    void TeacherActed(const TeacherAction& action) override;
     void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at,
                      const QString& how) override;
     // The archive file in the data folder (there or not).

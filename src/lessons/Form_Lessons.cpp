@@ -1,5 +1,6 @@
 #include "lessons/Form_Lessons.h"
 
+#include "classroom/Attendance.h"
 #include "course/LazyBrowser.h"
 #include "lessons/LessonJobs.h"
 #include "lessons/LessonModels.h"
@@ -355,7 +356,8 @@ void Form_Lessons::SaveReportPage() {
     if (shownReport_.isEmpty())
         return;
     const QString path = services_.dialogs->SaveFileName(
-        tr("Web Page (*.html)") + QStringLiteral("|*.html"), QStringLiteral("html"));
+        tr("Web Page (*.html)") + QStringLiteral("|*.html"), QStringLiteral("html"),
+        SuggestedName(QStringLiteral("html")));
     if (path.isEmpty())
         return;
     RunInBackground<QString>([path, html = shownReport_] { return SaveWhole(path, html); },
@@ -366,9 +368,12 @@ void Form_Lessons::SaveReportPdf() {
     if (shownReport_.isEmpty() || shownFile_.isEmpty())
         return;
     const QString path = services_.dialogs->SaveFileName(
-        tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
+        tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), QStringLiteral("pdf"),
+        SuggestedName(QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
+    // The engine takes a while over a long lesson; the teacher sees that it works.
+    Label_Status->setText(tr("Printing the lesson report to %1...").arg(path));
     // A page of its own, which needs no display: the engine lays the report out and prints it
     // in the background and hands the document over. The file it prints from stays while it
     // does, whatever lesson is chosen meanwhile.
@@ -401,7 +406,8 @@ void Form_Lessons::ExportTranscript() {
     if (chosen_ == 0)
         return;
     const FileDialogSettings dialog = TranscriptSaveDialog();
-    const QString path = services_.dialogs->SaveFileName(dialog.Filter, dialog.DefaultExt);
+    const QString path = services_.dialogs->SaveFileName(dialog.Filter, dialog.DefaultExt,
+                                                         SuggestedName(dialog.DefaultExt));
     if (path.isEmpty())
         return;
     RunInBackground<QString>(
@@ -412,7 +418,8 @@ void Form_Lessons::ExportTranscript() {
 void Form_Lessons::ExportAttendance() {
     if (chosen_ == 0)
         return;
-    const QString path = services_.dialogs->SaveFileName(CsvFilter(), QStringLiteral("csv"));
+    const QString path = services_.dialogs->SaveFileName(CsvFilter(), QStringLiteral("csv"),
+                                                         SuggestedName(QStringLiteral("csv")));
     if (path.isEmpty())
         return;
     RunInBackground<QString>([file = archiveFile_, id = chosen_, now = services_.now(),
@@ -450,7 +457,12 @@ void Form_Lessons::SaveTermAttendance() {
     QDate until = dialog.Until();
     if (from > until)
         std::swap(from, until);
-    const QString path = services_.dialogs->SaveFileName(CsvFilter(), QStringLiteral("csv"));
+    // The course and the days it covers.
+    const QString path = services_.dialogs->SaveFileName(
+        CsvFilter(), QStringLiteral("csv"),
+        SuggestedFileName(course + QLatin1Char(' ') + from.toString(Qt::ISODate) +
+                              QStringLiteral(" - ") + until.toString(Qt::ISODate),
+                          {}, QStringLiteral("csv")));
     if (path.isEmpty())
         return;
     RunInBackground<QString>(
@@ -462,10 +474,18 @@ void Form_Lessons::SaveTermAttendance() {
 
 void Form_Lessons::AfterSave(const QString& path, const QString& error) {
     if (error.isEmpty())
-        Label_Status->setText(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+        Label_Status->setText(SavedToText(path));
     else
         ShowError(error);
     emit Saved(path, error);
+}
+
+QString Form_Lessons::SuggestedName(const QString& ext) const {
+    const int row = lessons_->RowOf(chosen_);
+    if (row < 0)
+        return SuggestedFileName({}, services_.now(), ext);
+    const ArchivedLesson& lesson = lessons_->Lessons()[static_cast<std::size_t>(row)];
+    return SuggestedFileName(lesson.course, lesson.start, ext);
 }
 
 void Form_Lessons::ShowError(const QString& text) {

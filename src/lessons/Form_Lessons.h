@@ -90,6 +90,8 @@ private:
     void ShowState(const QString& text);
     void ReportLoaded(bool loaded);
     void AfterSave(const QString& path, const QString& error);
+    // The name a save dialog suggests for a file of the chosen lesson.
+    QString SuggestedName(const QString& ext) const;
     void EnableLessonButtons();
     void ShowError(const QString& text);
 

@@ -139,8 +139,8 @@ QString ExportAttendance(const QString& archiveFile, qint64 id, const QDateTime&
         QDateTime end = record->End();
         if (!end.isValid())
             end = std::max(now, record->LastMoment());
-        return SaveWhole(
-            path, AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end)));
+        return SaveWhole(path, AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(),
+                                                            end, record->Start())));
     });
 }
 

@@ -6,6 +6,7 @@
 // Every call returns at once; none waits on the disk.
 
 #include "report/ClassTally.h"
+#include "report/LessonRecord.h"
 #include "roster/StudentList.h"
 
 #include <QByteArray>
@@ -35,6 +36,8 @@ public:
     virtual void BoardSent(const QImage& board, const QString& records, const QDateTime& at) = 0;
     virtual void MeetingSheetSent(const QDateTime& at, const QString& purpose, const QString& date,
                                   const QString& agenda, const QString& conclusion) = 0;
+    // A privilege granted or revoked, a class-wide switch turned.
+    virtual void TeacherActed(const TeacherAction& action) = 0;
     // `how`: closed, link-lost or ended-by-server.
     virtual void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at,
                              const QString& how) = 0;

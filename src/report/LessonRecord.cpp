@@ -36,7 +36,8 @@ QByteArray Png(const QImage& image) {
 
 LessonRecord::LessonRecord()
     : statusChanges_(MaxEntries), tallies_(MaxEntries), polls_(MaxEntries), pushes_(MaxEntries),
-      boards_(MaxBoards), transcript_(MaxEntries, MaxTranscriptBytes, &TextBytes) {}
+      boards_(MaxBoards), teacherActions_(MaxEntries),
+      transcript_(MaxEntries, MaxTranscriptBytes, &TextBytes) {}
 
 void LessonRecord::Moment(const QDateTime& at) {
     if (at.isValid() && (!last_.isValid() || at > last_))
@@ -145,6 +146,11 @@ void LessonRecord::BoardSent(const QImage& board, const QDateTime& at) {
     Moment(at);
     if (!board.isNull())
         boards_.Add({at, Png(board)});
+}
+
+void LessonRecord::TeacherActed(const TeacherAction& action) {
+    Moment(action.at);
+    teacherActions_.Add(action);
 }
 
 void LessonRecord::LessonEnded(const TStudentList& roster, const QImage& board,

@@ -87,6 +87,25 @@ struct BoardShot {
     QByteArray png;
 };
 
+// Something the teacher did to the class: a meeting sheet sent, a student's privilege granted or
+// revoked, a class-wide switch turned. (The teacher's pushes and boards are kept with the others.)
+enum class TeacherActionKind {
+    MeetingSheet,
+    PushPermission,  // `on`: granted to `student`, otherwise revoked
+    ImagePermission, // likewise
+    PrivateTalk,     // `on`: private talking disabled
+    OnlyToTeacher    // `on`: pushes go only to the teacher
+};
+
+struct TeacherAction {
+    QDateTime at = {};
+    TeacherActionKind kind = TeacherActionKind::MeetingSheet;
+    bool on = false;
+    QString student = {}; // "First Last"
+    // A meeting sheet's purpose, date, agenda and conclusion.
+    QString purpose = {}, date = {}, agenda = {}, conclusion = {};
+};
+
 // One line of the chat transcript as the window shows it.
 struct TranscriptEntry {
     QString text;
@@ -137,6 +156,7 @@ public:
                     const QByteArray& mainPage, const QByteArray& audio, const QByteArray& video);
     // The board as it was sent.
     void BoardSent(const QImage& board, const QDateTime& at);
+    void TeacherActed(const TeacherAction& action);
     // The window closes: the last state of the class and of the board.
     void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at);
 
@@ -158,6 +178,7 @@ public:
     const BoundedLog<PollResult>& Polls() const { return polls_; }
     const BoundedLog<CoursePushEntry>& Pushes() const { return pushes_; }
     const BoundedLog<BoardShot>& Boards() const { return boards_; }
+    const BoundedLog<TeacherAction>& TeacherActions() const { return teacherActions_; }
     // Empty until the lesson ended, or when there was no board.
     const BoardShot& FinalBoard() const { return finalBoard_; }
     const BoundedLog<TranscriptEntry>& Transcript() const { return transcript_; }
@@ -180,6 +201,7 @@ private:
     BoundedLog<PollResult> polls_;
     BoundedLog<CoursePushEntry> pushes_;
     BoundedLog<BoardShot> boards_;
+    BoundedLog<TeacherAction> teacherActions_;
     BoardShot finalBoard_;
     BoundedLog<TranscriptEntry> transcript_;
 };

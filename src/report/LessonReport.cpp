@@ -233,9 +233,93 @@ QString WhiteboardSection(const LessonRecord& record) {
     return html + u"</div>\n</section>\n"_s;
 }
 
-QString TranscriptSection(const LessonRecord& record, QString& colourStyles) {
+// What the teacher did to the class, one list ordered by time: the meeting sheets with their
+// texts, privileges granted and revoked, the class-wide switches, the pushes and the boards.
+QString TeacherSection(const LessonRecord& record) {
+    QString html = u"<section id=\"teacher\">\n<h2>%1</h2>\n"_s.arg(
+        HtmlEscaped(QCoreApplication::translate("LessonReport", "What the teacher did")));
+    html += DroppedNote(
+        record.TeacherActions().Dropped(),
+        {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n action of this lesson; "
+                                             "only the newest are kept."),
+         QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n actions of this lesson; "
+                                             "only the newest are kept.")});
+    struct Item {
+        QDateTime at;
+        QString html; // after the time
+    };
+    std::vector<Item> items;
+    const auto text = [](const char* words) {
+        return HtmlEscaped(QCoreApplication::translate("LessonReport", words));
+    };
+    const auto named = [](const char* words, const QString& student) {
+        return HtmlEscaped(QCoreApplication::translate("LessonReport", words).arg(student));
+    };
+    for (const TeacherAction& action : record.TeacherActions().Entries()) {
+        QString what;
+        switch (action.kind) {
+        case TeacherActionKind::MeetingSheet:
+            what = text("Meeting sheet sent") +
+                   u"<dl class=\"sheet\"><dt>%1</dt><dd>%2</dd><dt>%3</dt><dd>%4</dd>"
+                   u"<dt>%5</dt><dd>%6</dd><dt>%7</dt><dd>%8</dd></dl>"_s.arg(
+                       //: A field of the meeting sheet.
+                       text("Purpose"), HtmlEscaped(action.purpose, HtmlLineBreaks::Keep),
+                       //: A field of the meeting sheet: the day of the meeting.
+                       text("Meeting date"), HtmlEscaped(action.date, HtmlLineBreaks::Keep),
+                       //: A field of the meeting sheet.
+                       text("Agenda"), HtmlEscaped(action.agenda, HtmlLineBreaks::Keep),
+                       //: A field of the meeting sheet.
+                       text("Conclusion"), HtmlEscaped(action.conclusion, HtmlLineBreaks::Keep));
+            break;
+        case TeacherActionKind::PushPermission:
+            what = action.on ? named("Push permission granted to %1", action.student)
+                             : named("Push permission revoked from %1", action.student);
+            break;
+        case TeacherActionKind::ImagePermission:
+            what = action.on ? named("Image management granted to %1", action.student)
+                             : named("Image management revoked from %1", action.student);
+            break;
+        case TeacherActionKind::PrivateTalk:
+            what = action.on ? text("Private talking disabled") : text("Private talking allowed");
+            break;
+        case TeacherActionKind::OnlyToTeacher:
+            what = action.on ? text("Pushes only to the teacher switched on")
+                             : text("Pushes only to the teacher switched off");
+            break;
+        }
+        items.push_back({action.at, what});
+    }
+    for (const CoursePushEntry& push : record.Pushes().Entries())
+        if (push.outbound)
+            // The address is a link in the course material's own section.
+            items.push_back({push.at, text("Course material pushed to the class") +
+                                          u" <span class=\"address\">%1</span>"_s.arg(
+                                              HtmlEscaped(push.mainPage))});
+    for (const BoardShot& shot : record.Boards().Entries())
+        items.push_back({shot.at, text("Board sent to the class")});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.at < b.at; });
+    if (items.empty())
+        return html + u"<p>%1</p>\n</section>\n"_s.arg(
+                          text("The teacher sent nothing and changed no permission."));
+    html += u"<ol class=\"teacher-actions\">\n"_s;
+    for (const Item& item : items)
+        html += u"<li><time>%1</time> %2</li>\n"_s.arg(Clock(item.at), item.html);
+    return html + u"</ol>\n</section>\n"_s;
+}
+
+QString TranscriptSection(const LessonRecord& record, QString& colourStyles, bool whole) {
     QString html = u"<section id=\"transcript\">\n<h2>%1</h2>\n"_s.arg(
         HtmlEscaped(QCoreApplication::translate("LessonReport", "Chat transcript")));
+    if (!whole)
+        return html +
+               u"<p id=\"transcript-left-out\">%1</p>\n</section>\n"_s.arg(HtmlEscaped(Counted(
+                   record.Transcript().Entries().size() + record.Transcript().Dropped(),
+                   {QT_TRANSLATE_N_NOOP("LessonReport", "The transcript had %n line; it is left "
+                                                        "out of this report."),
+                    QT_TRANSLATE_N_NOOP("LessonReport",
+                                        "The transcript had %n lines; they are left "
+                                        "out of this report.")})));
     html += DroppedNote(
         record.Transcript().Dropped(),
         {QT_TRANSLATE_N_NOOP("LessonReport", "Left out: the first %n line of this lesson; only "
@@ -279,6 +363,7 @@ const SectionLink SectionLinks[] = {
     {u"reactions", QT_TRANSLATE_NOOP("LessonReport", "Reactions")},
     {u"materials", QT_TRANSLATE_NOOP("LessonReport", "Course material")},
     {u"whiteboard", QT_TRANSLATE_NOOP("LessonReport", "Whiteboard")},
+    {u"teacher", QT_TRANSLATE_NOOP("LessonReport", "What the teacher did")},
     {u"transcript", QT_TRANSLATE_NOOP("LessonReport", "Chat transcript")},
 };
 
@@ -299,8 +384,13 @@ bool IsReportLink(const QString& address) {
     return scheme == u"http"_s || scheme == u"https"_s || scheme == u"file"_s;
 }
 
+bool TranscriptFitsReport(const LessonRecord& record) {
+    return record.Transcript().Entries().size() + record.Transcript().Dropped() <=
+           ShortTranscriptLines;
+}
+
 QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
-                            const std::vector<ReportSection>& more) {
+                            const std::vector<ReportSection>& more, const ReportOptions& options) {
     const bool running = !record.End().isValid();
     const QDateTime start = record.Start().isValid() ? record.Start() : record.LastMoment();
     // Chat and other things that change no status leave the record's last moment behind; a
@@ -312,7 +402,7 @@ QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
                   : record.LastMoment();
     const TimeAxis axis{start, end};
     const std::vector<AttendanceRow> rows =
-        AttendanceRows(record.Roster(), record.Attendance(), end);
+        AttendanceRows(record.Roster(), record.Attendance(), end, start);
     const auto present = std::count_if(rows.begin(), rows.end(),
                                        [](const AttendanceRow& row) { return row.present; });
 
@@ -370,10 +460,11 @@ QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
     body += ReactionsSection(record, axis);
     body += MaterialsSection(record);
     body += WhiteboardSection(record);
+    body += TeacherSection(record);
     for (const ReportSection& added : more)
         body += added.html;
     QString colourStyles;
-    body += TranscriptSection(record, colourStyles);
+    body += TranscriptSection(record, colourStyles, options.wholeTranscript);
     body += u"</main>\n"_s;
 
     // The language the report's own words are in, for screen readers and hyphenation.

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 // A section another feature adds to the report: the whole <section> element, whose id and
@@ -22,11 +23,24 @@ struct ReportSection {
     QString html;
 };
 
+// How the report is made. Without the whole transcript, the report says how many lines it had:
+// a busy lesson's transcript alone runs to a thousand printed pages.
+struct ReportOptions {
+    bool wholeTranscript = true;
+};
+
 // The report of the lesson as UTF-8 HTML. A lesson that has not ended is reported up to `now`
 // (or the latest moment recorded, where that is later) and marked as still running. `more`
 // sections come after the lesson's own, before the chat transcript, which stays last.
 QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,
-                            const std::vector<ReportSection>& more = {});
+                            const std::vector<ReportSection>& more = {},
+                            const ReportOptions& options = {});
+
+// Up to this many transcript lines the report holds the whole transcript unless the teacher
+// leaves it out; beyond it, the teacher has to ask for it.
+inline constexpr std::size_t ShortTranscriptLines = 1000;
+// Whether the report holds the whole transcript unless the teacher chooses otherwise.
+bool TranscriptFitsReport(const LessonRecord& record);
 
 // The name the report is saved under at the end, "<yyyy-MM-dd_HH-mm> <course>.html", with the
 // characters a file name cannot hold replaced as the attendance report replaces them.

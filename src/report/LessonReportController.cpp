@@ -4,20 +4,25 @@
 #include "common/Codec.h"
 #include "common/Errors.h"
 #include "common/SafeFile.h"
+
 #include "report/LessonReport.h"
+#include "report/ReportText.h"
 #include "roster/StudentList.h"
 #include "session/ClassLink.h"
 #include "widgets/FormPort.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QUrl>
 #include <QWebEnginePage>
 
 namespace {
 
-QByteArray ReportHtml(const LessonRecord& record, const QDateTime& now,
-                      const std::function<std::vector<ReportSection>(const QDateTime&)>& more) {
-    return LessonReportHtml(record, now, more ? more(now) : std::vector<ReportSection>{});
+QByteArray MakeReport(const LessonRecord& record, const QDateTime& now,
+                      const std::function<std::vector<ReportSection>(const QDateTime&)>& more,
+                      const ReportOptions& options = {}) {
+    return LessonReportHtml(record, now, more ? more(now) : std::vector<ReportSection>{}, options);
 }
 
 } // namespace
@@ -34,13 +39,48 @@ LessonReportController::LessonReportController(ReportBar& bar, ClassLink& sessio
 
 LessonReportController::~LessonReportController() = default;
 
+Form_Report& LessonReportController::Window() {
+    if (!window_) {
+        window_ = new Form_Report(form.Window());
+        // Ctrl+R makes the report afresh from its own window too.
+        window_->addAction(ui.Action_LessonReport);
+        connect(window_->Button_SaveReportPdf, &QPushButton::clicked, ui.Action_SaveReportPdf,
+                &QAction::trigger);
+        connect(window_->Button_SaveReportPage, &QPushButton::clicked, ui.Action_SaveReportPage,
+                &QAction::trigger);
+        connect(window_, &Form_Report::TranscriptChoiceChanged, ui.Action_LessonReport,
+                &QAction::trigger);
+    }
+    return *window_;
+}
+
 void LessonReportController::Action_LessonReportExecute() {
-    ShownReport = ReportHtml(Record, form.services().now(), MoreSections);
+    const QDateTime now = form.services().now();
+    Form_Report& window = Window();
+    window.SuggestWholeTranscript(TranscriptFitsReport(Record));
+    ShownReport = MakeReport(Record, now, MoreSections, {window.WholeTranscript()});
     // From a file, not set as text: the pictures of a long lesson make it larger than a page
     // given as text may be.
     const QString path = WriteShownReport();
-    ui.show();
-    emit ShowReport(QUrl::fromLocalFile(path));
+    const QString course =
+        Record.Start().isValid() ? Record.Course() : WireToText(session.CurrentCourse());
+    //: The report window's title: %1 is the course, %2 the day of the lesson.
+    window.ShowReport(
+        tr("Lesson report: %1, %2")
+            .arg(course, ReportHtml::Day(Record.Start().isValid() ? Record.Start() : now)),
+        QUrl::fromLocalFile(path));
+}
+
+QString LessonReportController::SuggestedName(const QString& ext) const {
+    if (Record.Start().isValid())
+        return SuggestedFileName(Record.Course(), Record.Start(), ext);
+    return SuggestedFileName(WireToText(session.CurrentCourse()), form.services().now(), ext);
+}
+
+void LessonReportController::Saved(const QString& path) {
+    form.SetStatusText(EventPanel, SavedToText(path));
+    if (window_)
+        window_->ShowPrinting(false, SavedToText(path));
 }
 
 QString LessonReportController::WriteShownReport() {
@@ -55,35 +95,59 @@ void LessonReportController::SaveReportPage() {
     if (ShownReport.isEmpty())
         Action_LessonReportExecute();
     const QString path = form.services().dialogs->SaveFileName(
-        tr("Web Page (*.html)") + QStringLiteral("|*.html"), QStringLiteral("html"));
-    if (!path.isEmpty())
-        WriteWholeFile(path, ShownReport);
+        tr("Web Page (*.html)") + QStringLiteral("|*.html"), QStringLiteral("html"),
+        SuggestedName(QStringLiteral("html")));
+    if (path.isEmpty())
+        return;
+    WriteWholeFile(path, ShownReport);
+    Saved(path);
 }
 
 void LessonReportController::SaveReportPdf() {
     if (ShownReport.isEmpty())
         Action_LessonReportExecute();
     const QString path = form.services().dialogs->SaveFileName(
-        tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), QStringLiteral("pdf"));
+        tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), QStringLiteral("pdf"),
+        SuggestedName(QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
+    // A long lesson takes the engine a while: the teacher sees that it works, and when it is
+    // done.
+    const QString printing = tr("Printing the lesson report to %1...").arg(path);
+    form.SetStatusText(EventPanel, printing);
+    Window().ShowPrinting(true, printing);
+    const auto failed = [this] {
+        if (window_)
+            window_->ShowPrinting(false, QString());
+        form.SetStatusText(EventPanel, QString());
+    };
     // A page of its own, so the browser can show something else meanwhile; the engine prints in
     // the background and hands the document over. It is written here like every other saved
     // document: whole or not at all, with the permissions the teacher's umask gives (the file
     // the engine writes itself is readable by the teacher alone).
     printer_ = std::make_unique<QWebEnginePage>();
-    connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path](bool loaded) {
+    connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path, failed](bool loaded) {
         form.Guarded([&] {
-            if (!loaded)
+            if (!loaded) {
+                failed();
                 throw AppError(tr("Cannot create file \"%1\". The report could not "
                                   "be laid out for printing.")
                                    .arg(path));
+            }
             printer_->printToPdf(
-                [this, path](const QByteArray& pdf) {
+                [this, path, failed](const QByteArray& pdf) {
                     form.Guarded([&] {
-                        if (pdf.isEmpty())
+                        if (pdf.isEmpty()) {
+                            failed();
                             throw AppError(tr("Cannot create file \"%1\".").arg(path));
-                        WriteWholeFile(path, pdf);
+                        }
+                        try {
+                            WriteWholeFile(path, pdf);
+                        } catch (...) {
+                            failed();
+                            throw;
+                        }
+                        Saved(path);
                     });
                 },
                 LessonReportPageLayout(QLocale()));
@@ -99,7 +163,7 @@ void LessonReportController::SaveReportAtEnd() {
     try {
         WriteWholeFileIn(AttendanceFolder(session.FaceStorePath()),
                          LessonReportFileName(Record.Start(), Record.Course()),
-                         ReportHtml(Record, form.services().now(), MoreSections));
+                         MakeReport(Record, form.services().now(), MoreSections));
     } catch (const std::exception& error) {
         // The window closes all the same; the teacher learns that the report is missing.
         form.ShowErrorBox(tr("The lesson report could not be saved: %1").arg(ErrorText(error)));
@@ -161,8 +225,37 @@ void LessonReportController::BoardSent(const QImage& board, const QString& recor
 
 void LessonReportController::MeetingSheetSent(const QString& purpose, const QString& date,
                                               const QString& agenda, const QString& conclusion) {
+    const QDateTime at = form.services().now();
+    Record.TeacherActed({.at = at,
+                         .kind = TeacherActionKind::MeetingSheet,
+                         .purpose = purpose,
+                         .date = date,
+                         .agenda = agenda,
+                         .conclusion = conclusion});
     if (Journal)
-        Journal->MeetingSheetSent(form.services().now(), purpose, date, agenda, conclusion);
+        Journal->MeetingSheetSent(at, purpose, date, agenda, conclusion);
+}
+
+void LessonReportController::PermissionSent(bool imageManagement, const QString& student,
+                                            bool granted) {
+    TeacherActed({.at = form.services().now(),
+                  .kind = imageManagement ? TeacherActionKind::ImagePermission
+                                          : TeacherActionKind::PushPermission,
+                  .on = granted,
+                  .student = student});
+}
+
+void LessonReportController::SwitchSent(bool onlyToTeacher, bool on) {
+    TeacherActed(
+        {.at = form.services().now(),
+         .kind = onlyToTeacher ? TeacherActionKind::OnlyToTeacher : TeacherActionKind::PrivateTalk,
+         .on = on});
+}
+
+void LessonReportController::TeacherActed(const TeacherAction& action) {
+    Record.TeacherActed(action);
+    if (Journal)
+        Journal->TeacherActed(action);
 }
 
 void LessonReportController::LessonEnded(const QImage& board, const QString& how) {

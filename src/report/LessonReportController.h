@@ -1,13 +1,15 @@
 #pragma once
 
 // The lesson at a glance afterwards: what happened in this run is recorded as it happens, and
-// the lesson report made from it is shown in the embedded browser, kept as a web page or a PDF,
-// and saved without asking when the teacher closes the window.
+// the lesson report made from it is shown in a window of its own (which course material pushed
+// into the browser page never replaces), kept as a web page or a PDF, and saved without asking
+// when the teacher closes the window.
 //
 // Takes no code and sends none: it records what the seat map, the chat, the course, the
 // whiteboard and the tally report through their signals, and hands every event, with its time,
 // to the lesson's journal too (report/LessonJournal.h).
 
+#include "report/Form_Report.h"
 #include "report/LessonJournal.h"
 #include "report/LessonRecord.h"
 #include "report/ReportBar.h"
@@ -15,6 +17,7 @@
 #include "report/LessonReport.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -23,7 +26,6 @@
 
 class ClassLink;
 class FormPort;
-class QUrl;
 class QWebEnginePage;
 
 class LessonReportController : public QObject {
@@ -33,7 +35,7 @@ public:
     LessonReportController(ReportBar& bar, ClassLink& session, FormPort& form);
     ~LessonReportController() override;
 
-    // Makes the report of the lesson so far and asks for it to be shown.
+    // Makes the report of the lesson so far and shows it in the report window.
     void Action_LessonReportExecute();
     void SaveReportPdf();
     void SaveReportPage();
@@ -52,6 +54,10 @@ public:
     void BoardSent(const QImage& board, const QString& records);
     void MeetingSheetSent(const QString& purpose, const QString& date, const QString& agenda,
                           const QString& conclusion);
+    // A student's privilege (push, or image management) granted or revoked.
+    void PermissionSent(bool imageManagement, const QString& student, bool granted);
+    // A class-wide switch: pushes only to the teacher, or private talking disabled.
+    void SwitchSent(bool onlyToTeacher, bool on);
     // `how` is one of the archive's words for the end (closed, link-lost, ended-by-server).
     void LessonEnded(const QImage& board, const QString& how);
 
@@ -63,15 +69,21 @@ public:
     // The report last made, as shown.
     QByteArray ShownReport;
 
-signals:
-    void ShowReport(const QUrl& file);
+    // The name a save dialog suggests for a file of this lesson with extension `ext`.
+    QString SuggestedName(const QString& ext) const;
+    // The report's window; none before the first report.
+    Form_Report* ReportWindow() const { return window_; }
 
 private:
     QString WriteShownReport();
+    Form_Report& Window();
+    void TeacherActed(const TeacherAction& action);
+    void Saved(const QString& path);
 
     ReportBar& ui;
     ClassLink& session;
     FormPort& form;
     QTemporaryDir shownFolder_;
+    QPointer<Form_Report> window_;
     std::unique_ptr<QWebEnginePage> printer_;
 };

@@ -4,9 +4,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 
 using LayoutKit::NamedAction;
 
@@ -28,17 +25,6 @@ ReportBar::ReportBar() {
         NamedAction(this, "Action_SaveReportPage",
                     QCoreApplication::translate("TForm_Main", "Save as Web Page..."));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(
-        new QLabel(QCoreApplication::translate("LessonReportController", "Lesson report:")));
-    for (QAction* action : {Action_SaveReportPdf, Action_SaveReportPage}) {
-        auto* button = new QToolButton;
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        row->addWidget(button);
-    }
-    row->addStretch();
     hide();
 }
 

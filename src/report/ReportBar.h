@@ -1,7 +1,8 @@
 #pragma once
 
-// The bar above the browser while it shows the lesson report, with the two ways to keep it, and
-// the report's actions, under their fixed names.
+// The report's actions under their fixed names, offered by the window whichever page shows. The
+// report itself has a window of its own (Form_Report), so the bar above the browser stays
+// hidden: the browser page shows course material only.
 
 #include <QFrame>
 #include <QList>

@@ -103,13 +103,13 @@ void TForm_Main::CreateFeatures() {
             &LessonReportController::BoardSent);
     connect(Course.get(), &CourseController::MeetingSheetSent, LessonReport.get(),
             &LessonReportController::MeetingSheetSent);
-    connect(LessonReport.get(), &LessonReportController::ShowReport, this,
-            [this](const QUrl& file) {
-                Course->ShowDocument(file);
-                PageControl_Main->setCurrentWidget(ts_WebBrowser);
-            });
-    // The bar that keeps the report goes once the browser shows anything else.
-    connect(Course.get(), &CourseController::Navigated, Ui.Report, &QWidget::hide);
+    connect(Permissions.get(), &PermissionsController::PermissionSent, LessonReport.get(),
+            &LessonReportController::PermissionSent);
+    connect(Permissions.get(), &PermissionsController::SwitchSent, LessonReport.get(),
+            &LessonReportController::SwitchSent);
+    // The files the teacher saves are named after the lesson.
+    Chat->SuggestSaveName = [this](const QString& ext) { return LessonReport->SuggestedName(ext); };
+    Attendance->LessonStart = [this] { return LessonReport->Record.Start(); };
     CreateReportMenus();
     ConnectQuestions();
     connect(SeatMap.get(), &SeatMapController::StudentWentOffline, Permissions.get(),

@@ -6,13 +6,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -163,8 +166,14 @@ QString FilterSuffix(const QString& qtFilter) {
 
 namespace {
 
-QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext) {
+QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext,
+                      const QString& start = {}) {
     QFileDialog dialog;
+    if (!start.isEmpty()) {
+        const QFileInfo where(start);
+        dialog.setDirectory(where.absolutePath());
+        dialog.selectFile(where.fileName());
+    }
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -191,8 +200,48 @@ QString QtDialogService::OpenFileName(const QString& filter, const QString& defa
     return RunFileDialog(QFileDialog::AcceptOpen, filter, defaultExt);
 }
 
-QString QtDialogService::SaveFileName(const QString& filter, const QString& defaultExt) {
-    return RunFileDialog(QFileDialog::AcceptSave, filter, defaultExt);
+QString QtDialogService::SaveFileName(const QString& filter, const QString& defaultExt,
+                                      const QString& suggestedName) {
+    const QString settings = SaveFoldersFile();
+    const QString path = RunFileDialog(QFileDialog::AcceptSave, filter, defaultExt,
+                                       SaveDialogStart(suggestedName, settings));
+    if (!path.isEmpty())
+        RememberSaveFolder(path, settings);
+    return path;
+}
+
+namespace {
+const char LastFolderKey[] = "SaveDialog/LastFolder";
+} // namespace
+
+QString SaveFoldersFile() {
+    // The program's subfolder of the configuration folder, where an installed copy also finds
+    // its config_teacher.ini; the folders go into a file of their own.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quorvane/folders.ini");
+}
+
+QString SaveDialogStart(const QString& suggestedName, const QString& settingsFile) {
+    QString folder = QSettings(settingsFile, QSettings::IniFormat)
+                         .value(QLatin1String(LastFolderKey))
+                         .toString();
+    // A folder since removed, or a stick since taken out, is no place to start.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return suggestedName.isEmpty() ? folder : QDir(folder).filePath(suggestedName);
+}
+
+void RememberSaveFolder(const QString& savedFile, const QString& settingsFile) {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(QLatin1String(LastFolderKey), QFileInfo(savedFile).absolutePath());
+}
+
+QString SavedToText(const QString& path) {
+    //: In the status bar after a save: %1 is the file saved.
+    return QCoreApplication::translate("Services", "Saved to %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 int QtDialogService::ExecDialog(QDialog& dialog) {

@@ -39,9 +39,11 @@ public:
     virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultText) = 0;
     // Open and save file dialogs; an empty string when cancelled. The filter uses the
-    // "Description|*.ext|Description|*.ext" form.
+    // "Description|*.ext|Description|*.ext" form. A save dialog offers `suggestedName` (a name
+    // without a folder) in the folder the teacher saved into last, or in Documents.
     virtual QString OpenFileName(const QString& filter, const QString& defaultExt) = 0;
-    virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultExt,
+                                 const QString& suggestedName = {}) = 0;
     // Shows one of the program's own dialogs modally and returns its QDialog result.
     virtual int ExecDialog(QDialog& dialog) = 0;
     // The colour dialog, starting at `initial`; nullopt when cancelled.
@@ -102,7 +104,8 @@ public:
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
     QString OpenFileName(const QString& filter, const QString& defaultExt) override;
-    QString SaveFileName(const QString& filter, const QString& defaultExt) override;
+    QString SaveFileName(const QString& filter, const QString& defaultExt,
+                         const QString& suggestedName = {}) override;
     int ExecDialog(QDialog& dialog) override;
     std::optional<QColor> ChooseColor(const QString& caption, const QColor& initial) override;
 };
@@ -119,6 +122,17 @@ inline constexpr char SpeechEngineDownloadPage[] = "http://www.festvox.org/flite
 // least that wide: a caption cut short ("Quo... n 4.0") tells the teacher nothing.
 int CaptionWidth(const QString& caption);
 void MakeRoomForCaption(QDialog& box);
+
+// The file that remembers, for this user, the folder saved into last: the program's own file in
+// the user's configuration folder (the classroom's configuration is never written).
+QString SaveFoldersFile();
+// Where a save dialog starts: `suggestedName` in the folder remembered in `settingsFile` while
+// it is still there, otherwise in the user's Documents folder (the home folder without one).
+QString SaveDialogStart(const QString& suggestedName, const QString& settingsFile);
+// Remembers the folder of `savedFile` for the next save dialog.
+void RememberSaveFolder(const QString& savedFile, const QString& settingsFile);
+// What the status bar says after a file was saved at `path`.
+QString SavedToText(const QString& path);
 
 // "JPEG Files|*.jpg|Bitmaps|*.bmp" -> "JPEG Files (*.jpg) (*.[jJ][pP][gG]);;Bitmaps (*.bmp)
 // (*.[bB][mM][pP])": each filter keeps its text as shown and matches names in every letter case.

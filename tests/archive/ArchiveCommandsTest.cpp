@@ -175,7 +175,8 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
     EXPECT_TRUE(FileBytes(exported.filePath(QStringLiteral("transcript.html")))
                     .contains("Un café au lait"));
     EXPECT_EQ(FileBytes(exported.filePath(QStringLiteral("attendance.csv"))),
-              AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), record->End())));
+              AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), record->End(),
+                                           record->Start())));
     EXPECT_EQ(FileBytes(exported.filePath(QStringLiteral("report.html"))),
               LessonReportHtml(*record, record->End()));
     EXPECT_EQ(FileBytes(csv), QByteArray("\xEF\xBB\xBF"

@@ -86,6 +86,28 @@ struct BothRecords {
         live.BoardSent(board, at);
         archive.Board(board, QStringLiteral("3$$$1$$$2$$$2$$$60$$$40"), true, at);
     }
+    void MeetingSheetSent(const QDateTime& at, const QString& purpose, const QString& date,
+                          const QString& agenda, const QString& conclusion) {
+        TeacherAction sheet;
+        sheet.at = at;
+        sheet.kind = TeacherActionKind::MeetingSheet;
+        sheet.purpose = purpose;
+        sheet.date = date;
+        sheet.agenda = agenda;
+        sheet.conclusion = conclusion;
+        live.TeacherActed(sheet);
+        archive.MeetingSheetSent(at, purpose, date, agenda, conclusion);
+    }
+    void TeacherActed(const QDateTime& at, TeacherActionKind kind, bool on,
+                      const QString& student = {}) {
+        TeacherAction action;
+        action.at = at;
+        action.kind = kind;
+        action.on = on;
+        action.student = student;
+        live.TeacherActed(action);
+        archive.TeacherActed(action);
+    }
     void LessonEnded(const TStudentList& roster, const QImage& board, const QDateTime& at,
                      const char* how = LessonEnd::Closed) {
         live.LessonEnded(roster, board, at);

@@ -44,12 +44,17 @@ void LivelyLesson(BothRecords& both, bool end) {
     both.CoursePush(start.addSecs(210), false, "Bob Ray", "file:///tmp/x.html", "a.mp3", "v.mp4");
     both.BoardSent(Board(Qt::red), start.addSecs(300));
     both.BoardSent(QImage(), start.addSecs(310));
-    // Kept in the archive only: the report shows neither.
+    // Kept in the archive only: the report does not show a board that arrived.
     both.archive.Board(Board(Qt::green), QStringLiteral("3$$$0$$$1$$$1$$$9$$$9"), false,
                        start.addSecs(320));
-    both.archive.MeetingSheetSent(start.addSecs(330), QStringLiteral("Plan"),
-                                  QStringLiteral("2026-03-02"), QStringLiteral("1. <b>x</b>"),
-                                  QStringLiteral("Done"));
+    both.MeetingSheetSent(start.addSecs(330), QStringLiteral("Plan"), QStringLiteral("2026-03-02"),
+                          QStringLiteral("1. <b>x</b>"), QStringLiteral("Done"));
+    both.TeacherActed(start.addSecs(340), TeacherActionKind::PushPermission, true,
+                      QStringLiteral("Bob Ray"));
+    both.TeacherActed(start.addSecs(345), TeacherActionKind::PrivateTalk, true);
+    both.TeacherActed(start.addSecs(350), TeacherActionKind::ImagePermission, false,
+                      QStringLiteral("<i>Cy</i> Park"));
+    both.TeacherActed(start.addSecs(355), TeacherActionKind::OnlyToTeacher, false);
     // Another class list: other people, some the same.
     TStudentList other = Roster({{"Bob Ray", 2}, {"Eve Nu", 1}});
     both.ClassChanged(other, start.addSecs(400));

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <tuple>
+
 namespace {
 
 // Reads CSV as RFC 4180 has it: CR LF between records, quoted fields with doubled quotes.
@@ -87,11 +89,14 @@ protected:
     }
 
     const std::vector<QStringList> expected = {
-        {"First name", "Last name", "Present", "First online", "Last online", "Minutes online"},
-        {"Tom", "Reed", "yes", "2026-12-13T09:00:00", "2026-12-13T09:25:00", "15.5"},
-        {"Li, Mei", "O\"Hara", "yes", "2026-12-13T09:22:00", "2026-12-13T09:30:00", "8.0"},
-        {"Amy", "Stone", "no", "", "", "0.0"},
-        {QString::fromUtf8("Zo\u00EB"), "Ba\nr", "no", "", "", "0.0"},
+        {"First name", "Last name", "Present", "First online", "Last online", "Minutes online",
+         "Arrived late", "Left early"},
+        // Tom came with the lesson and left five minutes before its end: not early yet.
+        {"Tom", "Reed", "yes", "2026-12-13 09:00:00", "2026-12-13 09:25:00", "15.5", "no", "no"},
+        {"Li, Mei", "O\"Hara", "yes", "2026-12-13 09:22:00", "2026-12-13 09:30:00", "8.0", "yes",
+         "no"},
+        {"Amy", "Stone", "no", "", "", "0.0", "", ""},
+        {QString::fromUtf8("Zo\u00EB"), "Ba\nr", "no", "", "", "0.0", "", ""},
     };
 
     ScriptedServer server;
@@ -99,12 +104,17 @@ protected:
 };
 
 TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
+    form->LessonReport->LessonStarted(); // the class list came at 08:55
     PlayLesson();
     const QString path = folder.filePath("lesson.csv");
     dialogs->saveFileNames.push_back(path);
     form->Ui.Classroom->Action_SaveAttendance->trigger();
 
     EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>({"CSV file (*.csv)|*.csv|csv"}));
+    // Named after the lesson, its course made fit for a file name.
+    EXPECT_EQ(dialogs->saveSuggestions,
+              std::vector<QString>({"Bio_logy_ 7_ 2026-12-13 08-55.csv"}));
+    EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + path);
     QByteArray csv = ReadFile(path);
     // UTF-8 with the byte-order mark spreadsheet programs need to read "Zoë" right.
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << csv.left(8).toHex().constData();
@@ -113,7 +123,7 @@ TEST_F(AttendanceTest, SavedReportHoldsEveryStudentsIntervals) {
     EXPECT_EQ(ReadCsv(csv), expected);
     // Quoting only where needed, and line ends inside a field stay as they were.
     EXPECT_TRUE(csv.contains("\r\n\"Li, Mei\",\"O\"\"Hara\",yes,")) << csv.constData();
-    EXPECT_TRUE(csv.contains("\r\nAmy,Stone,no,,,0.0\r\n")) << csv.constData();
+    EXPECT_TRUE(csv.contains("\r\nAmy,Stone,no,,,0.0,,\r\n")) << csv.constData();
     EXPECT_TRUE(dialogs->boxes.empty());
     // Nothing was sent for any of it.
     EXPECT_FALSE(server.Received().contains("$$$"));
@@ -188,11 +198,77 @@ TEST(AttendanceCsv, WritesNamesThatLookLikeFormulasAsText) {
         row.firstName = name;
         row.lastName = "Lee";
         const QByteArray csv = AttendanceCsv({row});
-        EXPECT_TRUE(csv.endsWith("\r\n" + field + ",Lee,no,,,0.0\r\n")) << csv.constData();
+        EXPECT_TRUE(csv.endsWith("\r\n" + field + ",Lee,no,,,0.0,,\r\n")) << csv.constData();
         // A reader of the file finds the name behind the apostrophe, whole.
         const std::vector<QStringList> records = ReadCsv(csv.mid(3));
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[1][0], field.startsWith("\"'") ? "'" + name : name);
+    }
+}
+
+// Late and early by the lesson's clock: more than five minutes after its start, more than five
+// minutes before its end (or the present moment, while it runs).
+TEST(AttendanceRows, CountLateAndEarlyAgainstTheLesson) {
+    const QDateTime start(QDate(2026, 12, 13), QTime(9, 0));
+    const QDateTime end = start.addSecs(45 * 60);
+    struct Case {
+        const char* what;
+        qint64 from, to; // seconds after the start; -1: never online
+        QDateTime lessonStart;
+        const char* late;
+        const char* early;
+    };
+    const Case cases[] = {
+        {"whole lesson", 0, 45 * 60, start, "no", "no"},
+        {"five minutes either side", 5 * 60, 40 * 60, start, "no", "no"},
+        {"a second more either side", 5 * 60 + 1, 40 * 60 - 1, start, "yes", "yes"},
+        {"still online at the end", 20 * 60, -2, start, "yes", "no"},
+        {"without a lesson start nobody is late", 30 * 60, 45 * 60, QDateTime(), "no", "no"},
+        {"never came", -1, -1, start, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStudentList roster;
+        TStudent& student = roster.Add();
+        student.FirstName = "Tom";
+        student.LastName = "Reed";
+        AttendanceLog log;
+        log.Observe(roster, start);
+        if (c.from >= 0) {
+            student.Status = 1;
+            log.Observe(roster, start.addSecs(c.from));
+            if (c.to >= 0) {
+                student.Status = 0;
+                log.Observe(roster, start.addSecs(c.to));
+            }
+        }
+        const std::vector<AttendanceRow> rows = AttendanceRows(roster, log, end, c.lessonStart);
+        ASSERT_EQ(rows.size(), 1u);
+        const auto cell = [&](AttendanceColumn column) {
+            return AttendanceCell(rows[0], column, AttendanceLanguage::English);
+        };
+        EXPECT_EQ(cell(AttendanceColumn::ArrivedLate), c.late);
+        EXPECT_EQ(cell(AttendanceColumn::LeftEarly), c.early);
+    }
+}
+
+// A save dialog suggests the course and the lesson's start, fit for a file name on any system
+// the file may be copied to.
+TEST(SuggestedFileName, NamesTheFileAfterTheCourseAndTheLessonsStart) {
+    const QDateTime start(QDate(2026, 12, 14), QTime(9, 2, 59));
+    const std::tuple<QString, QDateTime, QString, QString> cases[] = {
+        {"Biology", start, "rtf", "Biology 2026-12-14 09-02.rtf"},
+        {"A/B\\C:D*E?F\"G<H>I|J\tK", start, "csv", "A_B_C_D_E_F_G_H_I_J_K 2026-12-14 09-02.csv"},
+        {"  Biology  ", start, "pdf", "Biology 2026-12-14 09-02.pdf"},
+        // No course chosen yet: the time alone.
+        {"", start, "html", "2026-12-14 09-02.html"},
+        {"", QDateTime(), "html", "_.html"},
+        // Never a hidden file, nor the folder itself or the one above.
+        {"..", start, "rtf", "_.. 2026-12-14 09-02.rtf"},
+    };
+    for (const auto& [course, when, ext, name] : cases) {
+        SCOPED_TRACE(course.toStdString());
+        EXPECT_EQ(SuggestedFileName(course, when, ext), name);
     }
 }
 

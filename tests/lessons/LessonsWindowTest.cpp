@@ -135,6 +135,7 @@ protected:
             return {};
         EXPECT_EQ(saved.first().at(0).toString(), path);
         EXPECT_EQ(saved.first().at(1).toString(), QString());
+        EXPECT_EQ(window->Label_Status->text(), QStringLiteral("Saved to ") + path);
         return FileBytes(path);
     }
 
@@ -330,6 +331,9 @@ TEST_F(LessonsWindow, TermAttendanceOfACourseIsSavedThroughTheSaveDialog) {
     const QByteArray csv = SaveWith(window->Button_TermAttendance, QStringLiteral("term.csv"));
     EXPECT_EQ(offered, (QStringList{"French", "Math"}));
     EXPECT_EQ(dialogs->saveDialogs, std::vector<QString>{"CSV File (*.csv)|*.csv|csv"});
+    ASSERT_EQ(dialogs->saveSuggestions.size(), 1u);
+    EXPECT_EQ(dialogs->saveSuggestions[0], "Math 2026-03-01 - 2026-03-31.csv")
+        << dialogs->saveSuggestions[0].toStdString();
     // One column per Math lesson of March, minutes online, empty where absent.
     EXPECT_EQ(csv, QByteArray("\xEF\xBB\xBF"
                               "First name,Last name,2026-03-02 09:00:00,2026-03-09 09:00:00,"
@@ -371,10 +375,17 @@ TEST_F(LessonsWindow, ChosenLessonIsSavedAsReportTranscriptAndAttendance) {
     OpenedArchive opened(archive);
     const std::optional<LessonRecord> record = ReplayLesson(opened.db(), id, nullptr);
     ASSERT_TRUE(record);
-    EXPECT_EQ(attendance,
-              AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), record->End())));
-    EXPECT_TRUE(attendance.contains("Cy,Park,yes,2026-03-02T09:10:00,2026-03-02T09:20:00,10.0"))
+    EXPECT_EQ(attendance, AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(),
+                                                       record->End(), record->Start())));
+    // Cy came ten minutes late and left twenty-five minutes before the end.
+    EXPECT_TRUE(
+        attendance.contains("Cy,Park,yes,2026-03-02 09:10:00,2026-03-02 09:20:00,10.0,yes,yes\r\n"))
         << attendance.data();
+    // Every dialog suggested the lesson's course and start.
+    EXPECT_EQ(dialogs->saveSuggestions,
+              (std::vector<QString>{"Math 2026-03-02 09-00.html", "Math 2026-03-02 09-00.pdf",
+                                    "Math 2026-03-02 09-00.rtf", "Math 2026-03-02 09-00.rtf",
+                                    "Math 2026-03-02 09-00.rtf", "Math 2026-03-02 09-00.csv"}));
     EXPECT_TRUE(dialogs->boxes.empty());
 }
 

@@ -67,7 +67,17 @@ void ScriptedLesson(LessonRecord& record) {
 
     record.CoursePush(At(2), true, "Tess Teach", "https://example.org/cells?a=1&b=2",
                       "javascript:alert(1)", "");
+    record.TeacherActed({.at = At(3),
+                         .kind = TeacherActionKind::MeetingSheet,
+                         .purpose = u"Plan <b>term</b>"_s,
+                         .date = u"2024-03-06"_s,
+                         .agenda = u"1. cells\n2. <script>x</script>"_s});
+    record.TeacherActed({.at = At(4),
+                         .kind = TeacherActionKind::PushPermission,
+                         .on = true,
+                         .student = u"<b>Bold</b> Smith"_s});
     record.BoardSent(Board(1), At(5));
+    record.TeacherActed({.at = At(6), .kind = TeacherActionKind::PrivateTalk, .on = true});
 
     QuickPoll poll;
     poll.Start(roster, At(10));
@@ -158,6 +168,7 @@ protected:
                             .map(item => item.textContent),
             polls: [...document.querySelectorAll('#polls tbody tr')]
                        .map(row => row.cells[0].textContent + ' ' + row.cells[2].textContent),
+            teacher: [...document.querySelectorAll('#teacher li')].map(item => item.textContent),
             transcript: [...document.querySelectorAll('#transcript .line')]
                             .map(line => line.className + '|' + line.textContent)
         }))())"_s)
@@ -207,12 +218,12 @@ TEST_F(LessonReportPage, ShowsTheLessonAsText) {
         rows.push_back(row.toStringList());
     const std::vector<QStringList> expected = {
         {u"First name"_s, u"Last name"_s, u"Present"_s, u"First online"_s, u"Last online"_s,
-         u"Minutes online"_s},
-        {u"Ann"_s, u"Lee"_s, u"yes"_s, u"2024-03-05T10:00:30"_s, u"2024-03-05T10:45:00"_s,
-         u"39.5"_s},
-        {u"<b>Bold</b>"_s, u"Smith"_s, u"yes"_s, u"2024-03-05T10:01:00"_s, u"2024-03-05T10:45:00"_s,
-         u"44.0"_s},
-        {u"Cy"_s, u"Never, Jr."_s, u"no"_s, QString(), QString(), u"0.0"_s}};
+         u"Minutes online"_s, u"Arrived late"_s, u"Left early"_s},
+        {u"Ann"_s, u"Lee"_s, u"yes"_s, u"2024-03-05 10:00:30"_s, u"2024-03-05 10:45:00"_s,
+         u"39.5"_s, u"no"_s, u"no"_s},
+        {u"<b>Bold</b>"_s, u"Smith"_s, u"yes"_s, u"2024-03-05 10:01:00"_s, u"2024-03-05 10:45:00"_s,
+         u"44.0"_s, u"no"_s, u"no"_s},
+        {u"Cy"_s, u"Never, Jr."_s, u"no"_s, QString(), QString(), u"0.0"_s, QString(), QString()}};
     EXPECT_EQ(rows, expected);
     // Ann twice, the other student once, Cy never.
     EXPECT_EQ(dom.value(u"spans"_s).toInt(), 3);
@@ -220,6 +231,17 @@ TEST_F(LessonReportPage, ShowsTheLessonAsText) {
     EXPECT_EQ(Strings("neverWrote"), QStringList{u"Cy Never, Jr."_s});
     EXPECT_EQ(Strings("polls"), (QStringList{u"10:10:00 Poll: Yes 1, No 1, no answer 0"_s,
                                              u"10:30:00 Poll: Yes 1, No 0, no answer 1"_s}));
+    // What the teacher did, by time, as text; the board and the push also have sections of
+    // their own, the push Ann made is not the teacher's.
+    EXPECT_EQ(
+        Strings("teacher"),
+        (QStringList{u"10:02:00 Course material pushed to the class "
+                     u"https://example.org/cells?a=1&b=2"_s,
+                     u"10:03:00 Meeting sheet sentPurposePlan <b>term</b>Meeting "
+                     u"date2024-03-06Agenda1. cells\n2. <script>x</script>Conclusion"_s,
+                     u"10:04:00 Push permission granted to <b>Bold</b> Smith"_s,
+                     u"10:05:00 Board sent to the class"_s, u"10:06:00 Private talking disabled"_s,
+                     u"10:15:00 Board sent to the class"_s}));
     EXPECT_EQ(
         Strings("transcript"),
         (QStringList{u"line c0 bold|[<b>Bold</b> Smith]"_s,
@@ -327,24 +349,26 @@ TEST(LessonReportAttendance, FileKeepsEnglishWhileThePageIsTranslated) {
     ASSERT_TRUE(QCoreApplication::installTranslator(&words));
     const QString html = QString::fromUtf8(LessonReportHtml(record, At(40)));
     const QByteArray csv =
-        AttendanceCsv(AttendanceRows(record.Roster(), record.Attendance(), At(30)));
+        AttendanceCsv(AttendanceRows(record.Roster(), record.Attendance(), At(30), Start));
     QCoreApplication::removeTranslator(&words);
 
     EXPECT_TRUE(html.contains(
         u"<thead><tr><th scope=\"col\">&lt;FIRST NAME&gt;</th><th scope=\"col\">&lt;LAST "
         u"NAME&gt;</th><th scope=\"col\">&lt;PRESENT&gt;</th><th scope=\"col\">&lt;FIRST "
         u"ONLINE&gt;</th><th scope=\"col\">&lt;LAST ONLINE&gt;</th><th scope=\"col\">&lt;MINUTES "
-        u"ONLINE&gt;</th></tr></thead>"_s))
+        u"ONLINE&gt;</th><th scope=\"col\">&lt;ARRIVED LATE&gt;</th><th scope=\"col\">&lt;LEFT "
+        u"EARLY&gt;</th></tr></thead>"_s))
         << html.toStdString();
     EXPECT_TRUE(html.contains(u"<tr><td>yes</td><td>no</td><td>&lt;NO&gt;</td><td></td><td></td>"
-                              u"<td>0.0</td></tr>"_s));
+                              u"<td>0.0</td><td></td><td></td></tr>"_s));
     EXPECT_TRUE(html.contains(u"<tr><td>Present</td><td>First name</td><td>&lt;YES&gt;</td>"
-                              u"<td>2024-03-05T10:00:00</td><td>2024-03-05T10:30:00</td>"
-                              u"<td>30.0</td></tr>"_s));
+                              u"<td>2024-03-05 10:00:00</td><td>2024-03-05 10:30:00</td>"
+                              u"<td>30.0</td><td>&lt;NO&gt;</td><td>&lt;NO&gt;</td></tr>"_s));
     EXPECT_EQ(csv, "\xEF\xBB\xBF"
-                   "First name,Last name,Present,First online,Last online,Minutes online\r\n"
-                   "yes,no,no,,,0.0\r\n"
-                   "Present,First name,yes,2024-03-05T10:00:00,2024-03-05T10:30:00,30.0\r\n");
+                   "First name,Last name,Present,First online,Last online,Minutes online,"
+                   "Arrived late,Left early\r\n"
+                   "yes,no,no,,,0.0,,\r\n"
+                   "Present,First name,yes,2024-03-05 10:00:00,2024-03-05 10:30:00,30.0,no,no\r\n");
 }
 
 TEST(LessonReportPaper, IsLetterInTheUnitedStatesAndCanadaOnly) {

@@ -1,23 +1,33 @@
 // A lesson played over the real communication link: the tally follows every status line, the
 // quick poll counts the answers given while it is on, and the lesson report (Ctrl+R) shows in
-// the window's own browser with what happened, as text.
+// a window of its own with what happened, as text.
 
 #include "FormFixture.h"
+#include "classroom/PushPermissionPage.h"
+#include "course/BrowserPage.h"
+#include "course/CoursePanel.h"
 #include "course/LazyBrowser.h"
+#include "report/Form_Report.h"
 #include "report/LessonReportController.h"
 #include "report/TallyController.h"
 #include "report/TallyStrip.h"
 #include "whiteboard/BoardImage.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -93,6 +103,18 @@ protected:
         return true;
     }
 
+    // The report window's view once it shows the report; null when it did not come in time.
+    QWebEngineView* ShownReportView() {
+        Form_Report* window = form->LessonReport->ReportWindow();
+        if (!window)
+            return nullptr;
+        QWebEngineView* view = window->Browser_Report->View();
+        if (view && (!view->page()->url().isLocalFile() || view->page()->isLoading()) &&
+            !Await(view, &QWebEngineView::loadFinished))
+            return nullptr;
+        return view;
+    }
+
     QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
 };
 
@@ -139,13 +161,13 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
     // triggers.
     EXPECT_EQ(form->Ui.Report->Action_LessonReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     form->Ui.Report->Action_LessonReport->trigger();
-    ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
-    EXPECT_TRUE(form->Ui.Report->isVisibleTo(form->ts_WebBrowser));
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
-    if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
-        ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
-    }
+    Form_Report* window = form->LessonReport->ReportWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    QWebEngineView* view = ShownReportView();
+    ASSERT_NE(view, nullptr) << "the report did not show";
     EXPECT_EQ(view->title(), "Lesson report: Biology, 2026-12-14");
+    EXPECT_EQ(window->windowTitle(), "Lesson report: Biology, 2026-12-14");
 
     QVariantMap dom;
     bool read = false;
@@ -187,9 +209,16 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
     if (!pdftotext.isEmpty()) {
         const QString pdf = folder.filePath("lesson.pdf");
         dialogs->saveFileNames.push_back(pdf);
-        form->Ui.Report->Action_SaveReportPdf->trigger();
+        window->Button_SaveReportPdf->click();
+        // While the engine prints, the window says so.
+        EXPECT_TRUE(window->Progress_Printing->isVisibleTo(window));
+        EXPECT_EQ(form->StatusText(EventPanel), "Printing the lesson report to " + pdf + "...");
         // The file appears whole, renamed into place once written.
         ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
+        // Written and said in the same step.
+        EXPECT_FALSE(window->Progress_Printing->isVisibleTo(window));
+        EXPECT_EQ(window->Label_Status->text(), "Saved to " + pdf);
+        EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + pdf);
         QProcess convert;
         convert.start(pdftotext, {pdf, "-"});
         ASSERT_TRUE(convert.waitForFinished(60000));
@@ -242,18 +271,16 @@ TEST_F(LessonWindowTest, TheReportDuringTheLessonRunsToThePresent) {
     clock = QDateTime(QDate(2026, 12, 14), QTime(9, 31));
     form->Ui.Report->Action_LessonReport->trigger();
     const QString html = QString::fromUtf8(form->LessonReport->ShownReport);
-    EXPECT_TRUE(html.contains("<tr><td>Tom</td><td>Reed</td><td>yes</td><td>2026-12-14T09:01:00"
-                              "</td><td>2026-12-14T09:31:00</td><td>30.0</td></tr>"))
+    EXPECT_TRUE(html.contains("<tr><td>Tom</td><td>Reed</td><td>yes</td><td>2026-12-14 09:01:00"
+                              "</td><td>2026-12-14 09:31:00</td><td>30.0</td><td>no</td>"
+                              "<td>no</td></tr>"))
         << html.toStdString();
     EXPECT_TRUE(html.contains("<dd>09:31:00 <span class=\"running\">"));
     EXPECT_TRUE(html.contains("<dd>31 min</dd>"));
     // The teacher's own messages are the teacher's, not a stranger's.
     EXPECT_TRUE(html.contains("Ann Lee (teacher)"));
     EXPECT_FALSE(html.contains("not on the class list"));
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
-    if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
-        ASSERT_TRUE(Await(view, &QWebEngineView::loadFinished)) << "the report did not show";
-    }
+    ASSERT_NE(ShownReportView(), nullptr) << "the report did not show";
 }
 
 // A saved report is a document like any other the teacher keeps: its permissions are what the
@@ -293,6 +320,60 @@ TEST_F(LessonWindowTest, WithAutoSaveOffNothingIsWrittenAtTheEnd) {
     ASSERT_TRUE(form->close());
     EXPECT_FALSE(QDir(folder.filePath("attendance")).exists());
     EXPECT_TRUE(dialogs->boxes.empty());
+}
+
+// The report has a window of its own: course material pushed after Ctrl+R goes to the browser
+// page and leaves the report where it is, and Ctrl+R again makes it afresh in the same window.
+TEST_F(LessonWindowTest, TheReportWindowSurvivesAPush) {
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    QWidget* page = form->PageControl_Main->currentWidget();
+    form->Ui.Report->Action_LessonReport->trigger();
+    Form_Report* window = form->LessonReport->ReportWindow();
+    ASSERT_NE(window, nullptr);
+    QWebEngineView* report = ShownReportView();
+    ASSERT_NE(report, nullptr) << "the report did not show";
+    const QUrl shown = report->url();
+    EXPECT_TRUE(shown.isLocalFile());
+    // Neither the page nor the browser page's bar moved for it.
+    EXPECT_EQ(form->PageControl_Main->currentWidget(), page);
+    EXPECT_FALSE(form->Ui.Report->isVisibleTo(form.get()));
+
+    At("09:05:00", "Tom$$$Reed$$$1$$$http://school.example/unit4.html$$$$$$");
+    EXPECT_EQ(form->Ui.Browser->URLs->currentText(), "http://school.example/unit4.html");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(report->url(), shown);
+    EXPECT_EQ(report->title(), "Lesson report: Biology, 2026-12-14");
+
+    // Again: the same window, with what happened since.
+    At("09:06:00", "Tom$$$Reed$$$2$$$128$$$0$$$after the push");
+    form->Ui.Report->Action_LessonReport->trigger();
+    EXPECT_EQ(form->LessonReport->ReportWindow(), window);
+    EXPECT_TRUE(form->LessonReport->ShownReport.contains("after the push"));
+    EXPECT_EQ(window->Browser_Report->View(), report);
+}
+
+// What the teacher did on the pages lands in the report as it happens, each with its time.
+TEST_F(LessonWindowTest, TheReportSaysWhatTheTeacherDid) {
+    At("09:01:00", "Tom$$$Reed$$$4$$$0$$$1");
+    form->Ui.PushPermissions->ListBox_online->addItem("Tom Reed");
+    form->Ui.PushPermissions->ListBox_online->setCurrentRow(0);
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 2));
+    form->Ui.PushPermissions->Action_Grant->trigger();
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 3));
+    form->Ui.PushPermissions->cbxDisablePrivate->click();
+    clock = QDateTime(QDate(2026, 12, 14), QTime(9, 4));
+    form->Ui.Course->Edit_Main->setText("http://school.example/unit3.html");
+    form->Ui.Course->Action_Push->trigger();
+    form->Ui.Report->Action_LessonReport->trigger();
+    const QString html = QString::fromUtf8(form->LessonReport->ShownReport);
+    const qsizetype section = html.indexOf("<section id=\"teacher\">");
+    ASSERT_GE(section, 0) << html.toStdString();
+    const QString teacher = html.mid(section, html.indexOf("</section>", section) - section);
+    EXPECT_TRUE(teacher.contains("<li><time>09:02:00</time> Push permission granted to Tom Reed"
+                                 "</li>\n<li><time>09:03:00</time> Private talking disabled</li>\n"
+                                 "<li><time>09:04:00</time> Course material pushed to the class"))
+        << teacher.toStdString();
+    ASSERT_NE(ShownReportView(), nullptr) << "the report did not show";
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     std::vector<QString> questions;           // caption|text of every Yes/No/Cancel box
     std::deque<QString> saveFileNames;        // what the save dialog returns; cancelled when empty
     std::vector<QString> saveDialogs;         // filter|default extension of every save dialog
+    std::vector<QString> saveSuggestions;     // the name each save dialog suggested
     // Called for every ExecDialog; fills the dialog's widgets and returns its result.
     std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     // Called after a box is recorded: a test can run a nested poll from inside a box.
@@ -88,8 +89,10 @@ public:
         openRequests.push_back(filter + QLatin1Char('|') + defaultExt);
         return Next(openAnswers, QString());
     }
-    QString SaveFileName(const QString& filter, const QString& defaultExt) override {
+    QString SaveFileName(const QString& filter, const QString& defaultExt,
+                         const QString& suggestedName = {}) override {
         saveDialogs.push_back(filter + QLatin1Char('|') + defaultExt);
+        saveSuggestions.push_back(suggestedName);
         Linger();
         return Next(saveFileNames, QString());
     }

@@ -4,6 +4,7 @@
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatMapController.h"
 #include "course/LazyBrowser.h"
+#include "report/Form_Report.h"
 #include "report/LessonReportController.h"
 #include "report/TallyController.h"
 #include "report/TallyStrip.h"
@@ -348,7 +349,7 @@ TEST_F(TallyAnnouncementTest, ABusyClassIsToldEveryFewSecondsAndWhenTheStripHasT
     EXPECT_TRUE(Counts().endsWith("; 3 of 6 online")) << Counts().toStdString();
 }
 
-// The lesson report in the window's browser, as a screen reader reads it once it is running.
+// The lesson report in its window, as a screen reader reads it once it is running.
 // Every word a screen reader can reach under an accessible object. The browser engine's own
 // accessible objects are of classes whose type information is not visible outside its library,
 // which the undefined-behaviour checker would take for broken objects: these calls go unchecked.
@@ -368,8 +369,8 @@ TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
     tom.LastName = "Reed";
     form->LessonReport->LessonStarted();
     form->Ui.Report->Action_LessonReport->trigger();
-    ASSERT_EQ(form->PageControl_Main->currentWidget(), form->ts_WebBrowser);
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    ASSERT_NE(form->LessonReport->ReportWindow(), nullptr);
+    QWebEngineView* view = form->LessonReport->ReportWindow()->Browser_Report->View();
     if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";
