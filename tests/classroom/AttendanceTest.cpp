@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <tuple>
 
@@ -270,6 +273,29 @@ TEST(SuggestedFileName, NamesTheFileAfterTheCourseAndTheLessonsStart) {
         SCOPED_TRACE(course.toStdString());
         EXPECT_EQ(SuggestedFileName(course, when, ext), name);
     }
+}
+
+// A save dialog starts in the folder saved into last while it is there, else in Documents.
+TEST(SaveDialogStart, RemembersTheFolderSavedIntoLast) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString settings = dir.filePath("config/quorvane/folders.ini");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = SaveDialogStart("Biology.rtf", settings);
+    EXPECT_EQ(QFileInfo(start).fileName(), "Biology.rtf");
+    if (QFileInfo(documents).isDir()) {
+        EXPECT_EQ(QFileInfo(start).absolutePath(), QFileInfo(documents).absoluteFilePath());
+    }
+
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("reports")));
+    RememberSaveFolder(dir.filePath("reports/old.csv"), settings);
+    EXPECT_EQ(SaveDialogStart("Biology.csv", settings), dir.filePath("reports/Biology.csv"));
+    // Nothing goes into the classroom's configuration.
+    EXPECT_FALSE(QFile::exists(dir.filePath("config/quorvane/config_teacher.ini")));
+    // A folder since removed is no place to start.
+    ASSERT_TRUE(QDir(dir.filePath("reports")).removeRecursively());
+    EXPECT_NE(QFileInfo(SaveDialogStart("Biology.csv", settings)).absolutePath(),
+              dir.filePath("reports"));
 }
 
 TEST(AttendanceFileName, ReplacesWhatFileNamesCannotHold) {

@@ -371,6 +371,28 @@ TEST(LessonReportAttendance, FileKeepsEnglishWhileThePageIsTranslated) {
                    "Present,First name,yes,2024-03-05 10:00:00,2024-03-05 10:30:00,30.0,no,no\r\n");
 }
 
+// A busy lesson's transcript alone fills a thousand pages: left out, the report still says how
+// many lines it had, and a short transcript goes in unless the teacher says otherwise.
+TEST(LessonReportTranscript, LeftOutTheReportSaysHowManyLinesItHad) {
+    LessonRecord record;
+    ScriptedLesson(record);
+    EXPECT_TRUE(TranscriptFitsReport(record));
+    const QString without =
+        QString::fromUtf8(LessonReportHtml(record, record.End(), {}, {.wholeTranscript = false}));
+    EXPECT_TRUE(without.contains(u"<p id=\"transcript-left-out\">The transcript had 6 lines; "
+                                 u"they are left out of this report.</p>"_s))
+        << without.toStdString();
+    EXPECT_FALSE(without.contains(u"class=\"line"_s));
+    EXPECT_TRUE(QString::fromUtf8(LessonReportHtml(record, record.End()))
+                    .contains(u"He said &quot;hi&quot;"_s));
+
+    for (std::size_t i = 0; i < ShortTranscriptLines - 6; ++i)
+        record.TranscriptLine(u"more"_s, 0, false, false);
+    EXPECT_TRUE(TranscriptFitsReport(record));
+    record.TranscriptLine(u"one too many"_s, 0, false, false);
+    EXPECT_FALSE(TranscriptFitsReport(record));
+}
+
 TEST(LessonReportPaper, IsLetterInTheUnitedStatesAndCanadaOnly) {
     const std::pair<const char*, QPageSize::PageSizeId> cases[] = {{"en_US", QPageSize::Letter},
                                                                    {"fr_CA", QPageSize::Letter},

@@ -3,6 +3,8 @@
 // a window of its own with what happened, as text.
 
 #include "FormFixture.h"
+#include "chat/ChatPanel.h"
+#include "classroom/ClassroomPage.h"
 #include "classroom/PushPermissionPage.h"
 #include "course/BrowserPage.h"
 #include "course/CoursePanel.h"
@@ -350,6 +352,38 @@ TEST_F(LessonWindowTest, TheReportWindowSurvivesAPush) {
     EXPECT_EQ(form->LessonReport->ReportWindow(), window);
     EXPECT_TRUE(form->LessonReport->ShownReport.contains("after the push"));
     EXPECT_EQ(window->Browser_Report->View(), report);
+
+    // A short lesson's report holds its transcript unless the teacher leaves it out.
+    EXPECT_TRUE(window->CheckBox_WholeTranscript->isChecked());
+    window->CheckBox_WholeTranscript->click();
+    EXPECT_FALSE(form->LessonReport->ShownReport.contains("after the push"));
+    EXPECT_TRUE(form->LessonReport->ShownReport.contains(
+        "The transcript had 2 lines; they are left out of this report."));
+    form->Ui.Report->Action_LessonReport->trigger(); // the choice stays
+    EXPECT_FALSE(window->CheckBox_WholeTranscript->isChecked());
+    EXPECT_FALSE(form->LessonReport->ShownReport.contains("after the push"));
+}
+
+// The transcript, the report and the attendance are offered under the lesson's name, and the
+// status bar says where each went.
+TEST_F(LessonWindowTest, SaveDialogsSuggestTheLessonAndTheStatusSaysWhereItWent) {
+    At("09:02:00", "Tom$$$Reed$$$2$$$128$$$0$$$hello");
+    const QString transcript = folder.filePath("t.rtf");
+    const QString page = folder.filePath("r.html");
+    dialogs->saveFileNames = {transcript, page};
+    form->Ui.Chat->Action_Record->trigger();
+    EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + transcript);
+    form->Ui.Report->Action_SaveReportPage->trigger();
+    EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + page);
+    EXPECT_EQ(form->LessonReport->ReportWindow()->Label_Status->text(), "Saved to " + page);
+    // A cancelled dialog saves nothing and says nothing.
+    form->Ui.Classroom->Action_SaveAttendance->trigger();
+    EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + page);
+    EXPECT_EQ(dialogs->saveSuggestions,
+              (std::vector<QString>{"Biology 2026-12-14 09-00.rtf", "Biology 2026-12-14 09-00.html",
+                                    "Biology 2026-12-14 09-00.csv"}));
+    EXPECT_TRUE(QFile::exists(transcript));
+    EXPECT_TRUE(QFile::exists(page));
 }
 
 // What the teacher did on the pages lands in the report as it happens, each with its time.
