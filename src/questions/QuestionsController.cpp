@@ -15,6 +15,8 @@
 #include <QListView>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 // Lines come in slices; the lists are read again once the slice at hand is done, not for
@@ -178,8 +180,10 @@ void QuestionsController::FollowCurrentRows() {
 }
 
 void QuestionsController::AnnounceNewRows(int first, int last) {
+    // A class that starts waiting all at once is told of its newest few, not of every one.
+    constexpr int MaxAnnounced = 3;
     QStringList said;
-    for (int row = first; row <= last; ++row)
+    for (int row = std::max(first, last - MaxAnnounced + 1); row <= last; ++row)
         said << waiting_.index(row).data(Qt::AccessibleTextRole).toString();
     // Setting it is what tells a screen reader that listens.
     ui.ListBox_Questions->setAccessibleDescription(said.join(QStringLiteral("; ")));

@@ -106,6 +106,24 @@ TEST_F(QuestionsWindowTest, APrivateMessageShowsARowAndTheButtonCountsAndAlerts)
     EXPECT_EQ(Waiting().accessibleDescription(), u"Tom Reed, waiting for 0 min: crying"_s);
 }
 
+// Many who start waiting at once: a screen reader hears the newest three, not the whole class.
+TEST_F(QuestionsWindowTest, ManyNewAtOnceAreAnnouncedAsTheNewestFew) {
+    for (const char* first : {"Al", "Bea", "Cid"}) {
+        TStudent& student = form->Session->Roster.Add();
+        student.FirstName = first;
+        student.LastName = "Poe";
+    }
+    for (const char* body : {"Tom$$$Reed$$$12$$$255$$$0$$$a", "Mia$$$Stone$$$12$$$255$$$0$$$b",
+                             "Al$$$Poe$$$12$$$255$$$0$$$c", "Bea$$$Poe$$$12$$$255$$$0$$$d",
+                             "Cid$$$Poe$$$12$$$255$$$0$$$e"})
+        Say(body);
+    Questions().RefreshLists();
+    EXPECT_EQ(Panel().Button_Questions->text(), "5 waiting");
+    EXPECT_EQ(Waiting().accessibleDescription(),
+              u"Al Poe, waiting for 0 min: “c”; Bea Poe, waiting for 0 min: “d”; "
+              u"Cid Poe, waiting for 0 min: “e”"_s);
+}
+
 TEST_F(QuestionsWindowTest, EnterOpensTheChatWithTheStudentAndSendingToThemAnswers) {
     At(0, "Mia$$$Stone$$$12$$$255$$$0$$$Page 3?");
     At(0, "Tom$$$Reed$$$12$$$255$$$0$$$me too");
