@@ -91,6 +91,14 @@
         <source>The lesson archive %1 cannot be written: %2</source>
         <translation>Das Stundenarchiv %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>There is no lesson of %1 in the archive.</source>
+        <translation>Im Archiv gibt es keine Unterrichtsstunde von %1.</translation>
+    </message>
+    <message>
+        <source>Its courses: %1.</source>
+        <translation>Kurse im Archiv: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Attendance</name>
@@ -1604,6 +1612,74 @@
         <source>Quiet longest: %1, %2 from %3</source>
         <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
         <translation>Am längsten still: %1, %2 ab %3</translation>
+    </message>
+    <message>
+        <source>Meeting sheet sent</source>
+        <translation>Besprechungsblatt gesendet</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Meeting date</source>
+        <extracomment>A field of the meeting sheet: the day of the meeting.</extracomment>
+        <translation>Besprechungsdatum</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Push permission granted to %1</source>
+        <translation>Push-Recht an %1 vergeben</translation>
+    </message>
+    <message>
+        <source>Push permission revoked from %1</source>
+        <translation>Push-Recht von %1 entzogen</translation>
+    </message>
+    <message>
+        <source>Image management granted to %1</source>
+        <translation>Bildverwaltung an %1 vergeben</translation>
+    </message>
+    <message>
+        <source>Image management revoked from %1</source>
+        <translation>Bildverwaltung von %1 entzogen</translation>
+    </message>
+    <message>
+        <source>Private talking disabled</source>
+        <translation>Private Gespräche abgeschaltet</translation>
+    </message>
+    <message>
+        <source>Private talking allowed</source>
+        <translation>Private Gespräche wieder erlaubt</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched on</source>
+        <translation>Pushes nur an die Lehrkraft eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched off</source>
+        <translation>Pushes nur an die Lehrkraft ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Course material pushed to the class</source>
+        <translation>Kursmaterial an die Klasse gepusht</translation>
+    </message>
+    <message>
+        <source>Board sent to the class</source>
+        <translation>Tafel an die Klasse gesendet</translation>
+    </message>
+    <message>
+        <source>The teacher sent nothing and changed no permission.</source>
+        <translation>Die Lehrkraft hat nichts gesendet und keine Berechtigung geändert.</translation>
     </message>
 </context>
 <context>

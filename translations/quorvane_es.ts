@@ -91,6 +91,14 @@
         <source>The lesson archive %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo de clases %1: %2</translation>
     </message>
+    <message>
+        <source>There is no lesson of %1 in the archive.</source>
+        <translation>No hay ninguna clase de %1 en el archivo.</translation>
+    </message>
+    <message>
+        <source>Its courses: %1.</source>
+        <translation>Cursos del archivo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Attendance</name>
@@ -1604,6 +1612,74 @@
         <source>Quiet longest: %1, %2 from %3</source>
         <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
         <translation>Más tiempo en silencio: %1, %2 desde las %3</translation>
+    </message>
+    <message>
+        <source>Meeting sheet sent</source>
+        <translation>Hoja de reunión enviada</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Meeting date</source>
+        <extracomment>A field of the meeting sheet: the day of the meeting.</extracomment>
+        <translation>Fecha de la reunión</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Orden del día</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Conclusión</translation>
+    </message>
+    <message>
+        <source>Push permission granted to %1</source>
+        <translation>Permiso de envío concedido a %1</translation>
+    </message>
+    <message>
+        <source>Push permission revoked from %1</source>
+        <translation>Permiso de envío retirado a %1</translation>
+    </message>
+    <message>
+        <source>Image management granted to %1</source>
+        <translation>Gestión de imágenes concedida a %1</translation>
+    </message>
+    <message>
+        <source>Image management revoked from %1</source>
+        <translation>Gestión de imágenes retirada a %1</translation>
+    </message>
+    <message>
+        <source>Private talking disabled</source>
+        <translation>Conversación privada desactivada</translation>
+    </message>
+    <message>
+        <source>Private talking allowed</source>
+        <translation>Conversación privada permitida</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched on</source>
+        <translation>Envíos solo al profesor activados</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched off</source>
+        <translation>Envíos solo al profesor desactivados</translation>
+    </message>
+    <message>
+        <source>Course material pushed to the class</source>
+        <translation>Material del curso enviado a la clase</translation>
+    </message>
+    <message>
+        <source>Board sent to the class</source>
+        <translation>Pizarra enviada a la clase</translation>
+    </message>
+    <message>
+        <source>The teacher sent nothing and changed no permission.</source>
+        <translation>El profesor no envió nada ni cambió ningún permiso.</translation>
     </message>
 </context>
 <context>

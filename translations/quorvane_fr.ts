@@ -91,6 +91,14 @@
         <source>The lesson archive %1 cannot be written: %2</source>
         <translation>Impossible d’écrire l’archive des séances %1 : %2</translation>
     </message>
+    <message>
+        <source>There is no lesson of %1 in the archive.</source>
+        <translation>Il n’y a aucun cours de %1 dans l’archive.</translation>
+    </message>
+    <message>
+        <source>Its courses: %1.</source>
+        <translation>Cours de l’archive : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Attendance</name>
@@ -1604,6 +1612,74 @@
         <source>Quiet longest: %1, %2 from %3</source>
         <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
         <translation>Silencieux le plus longtemps : %1, %2 à partir de %3</translation>
+    </message>
+    <message>
+        <source>Meeting sheet sent</source>
+        <translation>Fiche de réunion envoyée</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Meeting date</source>
+        <extracomment>A field of the meeting sheet: the day of the meeting.</extracomment>
+        <translation>Date de la réunion</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Ordre du jour</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>Push permission granted to %1</source>
+        <translation>Droit d’envoi accordé à %1</translation>
+    </message>
+    <message>
+        <source>Push permission revoked from %1</source>
+        <translation>Droit d’envoi retiré à %1</translation>
+    </message>
+    <message>
+        <source>Image management granted to %1</source>
+        <translation>Gestion des images accordée à %1</translation>
+    </message>
+    <message>
+        <source>Image management revoked from %1</source>
+        <translation>Gestion des images retirée à %1</translation>
+    </message>
+    <message>
+        <source>Private talking disabled</source>
+        <translation>Discussion privée désactivée</translation>
+    </message>
+    <message>
+        <source>Private talking allowed</source>
+        <translation>Discussion privée autorisée</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched on</source>
+        <translation>Envois au seul enseignant activés</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched off</source>
+        <translation>Envois au seul enseignant désactivés</translation>
+    </message>
+    <message>
+        <source>Course material pushed to the class</source>
+        <translation>Support de cours envoyé à la classe</translation>
+    </message>
+    <message>
+        <source>Board sent to the class</source>
+        <translation>Tableau envoyé à la classe</translation>
+    </message>
+    <message>
+        <source>The teacher sent nothing and changed no permission.</source>
+        <translation>L’enseignant n’a rien envoyé et n’a modifié aucun droit.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,14 @@
         <source>The lesson archive %1 cannot be written: %2</source>
         <translation>Nie można zapisać archiwum lekcji %1: %2</translation>
     </message>
+    <message>
+        <source>There is no lesson of %1 in the archive.</source>
+        <translation>W archiwum nie ma lekcji kursu %1.</translation>
+    </message>
+    <message>
+        <source>Its courses: %1.</source>
+        <translation>Kursy w archiwum: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Attendance</name>
@@ -1627,6 +1635,74 @@
         <source>Quiet longest: %1, %2 from %3</source>
         <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
         <translation>Najdłużej milczał(a): %1, %2 od %3</translation>
+    </message>
+    <message>
+        <source>Meeting sheet sent</source>
+        <translation>Wysłano arkusz spotkania</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>Meeting date</source>
+        <extracomment>A field of the meeting sheet: the day of the meeting.</extracomment>
+        <translation>Data spotkania</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Porządek</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>Wnioski</translation>
+    </message>
+    <message>
+        <source>Push permission granted to %1</source>
+        <translation>Przyznano prawo wysyłania: %1</translation>
+    </message>
+    <message>
+        <source>Push permission revoked from %1</source>
+        <translation>Odebrano prawo wysyłania: %1</translation>
+    </message>
+    <message>
+        <source>Image management granted to %1</source>
+        <translation>Przyznano zarządzanie obrazami: %1</translation>
+    </message>
+    <message>
+        <source>Image management revoked from %1</source>
+        <translation>Odebrano zarządzanie obrazami: %1</translation>
+    </message>
+    <message>
+        <source>Private talking disabled</source>
+        <translation>Rozmowy prywatne wyłączone</translation>
+    </message>
+    <message>
+        <source>Private talking allowed</source>
+        <translation>Rozmowy prywatne dozwolone</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched on</source>
+        <translation>Wysyłanie tylko do nauczyciela włączone</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched off</source>
+        <translation>Wysyłanie tylko do nauczyciela wyłączone</translation>
+    </message>
+    <message>
+        <source>Course material pushed to the class</source>
+        <translation>Wysłano materiały kursu do klasy</translation>
+    </message>
+    <message>
+        <source>Board sent to the class</source>
+        <translation>Wysłano tablicę do klasy</translation>
+    </message>
+    <message>
+        <source>The teacher sent nothing and changed no permission.</source>
+        <translation>Nauczyciel niczego nie wysłał ani nie zmienił żadnego uprawnienia.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,14 @@
         <source>The lesson archive %1 cannot be written: %2</source>
         <translation>无法写入课程存档 %1：%2</translation>
     </message>
+    <message>
+        <source>There is no lesson of %1 in the archive.</source>
+        <translation>存档中没有 %1 的课。</translation>
+    </message>
+    <message>
+        <source>Its courses: %1.</source>
+        <translation>存档中的课程：%1。</translation>
+    </message>
 </context>
 <context>
     <name>Attendance</name>
@@ -1581,6 +1589,74 @@
         <source>Quiet longest: %1, %2 from %3</source>
         <extracomment>The student who stayed quiet longest: %1 the name, %2 how long, %3 since when.</extracomment>
         <translation>沉默最久：%1，自 %3 起 %2</translation>
+    </message>
+    <message>
+        <source>Meeting sheet sent</source>
+        <translation>已发送会议单</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>Meeting date</source>
+        <extracomment>A field of the meeting sheet: the day of the meeting.</extracomment>
+        <translation>会议日期</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>议程</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>A field of the meeting sheet.</extracomment>
+        <translation>结论</translation>
+    </message>
+    <message>
+        <source>Push permission granted to %1</source>
+        <translation>已授予 %1 推送权限</translation>
+    </message>
+    <message>
+        <source>Push permission revoked from %1</source>
+        <translation>已撤销 %1 的推送权限</translation>
+    </message>
+    <message>
+        <source>Image management granted to %1</source>
+        <translation>已授予 %1 图像管理权限</translation>
+    </message>
+    <message>
+        <source>Image management revoked from %1</source>
+        <translation>已撤销 %1 的图像管理权限</translation>
+    </message>
+    <message>
+        <source>Private talking disabled</source>
+        <translation>已禁止私聊</translation>
+    </message>
+    <message>
+        <source>Private talking allowed</source>
+        <translation>已允许私聊</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched on</source>
+        <translation>已开启仅推送给教师</translation>
+    </message>
+    <message>
+        <source>Pushes only to the teacher switched off</source>
+        <translation>已关闭仅推送给教师</translation>
+    </message>
+    <message>
+        <source>Course material pushed to the class</source>
+        <translation>已向全班推送课程资料</translation>
+    </message>
+    <message>
+        <source>Board sent to the class</source>
+        <translation>已向全班发送白板</translation>
+    </message>
+    <message>
+        <source>The teacher sent nothing and changed no permission.</source>
+        <translation>教师未发送任何内容，也未更改任何权限。</translation>
     </message>
 </context>
 <context>

@@ -259,32 +259,46 @@ QString TeacherSection(const LessonRecord& record) {
         QString what;
         switch (action.kind) {
         case TeacherActionKind::MeetingSheet:
-            what = text("Meeting sheet sent") +
+            what = text(QT_TRANSLATE_NOOP("LessonReport", "Meeting sheet sent")) +
                    u"<dl class=\"sheet\"><dt>%1</dt><dd>%2</dd><dt>%3</dt><dd>%4</dd>"
                    u"<dt>%5</dt><dd>%6</dd><dt>%7</dt><dd>%8</dd></dl>"_s.arg(
                        //: A field of the meeting sheet.
-                       text("Purpose"), HtmlEscaped(action.purpose, HtmlLineBreaks::Keep),
+                       text(QT_TRANSLATE_NOOP("LessonReport", "Purpose")),
+                       HtmlEscaped(action.purpose, HtmlLineBreaks::Keep),
                        //: A field of the meeting sheet: the day of the meeting.
-                       text("Meeting date"), HtmlEscaped(action.date, HtmlLineBreaks::Keep),
+                       text(QT_TRANSLATE_NOOP("LessonReport", "Meeting date")),
+                       HtmlEscaped(action.date, HtmlLineBreaks::Keep),
                        //: A field of the meeting sheet.
-                       text("Agenda"), HtmlEscaped(action.agenda, HtmlLineBreaks::Keep),
+                       text(QT_TRANSLATE_NOOP("LessonReport", "Agenda")),
+                       HtmlEscaped(action.agenda, HtmlLineBreaks::Keep),
                        //: A field of the meeting sheet.
-                       text("Conclusion"), HtmlEscaped(action.conclusion, HtmlLineBreaks::Keep));
+                       text(QT_TRANSLATE_NOOP("LessonReport", "Conclusion")),
+                       HtmlEscaped(action.conclusion, HtmlLineBreaks::Keep));
             break;
         case TeacherActionKind::PushPermission:
-            what = action.on ? named("Push permission granted to %1", action.student)
-                             : named("Push permission revoked from %1", action.student);
+            what = action.on
+                       ? named(QT_TRANSLATE_NOOP("LessonReport", "Push permission granted to %1"),
+                               action.student)
+                       : named(QT_TRANSLATE_NOOP("LessonReport", "Push permission revoked from %1"),
+                               action.student);
             break;
         case TeacherActionKind::ImagePermission:
-            what = action.on ? named("Image management granted to %1", action.student)
-                             : named("Image management revoked from %1", action.student);
+            what =
+                action.on
+                    ? named(QT_TRANSLATE_NOOP("LessonReport", "Image management granted to %1"),
+                            action.student)
+                    : named(QT_TRANSLATE_NOOP("LessonReport", "Image management revoked from %1"),
+                            action.student);
             break;
         case TeacherActionKind::PrivateTalk:
-            what = action.on ? text("Private talking disabled") : text("Private talking allowed");
+            what = action.on ? text(QT_TRANSLATE_NOOP("LessonReport", "Private talking disabled"))
+                             : text(QT_TRANSLATE_NOOP("LessonReport", "Private talking allowed"));
             break;
         case TeacherActionKind::OnlyToTeacher:
-            what = action.on ? text("Pushes only to the teacher switched on")
-                             : text("Pushes only to the teacher switched off");
+            what = action.on ? text(QT_TRANSLATE_NOOP("LessonReport",
+                                                      "Pushes only to the teacher switched on"))
+                             : text(QT_TRANSLATE_NOOP("LessonReport",
+                                                      "Pushes only to the teacher switched off"));
             break;
         }
         items.push_back({action.at, what});
@@ -292,16 +306,18 @@ QString TeacherSection(const LessonRecord& record) {
     for (const CoursePushEntry& push : record.Pushes().Entries())
         if (push.outbound)
             // The address is a link in the course material's own section.
-            items.push_back({push.at, text("Course material pushed to the class") +
-                                          u" <span class=\"address\">%1</span>"_s.arg(
-                                              HtmlEscaped(push.mainPage))});
+            items.push_back(
+                {push.at,
+                 text(QT_TRANSLATE_NOOP("LessonReport", "Course material pushed to the class")) +
+                     u" <span class=\"address\">%1</span>"_s.arg(HtmlEscaped(push.mainPage))});
     for (const BoardShot& shot : record.Boards().Entries())
-        items.push_back({shot.at, text("Board sent to the class")});
+        items.push_back(
+            {shot.at, text(QT_TRANSLATE_NOOP("LessonReport", "Board sent to the class"))});
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.at < b.at; });
     if (items.empty())
-        return html + u"<p>%1</p>\n</section>\n"_s.arg(
-                          text("The teacher sent nothing and changed no permission."));
+        return html + u"<p>%1</p>\n</section>\n"_s.arg(text(QT_TRANSLATE_NOOP(
+                          "LessonReport", "The teacher sent nothing and changed no permission.")));
     html += u"<ol class=\"teacher-actions\">\n"_s;
     for (const Item& item : items)
         html += u"<li><time>%1</time> %2</li>\n"_s.arg(Clock(item.at), item.html);
