@@ -51,15 +51,16 @@ bool IsTeacher(const LessonRecord& record, const QString& name) {
 
 // The count of one face over the lesson as steps. Samples that fall on the same half pixel are
 // drawn as one vertical stroke over their range, so an hour of reactions stays a short path.
-QString StepPath(const std::deque<TallySample>& samples, int status, const TimeAxis& axis,
+// `xs` holds where each sample lies (see SampleXs).
+QString StepPath(const std::deque<TallySample>& samples, int status, const std::vector<double>& xs,
                  double endX, const auto& y) {
     QString path;
     long column = 0;
     double columnX = 0, low = 0, high = 0, last = 0;
     const auto flush = [&] { path += u"H%1V%2V%3V%4"_s.arg(N(columnX), N(low), N(high), N(last)); };
-    for (const TallySample& sample : samples) {
-        const double x = axis.X(sample.at);
-        const double value = y(sample.tally.Count(status));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double x = xs[i];
+        const double value = y(samples[i].tally.Count(status));
         const long at = std::lround(x * 2);
         if (path.isEmpty()) {
             path = u"M%1 %2"_s.arg(N(x), N(value));
@@ -84,14 +85,33 @@ QString StepPath(const std::deque<TallySample>& samples, int status, const TimeA
     return path;
 }
 
+// Where a time `sinceStart` milliseconds into a lesson of `total` lies in the plot.
+double PlotX(qint64 sinceStart, qint64 total) {
+    if (total <= 0)
+        return PlotLeft;
+    const double share = double(sinceStart) / double(total);
+    return PlotLeft + std::clamp(share, 0.0, 1.0) * (PlotRight - PlotLeft);
+}
+
+// Where each sample lies in the plot, worked out once for all the faces: every reading of a
+// local clock time looks the system's time zone up afresh, and a long lesson has many samples.
+std::vector<double> SampleXs(const std::deque<TallySample>& samples, const TimeAxis& axis) {
+    const qint64 start = axis.start.toMSecsSinceEpoch();
+    const qint64 total = axis.end.toMSecsSinceEpoch() - start;
+    std::vector<double> xs;
+    xs.reserve(samples.size());
+    for (const TallySample& sample : samples)
+        xs.push_back(sample.at.isValid() ? PlotX(sample.at.toMSecsSinceEpoch() - start, total)
+                                         : PlotLeft);
+    return xs;
+}
+
 } // namespace
 
 double TimeAxis::X(const QDateTime& time) const {
-    const qint64 total = start.msecsTo(end);
-    if (total <= 0 || !time.isValid())
+    if (!time.isValid())
         return PlotLeft;
-    const double share = double(start.msecsTo(time)) / double(total);
-    return PlotLeft + std::clamp(share, 0.0, 1.0) * (PlotRight - PlotLeft);
+    return PlotX(start.msecsTo(time), start.msecsTo(end));
 }
 
 QString TimeAxis::Grid(double top, double bottom) const {
@@ -319,8 +339,9 @@ QString TallyChart(const LessonRecord& record, const TimeAxis& axis) {
         if (status != StatusYes && status != StatusNo)
             order.push_back(status);
     order.insert(order.end(), {StatusYes, StatusNo});
+    const std::vector<double> xs = SampleXs(samples, axis);
     for (const int status : order) {
-        const QString path = StepPath(samples, status, axis, axis.X(axis.end), y);
+        const QString path = StepPath(samples, status, xs, axis.X(axis.end), y);
         if (!path.isEmpty())
             svg += SvgElement(u"path", u"face f"_s + QString::number(status))
                        .Attribute(u"d", path)
