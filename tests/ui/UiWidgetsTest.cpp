@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -75,6 +76,22 @@ TEST(StatusBar, FourPanelsWithStatusCaption) {
     }
     EXPECT_THROW(bar.SetPanelText(4, QString()), std::out_of_range);
     EXPECT_THROW(bar.PanelText(-1), std::out_of_range);
+}
+
+TEST(StatusBar, ManySendersBetweenTwoFramesAreShownOnceAsTheLast) {
+    StatusLine bar;
+    auto* panel = bar.findChild<QLabel*>(QStringLiteral("StatusPanel2"));
+    ASSERT_NE(panel, nullptr);
+    bar.SetPanelText(2, QStringLiteral("Last msg by: First"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(panel->text(), QStringLiteral("Last msg by: First"));
+    for (int i = 0; i < 100; ++i)
+        bar.SetPanelText(2, QStringLiteral("Last msg by: S%1 Reed").arg(i));
+    // The latest is known at once; the panel is not laid out and painted for each of them.
+    EXPECT_EQ(bar.PanelText(2), QStringLiteral("Last msg by: S99 Reed"));
+    EXPECT_EQ(panel->text(), QStringLiteral("Last msg by: First"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->text(), QStringLiteral("Last msg by: S99 Reed"));
 }
 
 TEST(PictureBox, ShowsThePictureUnscaledFromTheTopLeft) {
