@@ -1,42 +1,14 @@
 #include "course/LazyBrowser.h"
 
+#include "course/BrowserEngine.h"
+
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <utility>
-
-namespace {
-
-// The pages shown here are pushed by others, not chosen by the teacher. A dialog of theirs is
-// modal over the whole window: a prompt that asks for the teacher's password in the program's
-// name, or alerts that follow one another without end. They get none; to the page an alert
-// passes at once, and a confirmation or a prompt is declined.
-class PageWithoutDialogs : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString& message) override {
-        // The engine asks through this confirmation too whether a page that wants to keep the
-        // teacher may be left; it may always be, so that no page holds the browser.
-        return message == QCoreApplication::translate("QWebEnginePage",
-                                                      "Are you sure you want to leave this page? "
-                                                      "Changes that you made may not be saved.");
-    }
-    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
-        return false;
-    }
-};
-
-} // namespace
 
 LazyBrowser::LazyBrowser(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +34,7 @@ bool LazyBrowser::CanShowBrowser() {
     return can;
 }
 
-QWebEngineView* LazyBrowser::View() {
+QWidget* LazyBrowser::View() {
     if (!view_ && !CanShowBrowser()) {
         if (!unavailable_) {
             unavailable_ = new QLabel(
@@ -78,15 +50,10 @@ QWebEngineView* LazyBrowser::View() {
         }
         return nullptr;
     }
+    if (!engine_)
+        return nullptr;
     if (!view_) {
-        view_ = new QWebEngineView;
-        view_->setPage(new PageWithoutDialogs(view_));
-        // No windows opened by script without a click, and a local document reads neither other
-        // local files nor anything from the network.
-        QWebEngineSettings* settings = view_->settings();
-        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        view_ = engine_->MakeView();
         // Screen readers and the focus chain reach the view under the container's name.
         view_->setAccessibleName(accessibleName());
         if (DrawsInMemory()) {
@@ -109,7 +76,7 @@ QWebEngineView* LazyBrowser::View() {
                 pending_ = QUrl(QStringLiteral("about:blank"));
         }
         if (!pending_.isEmpty())
-            view_->load(std::exchange(pending_, QUrl()));
+            engine_->Load(view_, std::exchange(pending_, QUrl()));
     }
     return view_;
 }
@@ -139,7 +106,7 @@ void LazyBrowser::SetViewWindowIntoPage() {
 
 void LazyBrowser::Load(const QUrl& url) {
     if (view_)
-        view_->load(url);
+        engine_->Load(view_, url);
     else
         pending_ = url;
 }

@@ -16,12 +16,15 @@
 // rest of the run, even once the page is left: every repaint of any page, many a second in a busy
 // class, would be sent through OpenGL as a whole-window texture, on many displays drawn in
 // software. In a window of its own only the view's repaints go that way.
+//
+// The view comes from the browser engine the program hands in (course/BrowserEngine.h); until
+// one is given, addresses wait and nothing is made.
 
 #include <QUrl>
 #include <QWidget>
 
+class BrowserEngine;
 class QLabel;
-class QWebEngineView;
 
 class LazyBrowser : public QWidget {
     Q_OBJECT
@@ -31,9 +34,12 @@ public:
     // The view's window is no child of this one: it goes with it, before the page's own children.
     ~LazyBrowser() override { delete viewWindow_; }
 
+    // Where the view comes from; with none, nothing is made. Given once, before the view is.
+    void SetEngine(BrowserEngine* engine) { engine_ = engine; }
     // The browser view, made on the first call; it goes to the address last given to Load. Null
-    // where this display cannot compose the browser (the page then shows why instead).
-    QWebEngineView* View();
+    // without an engine, and where this display cannot compose the browser (the page then shows
+    // why instead).
+    QWidget* View();
     // Whether the browser can be shown on this display; the answer holds for the whole run.
     static bool CanShowBrowser();
     // Whether the view has been made yet.
@@ -49,7 +55,8 @@ private:
     // Platforms that draw every window into memory compose nothing with OpenGL.
     static bool DrawsInMemory();
 
-    QWebEngineView* view_ = nullptr;
+    BrowserEngine* engine_ = nullptr;
+    QWidget* view_ = nullptr;
     void SetViewWindowIntoPage();
 
     QWidget* viewWindow_ = nullptr; // the view's own window, where it has one

@@ -1,5 +1,7 @@
 #include "lessons/Form_Lessons.h"
 
+#include "browser/ReportPdfPrinter.h"
+#include "browser/WebEngine.h"
 #include "classroom/Attendance.h"
 #include "course/LazyBrowser.h"
 #include "lessons/LessonJobs.h"
@@ -22,7 +24,6 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -130,6 +131,7 @@ Form_Lessons::Form_Lessons(const QString& archiveFile, const Services& services,
     Browser_LessonReport = new LazyBrowser(Stack_Report);
     Browser_LessonReport->setObjectName(QStringLiteral("Browser_LessonReport"));
     Browser_LessonReport->setAccessibleName(tr("Lesson report"));
+    Browser_LessonReport->SetEngine(&ProgramWebEngine());
     Stack_Report->addWidget(Label_LessonState);
     Stack_Report->addWidget(Browser_LessonReport);
     reportColumn->addWidget(Stack_Report, 1);
@@ -180,6 +182,24 @@ Form_Lessons::Form_Lessons(const QString& archiveFile, const Services& services,
         Search(Edit_LessonSearch->text());
     });
     connect(Button_SaveReportPdf, &QPushButton::clicked, this, &Form_Lessons::SaveReportPdf);
+    printer_ = new ReportPdfPrinter;
+    printer_->setParent(this);
+    connect(printer_, &ReportPrinter::Printed, this,
+            [this](const QString& path) { AfterSave(path, QString()); });
+    connect(printer_, &ReportPrinter::Failed, this,
+            [this](const QString& path, ReportPrinter::Failure failure, const QString& detail) {
+                switch (failure) {
+                case ReportPrinter::Failure::NotLaidOut:
+                    AfterSave(path, tr("The report could not be laid out for printing."));
+                    break;
+                case ReportPrinter::Failure::NotPrinted:
+                    AfterSave(path, tr("The report could not be printed."));
+                    break;
+                case ReportPrinter::Failure::NotWritten:
+                    AfterSave(path, CannotWriteText(path, detail));
+                    break;
+                }
+            });
     connect(Button_SaveReportPage, &QPushButton::clicked, this, &Form_Lessons::SaveReportPage);
     connect(Button_ExportTranscript, &QPushButton::clicked, this, &Form_Lessons::ExportTranscript);
     connect(Button_ExportAttendance, &QPushButton::clicked, this, &Form_Lessons::ExportAttendance);
@@ -277,7 +297,7 @@ void Form_Lessons::LessonChosen(qint64 id) {
                 QFile::remove(shownFile_);
             shownFile_ = file;
             EnableLessonButtons();
-            QWebEngineView* view = Browser_LessonReport->View();
+            QWebEngineView* view = EngineView(Browser_LessonReport);
             if (view && !watchingView_) {
                 watchingView_ = true;
                 connect(view, &QWebEngineView::loadFinished, this, &Form_Lessons::ReportLoaded);
@@ -294,7 +314,7 @@ void Form_Lessons::LessonChosen(qint64 id) {
 }
 
 void Form_Lessons::ReportLoaded(bool loaded) {
-    QWebEngineView* view = Browser_LessonReport->View();
+    QWebEngineView* view = EngineView(Browser_LessonReport);
     // A load of a report chosen before this one finishing late.
     if (!view || shownFile_.isEmpty() || view->url() != QUrl::fromLocalFile(shownFile_))
         return;
@@ -374,32 +394,11 @@ void Form_Lessons::SaveReportPdf() {
         return;
     // The engine takes a while over a long lesson; the teacher sees that it works.
     Label_Status->setText(tr("Printing the lesson report to %1...").arg(path));
-    // A page of its own, which needs no display: the engine lays the report out and prints it
-    // in the background and hands the document over. The file it prints from stays while it
-    // does, whatever lesson is chosen meanwhile.
+    // The file it prints from stays while it does, whatever lesson is chosen meanwhile.
     if (!printedFile_.isEmpty() && printedFile_ != shownFile_)
         QFile::remove(printedFile_);
     printedFile_ = shownFile_;
-    printer_ = std::make_unique<QWebEnginePage>();
-    QWebEnginePage* page = printer_.get();
-    connect(page, &QWebEnginePage::loadFinished, this, [this, page, path](bool loaded) {
-        if (!loaded) {
-            AfterSave(path, tr("The report could not be laid out for printing."));
-            return;
-        }
-        page->printToPdf(
-            [this, path](const QByteArray& pdf) {
-                if (pdf.isEmpty()) {
-                    AfterSave(path, tr("The report could not be printed."));
-                    return;
-                }
-                RunInBackground<QString>(
-                    [path, pdf] { return SaveWhole(path, pdf); },
-                    [this, path](const QString& error) { AfterSave(path, error); });
-            },
-            LessonReportPageLayout(QLocale()));
-    });
-    page->load(QUrl::fromLocalFile(printedFile_));
+    printer_->Print(printedFile_, path);
 }
 
 void Form_Lessons::ExportTranscript() {

@@ -23,11 +23,11 @@
 class LazyBrowser;
 class LessonListModel;
 class QLabel;
+class ReportPdfPrinter;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeView;
-class QWebEnginePage;
 class SearchHitModel;
 
 // Where the lessons are asked for a transcript: the same forms the chat's transcript is saved in.
@@ -109,7 +109,7 @@ private:
     QString shownFile_;
     bool listedOnce_ = false;
     bool watchingView_ = false;
-    std::unique_ptr<QWebEnginePage> printer_;
+    ReportPdfPrinter* printer_ = nullptr;
     QString printedFile_;
 };
 

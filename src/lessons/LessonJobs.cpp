@@ -53,6 +53,10 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
     const QString error = WriteFileSafely(path, bytes);
     if (error.isEmpty())
         return {};
+    return CannotWriteText(path, error);
+}
+
+QString CannotWriteText(const QString& path, const QString& error) {
     return Tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), error);
 }
 

@@ -60,3 +60,5 @@ QString ExportTermAttendance(const QString& archiveFile, const QString& course, 
 
 // Writes `bytes` at `path` whole or not at all; the error in words, empty on success.
 QString SaveWhole(const QString& path, const QByteArray& bytes);
+// The words for a file at `path` that the writer refused with `error`.
+QString CannotWriteText(const QString& path, const QString& error);

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-Form_Report::Form_Report(QWidget* owner) : QWidget(owner, Qt::Window) {
+Form_Report::Form_Report(QWidget* owner, BrowserEngine* engine) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("Form_Report"));
     setWindowTitle(tr("Lesson report"));
     resize(960, 760);
@@ -21,6 +21,7 @@ Form_Report::Form_Report(QWidget* owner) : QWidget(owner, Qt::Window) {
     Browser_Report = new LazyBrowser(this);
     Browser_Report->setObjectName(QStringLiteral("Browser_Report"));
     Browser_Report->setAccessibleName(tr("Lesson report"));
+    Browser_Report->SetEngine(engine);
     column->addWidget(Browser_Report, 1);
 
     auto* buttons = new QHBoxLayout;

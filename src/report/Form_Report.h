@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class BrowserEngine;
 class LazyBrowser;
 class QCheckBox;
 class QLabel;
@@ -19,8 +20,9 @@ class Form_Report : public QWidget {
     Q_OBJECT
 
 public:
-    // A window over `owner`, which closes with it.
-    explicit Form_Report(QWidget* owner);
+    // A window over `owner`, which closes with it; the report is shown through `engine` (with
+    // none, it waits unseen).
+    Form_Report(QWidget* owner, BrowserEngine* engine);
 
     // Shows the report in `file` under `title` and brings the window forward.
     void ShowReport(const QString& title, const QUrl& file);

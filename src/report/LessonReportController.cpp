@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QUrl>
-#include <QWebEnginePage>
 
 namespace {
 
@@ -41,7 +41,7 @@ LessonReportController::~LessonReportController() = default;
 
 Form_Report& LessonReportController::Window() {
     if (!window_) {
-        window_ = new Form_Report(form.Window());
+        window_ = new Form_Report(form.Window(), Engine);
         // Ctrl+R makes the report afresh from its own window too.
         window_->addAction(ui.Action_LessonReport);
         connect(window_->Button_SaveReportPdf, &QPushButton::clicked, ui.Action_SaveReportPdf,
@@ -116,44 +116,38 @@ void LessonReportController::SaveReportPdf() {
     const QString printing = tr("Printing the lesson report to %1...").arg(path);
     form.SetStatusText(EventPanel, printing);
     Window().ShowPrinting(true, printing);
-    const auto failed = [this] {
-        if (window_)
-            window_->ShowPrinting(false, QString());
-        form.SetStatusText(EventPanel, QString());
-    };
-    // A page of its own, so the browser can show something else meanwhile; the engine prints in
-    // the background and hands the document over. It is written here like every other saved
-    // document: whole or not at all, with the permissions the teacher's umask gives (the file
-    // the engine writes itself is readable by the teacher alone).
-    printer_ = std::make_unique<QWebEnginePage>();
-    connect(printer_.get(), &QWebEnginePage::loadFinished, this, [this, path, failed](bool loaded) {
-        form.Guarded([&] {
-            if (!loaded) {
-                failed();
-                throw AppError(tr("Cannot create file \"%1\". The report could not "
-                                  "be laid out for printing.")
-                                   .arg(path));
-            }
-            printer_->printToPdf(
-                [this, path, failed](const QByteArray& pdf) {
-                    form.Guarded([&] {
-                        if (pdf.isEmpty()) {
-                            failed();
-                            throw AppError(tr("Cannot create file \"%1\".").arg(path));
-                        }
-                        try {
-                            WriteWholeFile(path, pdf);
-                        } catch (...) {
-                            failed();
-                            throw;
-                        }
-                        Saved(path);
-                    });
-                },
-                LessonReportPageLayout(QLocale()));
-        });
+    if (!Engine) {
+        PrintFailed(path, ReportPrinter::Failure::NotLaidOut, QString());
+        return;
+    }
+    if (!printer_) {
+        printer_ = Engine->MakePrinter();
+        connect(printer_.get(), &ReportPrinter::Printed, this,
+                [this](const QString& printed) { form.Guarded([&] { Saved(printed); }); });
+        connect(printer_.get(), &ReportPrinter::Failed, this, &LessonReportController::PrintFailed);
+    }
+    printer_->Print(WriteShownReport(), path);
+}
+
+void LessonReportController::PrintFailed(const QString& path, ReportPrinter::Failure failure,
+                                         const QString& detail) {
+    if (window_)
+        window_->ShowPrinting(false, QString());
+    form.SetStatusText(EventPanel, QString());
+    form.Guarded([&] {
+        switch (failure) {
+        case ReportPrinter::Failure::NotLaidOut:
+            throw AppError(tr("Cannot create file \"%1\". The report could not "
+                              "be laid out for printing.")
+                               .arg(path));
+        case ReportPrinter::Failure::NotPrinted:
+            throw AppError(tr("Cannot create file \"%1\".").arg(path));
+        case ReportPrinter::Failure::NotWritten:
+            // Worded as every other document that could not be written.
+            throw AppError(QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+                               .arg(path, detail));
+        }
     });
-    printer_->load(QUrl::fromLocalFile(WriteShownReport()));
 }
 
 void LessonReportController::SaveReportAtEnd() {
@@ -194,11 +188,11 @@ void LessonReportController::ChatMessage(const QByteArray& first, const QByteArr
 }
 
 void LessonReportController::TranscriptLine(const QString& text, int colour, bool bold, bool italic,
-                                            const QString& sender, const QString& recipient) {
-    Record.TranscriptLine(text, colour, bold, italic);
+                                            const QString& sender, const QString& recipient,
+                                            const QDateTime& at) {
+    Record.TranscriptLine(text, colour, bold, italic, at);
     if (Journal)
-        Journal->TranscriptLine(text, colour, bold, italic, form.services().now(), sender,
-                                recipient);
+        Journal->TranscriptLine(text, colour, bold, italic, at, sender, recipient);
 }
 
 void LessonReportController::PollFinished(const PollResult& result) {

@@ -9,6 +9,7 @@
 // whiteboard and the tally report through their signals, and hands every event, with its time,
 // to the lesson's journal too (report/LessonJournal.h).
 
+#include "course/BrowserEngine.h"
 #include "report/Form_Report.h"
 #include "report/LessonJournal.h"
 #include "report/LessonRecord.h"
@@ -26,7 +27,6 @@
 
 class ClassLink;
 class FormPort;
-class QWebEnginePage;
 
 class LessonReportController : public QObject {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     void ClassChanged();
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
     void TranscriptLine(const QString& text, int colour, bool bold, bool italic,
-                        const QString& sender, const QString& recipient);
+                        const QString& sender, const QString& recipient, const QDateTime& at);
     void PollFinished(const PollResult& result);
     void CoursePush(bool outbound, const QByteArray& sender, const QByteArray& mainPage,
                     const QByteArray& audio, const QByteArray& video);
@@ -64,6 +64,9 @@ public:
     LessonRecord Record;
     // The sections other features add to the report, made for the moment it is made.
     std::function<std::vector<ReportSection>(const QDateTime& end)> MoreSections;
+    // What shows the report and prints it, handed in by the window before the first report;
+    // with none, the report is made and kept as a web page but neither shown nor printed.
+    BrowserEngine* Engine = nullptr;
     // Where the lesson is kept besides the record (the lesson archive); none when nowhere.
     LessonJournal* Journal = nullptr;
     // The report last made, as shown.
@@ -79,11 +82,12 @@ private:
     Form_Report& Window();
     void TeacherActed(const TeacherAction& action);
     void Saved(const QString& path);
+    void PrintFailed(const QString& path, ReportPrinter::Failure failure, const QString& detail);
 
     ReportBar& ui;
     ClassLink& session;
     FormPort& form;
     QTemporaryDir shownFolder_;
     QPointer<Form_Report> window_;
-    std::unique_ptr<QWebEnginePage> printer_;
+    std::unique_ptr<ReportPrinter> printer_;
 };

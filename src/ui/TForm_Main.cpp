@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveSchema.h"
 #include "archive/ArchiveWriter.h"
+#include "browser/WebEngine.h"
 #include "chat/ChatController.h"
 #include "chat/ChatPanel.h"
 #include "classroom/AttendanceController.h"
@@ -10,7 +11,9 @@
 #include "classroom/PermissionsController.h"
 #include "classroom/SeatMapController.h"
 #include "common/Errors.h"
+#include "course/BrowserPage.h"
 #include "course/CourseController.h"
+#include "course/LazyBrowser.h"
 #include "faceimages/FaceImagesController.h"
 #include "journal/LessonArchiveController.h"
 #include "questions/QuestionsController.h"
@@ -73,6 +76,9 @@ void TForm_Main::CreateFeatures() {
     Questions = std::make_unique<QuestionsController>(*Ui.Questions, session, *this);
     LessonArchive = std::make_unique<LessonArchiveController>(*Ui.Report, session, *this);
     LessonReport->Journal = LessonArchive.get();
+    // The pages link no browser engine: the window hands in the program's.
+    Ui.Browser->WebBrowser1->SetEngine(&ProgramWebEngine());
+    LessonReport->Engine = &ProgramWebEngine();
 
     // Each feature routes the communication server's codes it takes to its own handlers; the
     // session routes its own codes, the server's notices among them.

@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 #include "QtPrinters.h"
 #include "TinyHttpServer.h"
+#include "browser/WebEngine.h"
 #include "course/CourseController.h"
 #include "course/LazyBrowser.h"
 #include "course/ShellTargets.h"
@@ -248,7 +249,7 @@ TEST_F(CourseTest, PushedMainPagesOpenOnlyAsWebPagesOrDocuments) {
 
     StartSessionWith("[Course]\nLocalFolders=" + folder.path().toUtf8() + "\n");
     Say("Tom$$$Reed$$$1$$$" + http.toUtf8() + "$$$$$$");
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     ASSERT_EQ(view->title(), "Unit 3: Cells");
@@ -330,7 +331,7 @@ TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
     EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.last().at(0).toBool());
@@ -341,7 +342,7 @@ TEST_F(CourseTest, PushedPageLoadsInTheEmbeddedBrowser) {
     Say("Tom$$$Reed$$$1$$$$$$$$$");
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl("about:blank"));
-    EXPECT_EQ(form->Ui.Browser->WebBrowser1->View(), view);
+    EXPECT_EQ(EngineView(form->Ui.Browser->WebBrowser1), view);
 }
 
 TEST_F(CourseTest, TheBrowserViewIsMadeWhenItsPageFirstShows) {
@@ -351,7 +352,7 @@ TEST_F(CourseTest, TheBrowserViewIsMadeWhenItsPageFirstShows) {
     EXPECT_FALSE(form->Ui.Browser->WebBrowser1->HasView());
     form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
     ASSERT_TRUE(form->Ui.Browser->WebBrowser1->HasView());
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     EXPECT_EQ(view->accessibleName(), "Web Browser");
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(form->Ui.Browser->WebBrowser1->focusProxy(), view);
@@ -398,7 +399,7 @@ TEST_F(CourseTest, BlankPushedAddressesAreNoAddresses) {
         EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
     }
     // The browser shows the empty page for them, as for an empty field.
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl("about:blank"));
@@ -498,7 +499,7 @@ TEST_F(CourseTest, PushedLocalFilesOpenOnlyInsideTheSchoolsFolders) {
     EXPECT_EQ(form->StatusText(EventPanel), "Blocked: /etc/passwd");
     Say("Tom$$$Reed$$$1$$$" + page.toUtf8() + "$$$$$$");
     EXPECT_EQ(form->StatusText(EventPanel), "Last msg by: Tom Reed");
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl::fromLocalFile(page));
@@ -534,7 +535,7 @@ TEST_F(CourseTest, PushedPagesOpenNoScriptDialogs) {
 
     Say("Tom$$$Reed$$$1$$$http://127.0.0.1:" + QByteArray::number(web.Port()) +
         "/unit3.html$$$$$$");
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy titled(view, &QWebEngineView::titleChanged);
     while (!view->title().startsWith("done") && titled.wait(30000)) {
     }
@@ -581,7 +582,7 @@ TEST_F(SessionStartTest, TheNameServerDialogueLeavesTheBrowserToItsPage) {
     EXPECT_EQ(web.Requests(), 0);
 
     form->PageControl_Main->setCurrentWidget(form->ts_WebBrowser);
-    QWebEngineView* view = form->Ui.Browser->WebBrowser1->View();
+    QWebEngineView* view = EngineView(form->Ui.Browser->WebBrowser1);
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_EQ(view->url(), QUrl(home));

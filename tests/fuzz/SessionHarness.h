@@ -6,8 +6,9 @@
 // after one line. The readers are stopped: the target calls their handlers itself.
 //
 // For the communication link, the features whose handlers its lines reach (chat, seat map,
-// course) are built on their own pages and registered on the session as the window does. Their
-// pages are never shown, so the course page's browser is never made (see UnmadeBrowser.cpp).
+// course) are built on their own pages and registered on the session as the window does. No
+// browser engine is handed in, so the course page's browser keeps its addresses and makes no
+// view.
 
 #include "ControllerFixture.h"
 #include "FuzzSupport.h"

@@ -5,6 +5,7 @@
 #include "ArchiveFixture.h"
 #include "ScriptedServices.h"
 
+#include "browser/WebEngine.h"
 #include "chat/TranscriptExport.h"
 #include "classroom/Attendance.h"
 #include "course/LazyBrowser.h"
@@ -238,7 +239,7 @@ TEST_F(LessonsWindow, ChoosingALessonShowsItsReportRebuiltFromTheArchive) {
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(window->ShownReport(), expected);
     EXPECT_EQ(window->Stack_Report->currentWidget(), window->Browser_LessonReport);
-    if (QWebEngineView* view = window->Browser_LessonReport->View()) {
+    if (QWebEngineView* view = EngineView(window->Browser_LessonReport)) {
         EXPECT_EQ(FileBytes(view->url().toLocalFile()), expected);
     }
     EXPECT_TRUE(window->Button_SaveReportPdf->isEnabled());

@@ -3,6 +3,7 @@
 // a window of its own with what happened, as text.
 
 #include "FormFixture.h"
+#include "browser/WebEngine.h"
 #include "chat/ChatPanel.h"
 #include "classroom/ClassroomPage.h"
 #include "classroom/PushPermissionPage.h"
@@ -33,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
@@ -110,7 +112,7 @@ protected:
         Form_Report* window = form->LessonReport->ReportWindow();
         if (!window)
             return nullptr;
-        QWebEngineView* view = window->Browser_Report->View();
+        QWebEngineView* view = EngineView(window->Browser_Report);
         if (view && (!view->page()->url().isLocalFile() || view->page()->isLoading()) &&
             !Await(view, &QWebEngineView::loadFinished))
             return nullptr;
@@ -215,10 +217,12 @@ TEST_F(LessonWindowTest, TheTallyAndThePollFollowTheClassAndTheReportShowsTheLes
         // While the engine prints, the window says so.
         EXPECT_TRUE(window->Progress_Printing->isVisibleTo(window));
         EXPECT_EQ(form->StatusText(EventPanel), "Printing the lesson report to " + pdf + "...");
-        // The file appears whole, renamed into place once written.
-        ASSERT_TRUE(AwaitFile(pdf)) << "the PDF was not written";
-        // Written and said in the same step.
-        EXPECT_FALSE(window->Progress_Printing->isVisibleTo(window));
+        // Once printed and written (on a worker, so the window goes on meanwhile), the window
+        // says so, and the file is in place whole.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !window->Progress_Printing->isVisibleTo(window); }, 60000))
+            << "the PDF was not written";
+        EXPECT_TRUE(QFile::exists(pdf));
         EXPECT_EQ(window->Label_Status->text(), "Saved to " + pdf);
         EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + pdf);
         QProcess convert;
@@ -351,7 +355,7 @@ TEST_F(LessonWindowTest, TheReportWindowSurvivesAPush) {
     form->Ui.Report->Action_LessonReport->trigger();
     EXPECT_EQ(form->LessonReport->ReportWindow(), window);
     EXPECT_TRUE(form->LessonReport->ShownReport.contains("after the push"));
-    EXPECT_EQ(window->Browser_Report->View(), report);
+    EXPECT_EQ(EngineView(window->Browser_Report), report);
 
     // A short lesson's report holds its transcript unless the teacher leaves it out.
     EXPECT_TRUE(window->CheckBox_WholeTranscript->isChecked());

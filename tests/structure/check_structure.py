@@ -18,8 +18,8 @@ SRC = os.path.join(ROOT, 'src')
 # Folders from the bottom up: a folder may include its own headers and those of the folders
 # before it in this order, never one after it.
 LAYERS = ['common', 'roster', 'widgets', 'session', 'settings', 'whiteboard', 'faceimages',
-          'classroom', 'chat', 'course', 'skype', 'report', 'questions', 'archive', 'lessons',
-          'journal', 'ui']
+          'classroom', 'chat', 'course', 'skype', 'report', 'browser', 'questions', 'archive',
+          'lessons', 'journal', 'ui']
 
 WINDOW_HEADER_MAX_LINES = 300
 CONTROLLER_MAX_LINES = 420  # "about 400"
@@ -106,6 +106,13 @@ def main():
                 edges[here].add(there)
                 if rank[there] > rank[here]:
                     faults.append(f'{path} reaches up from {here}/ to {included}')
+    # Below the browser's folder nothing needs the browser engine: the features build and are
+    # tested without it, and get it through course/BrowserEngine.h.
+    for path, text in files.items():
+        here = path.split('/')[0]
+        if here in rank and rank[here] < rank['browser'] and re.search(
+                r'^\s*#\s*include\s+<QWebEngine', text, re.M):
+            faults.append(f'{path} includes the browser engine below src/browser')
     unknown = {path.split('/')[0] for path in files} - set(rank) - {'main.cpp'}
     for folder in sorted(unknown):
         faults.append(f'src/{folder}/ has no place in the layer order of this check')

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "QtPrinters.h"
+#include "browser/WebEngine.h"
 #include "classroom/SeatFocus.h"
 #include "classroom/SeatLayout.h"
 #include "classroom/SeatMapController.h"
@@ -370,7 +371,7 @@ TEST_F(AccessibilityTest, TheLessonReportInTheWindowIsReadToAScreenReader) {
     form->LessonReport->LessonStarted();
     form->Ui.Report->Action_LessonReport->trigger();
     ASSERT_NE(form->LessonReport->ReportWindow(), nullptr);
-    QWebEngineView* view = form->LessonReport->ReportWindow()->Browser_Report->View();
+    QWebEngineView* view = EngineView(form->LessonReport->ReportWindow()->Browser_Report);
     if (!view->page()->url().isLocalFile() || view->page()->isLoading()) {
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         ASSERT_TRUE(loaded.wait(60000)) << "the report did not show";
