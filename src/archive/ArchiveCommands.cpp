@@ -3,6 +3,7 @@
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveSchema.h"
 #include "chat/TranscriptExport.h"
+#include "chat/TranscriptNotes.h"
 #include "classroom/Attendance.h"
 #include "common/WireCharset.h"
 #include "report/LessonReport.h"
@@ -159,14 +160,16 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
                         .arg(QDir::toNativeSeparators(folder)));
 
     QTextDocument transcript;
+    TranscriptNotes notes;
     for (const ArchivedLine& line : lines)
-        AppendTranscriptLine(transcript, line.text, line.colour, line.bold, line.italic);
+        AppendTranscriptLine(transcript, notes, line.text, line.colour, line.bold, line.italic,
+                             line.at);
     const QDateTime end = record->End().isValid() ? record->End() : record->LastMoment();
     const QDir into(folder);
     const std::pair<const char*, QByteArray> files[] = {
         {"transcript.rtf", TranscriptFile(transcript, TranscriptFormat::Rtf)},
-        {"transcript.html", TranscriptFile(transcript, TranscriptFormat::Html)},
-        {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text)},
+        {"transcript.html", TranscriptFile(transcript, TranscriptFormat::Html, &notes)},
+        {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text, &notes)},
         {"attendance.csv", AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end,
                                                         record->Start()))},
         {"report.html", LessonReportHtml(*record, end, ArchivedReportSections(*db, id, &error))},

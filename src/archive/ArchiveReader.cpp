@@ -147,13 +147,14 @@ std::vector<std::pair<qint64, Step>> Steps(QSqlDatabase& db, qint64 id, ReplaySc
                 {q.value(0).toLongLong(), ChatStep{q.value(1).toByteArray(),
                                                    q.value(2).toByteArray(), q.value(3).toBool()}});
         for (QSqlQuery q = Query(db,
-                                 QStringLiteral("SELECT seq, text, colour, bold, italic FROM "
-                                                "transcript WHERE lesson_id = ? ORDER BY seq"),
+                                 QStringLiteral("SELECT seq, text, colour, bold, italic, at "
+                                                "FROM transcript WHERE lesson_id = ? ORDER BY seq"),
                                  {id}, error);
              q.next();)
             steps.push_back(
-                {q.value(0).toLongLong(), LineStep{{q.value(1).toString(), q.value(2).toInt(),
-                                                    q.value(3).toBool(), q.value(4).toBool()}}});
+                {q.value(0).toLongLong(),
+                 LineStep{{q.value(1).toString(), q.value(2).toInt(), q.value(3).toBool(),
+                           q.value(4).toBool(), TimeFromStore(q.value(5))}}});
         for (QSqlQuery q = Query(db,
                                  QStringLiteral("SELECT seq, started, stopped, yes, no, "
                                                 "unanswered FROM polls WHERE lesson_id = ? "
@@ -348,7 +349,8 @@ std::optional<LessonRecord> ReplayLesson(QSqlDatabase& db, qint64 id, QString* e
                 } else if constexpr (std::is_same_v<T, ChatStep>) {
                     record->ChatMessage(s.first, s.last, s.isPrivate);
                 } else if constexpr (std::is_same_v<T, LineStep>) {
-                    record->TranscriptLine(s.line.text, s.line.colour, s.line.bold, s.line.italic);
+                    record->TranscriptLine(s.line.text, s.line.colour, s.line.bold, s.line.italic,
+                                           s.line.at);
                 } else if constexpr (std::is_same_v<T, PollResult>) {
                     record->PollFinished(s);
                 } else if constexpr (std::is_same_v<T, PushStep>) {

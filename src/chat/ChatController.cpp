@@ -8,6 +8,7 @@
 #include "chat/RtfWriter.h"
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptFindBar.h"
+#include "chat/TranscriptPointer.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
@@ -128,6 +129,10 @@ void ChatController::SetUpChat() {
     // The newest line comes into view, unless the teacher has scrolled back to read. Whether
     // the view follows the end is decided when it scrolls, not when a line comes: while the
     // page is hidden the transcript is not laid out, and its scroll range lags behind.
+    // Hovering a line tells its time; a student's header answers them when clicked.
+    auto* pointer = new TranscriptPointer(*ui.Memo_msg, Notes, this);
+    connect(pointer, &TranscriptPointer::Answer, this,
+            [this](const QByteArray& name) { ChooseRecipient(name); });
     QScrollBar* scroll = ui.Memo_msg->verticalScrollBar();
     connect(scroll, &QScrollBar::valueChanged, this,
             [this, scroll](int value) { TranscriptFollowsEnd = value >= scroll->maximum(); });
@@ -204,21 +209,11 @@ void ChatController::Action_ClearMsgExecute() {
 
 void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold,
                                           bool italic, const QString& sender,
-                                          const QString& recipient) {
-    QTextDocument* transcript = ui.Memo_msg->document();
-    QTextCharFormat format;
-    format.setForeground(WireToColor(colour));
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    QTextCursor cursor(transcript);
-    cursor.movePosition(QTextCursor::End);
-    // Every message starts with a header, so an empty document means no line yet.
-    if (transcript->isEmpty())
-        cursor.setBlockCharFormat(format);
-    else
-        cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.insertText(text, format);
-    emit TranscriptLineAdded(text, colour, bold, italic, sender, recipient);
+                                          const QString& recipient, const QByteArray& replyTo) {
+    const QDateTime at = form.services().now();
+    ::AppendTranscriptLine(*ui.Memo_msg->document(), Notes, text, colour, bold, italic, at,
+                           replyTo);
+    emit TranscriptLineAdded(text, colour, bold, italic, sender, recipient, at);
 }
 
 void ChatController::HandlePublicChat(const CommLine& message) {
@@ -236,7 +231,8 @@ void ChatController::ShowChatMessage(const CommLine& message, bool toTeacher) {
     emit MessageArrived(message.senderFirst, message.senderLast, toTeacher, chat.pieces);
     const QString header = ChatHeader(toTeacher, chat);
     AppendMessage(header, chat, leftOff,
-                  toTeacher ? QStringLiteral("Teacher") : WireToText(EveryoneTarget));
+                  toTeacher ? QStringLiteral("Teacher") : WireToText(EveryoneTarget),
+                  message.senderFirst + ' ' + message.senderLast);
     if (toTeacher ||
         MentionsName(chat.pieces.join(QLatin1Char('\n')), WireToText(session.TeacherFirst())))
         NoticeIfAway(header, chat);
@@ -258,9 +254,10 @@ void ChatController::HandlePrivateChat(const CommLine& message) {
 }
 
 void ChatController::AppendMessage(const QString& header, const InboundChat& chat,
-                                   qsizetype leftOff, const QString& recipient) {
+                                   qsizetype leftOff, const QString& recipient,
+                                   const QByteArray& replyTo) {
     const QString sender = chat.senderFirst + QLatin1Char(' ') + chat.senderLast;
-    AppendTranscriptLine(header, chat.colour, true, chat.audio, sender, recipient);
+    AppendTranscriptLine(header, chat.colour, true, chat.audio, sender, recipient, replyTo);
     for (const QString& piece : chat.pieces)
         AppendTranscriptLine(piece, chat.colour, false, false, sender, recipient);
     if (leftOff > 0)
@@ -308,7 +305,8 @@ void ChatController::Action_RecordExecute() {
         SuggestSaveName ? SuggestSaveName(ui.SaveDialog.DefaultExt) : QString());
     if (path.isEmpty())
         return;
-    WriteWholeFile(path, TranscriptFile(*ui.Memo_msg->document(), TranscriptFormatOf(path)));
+    WriteWholeFile(path,
+                   TranscriptFile(*ui.Memo_msg->document(), TranscriptFormatOf(path), &Notes));
     form.SetStatusText(EventPanel, SavedToText(path));
 }
 

@@ -7,7 +7,9 @@
 // Sends PublicChatOut (2), or PrivateChatOut (13) to the one student chosen in the TO: list.
 
 #include "chat/ChatPanel.h"
+#include "chat/TranscriptNotes.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -52,10 +54,12 @@ public:
     void SpeakText(const QString& text);
     // The wire value of the colour selected in ColorBox.
     std::int32_t SelectedChatColor() const;
-    // Appends one line to the transcript in the given style; the line is of a message from
-    // `sender` to `recipient` ("ALL", "Teacher" or a student's name) where that is known.
+    // Appends one line to the transcript in the given style, at the clock's time; the line is of
+    // a message from `sender` to `recipient` ("ALL", "Teacher" or a student's name) where that
+    // is known. A click on it answers `replyTo` (a student's full name) where one is given.
     void AppendTranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
-                              const QString& sender = {}, const QString& recipient = {});
+                              const QString& sender = {}, const QString& recipient = {},
+                              const QByteArray& replyTo = {});
     // The window is active again: what the desktop's notices told of has been seen.
     void WindowActivated();
     // The next message goes to this student alone, written in the compose box: the student is
@@ -68,6 +72,8 @@ public:
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;
     std::unique_ptr<DesktopNotifier> Notifier;
+    // Each transcript line's time, and whom a click on a student's header answers.
+    TranscriptNotes Notes;
     // The name the transcript's save dialog suggests for extension `ext` (the lesson's course
     // and start); none suggested without it.
     std::function<QString(const QString& ext)> SuggestSaveName;
@@ -80,7 +86,7 @@ signals:
     // student's full name).
     void MessageSent(const QByteArray& target);
     void TranscriptLineAdded(const QString& text, int colour, bool bold, bool italic,
-                             const QString& sender, const QString& recipient);
+                             const QString& sender, const QString& recipient, const QDateTime& at);
 
 private:
     void SetUpChat();
@@ -90,7 +96,7 @@ private:
     void ShowChatMessage(const CommLine& message, bool toTeacher);
     // Appends a message to the transcript: its header, its lines, and a note when it was cut.
     void AppendMessage(const QString& header, const InboundChat& chat, qsizetype leftOff,
-                       const QString& recipient);
+                       const QString& recipient, const QByteArray& replyTo = {});
     // Reads an audio message aloud, trying the engine first on the first of them.
     void SpeakMessage(const QString& speech);
     // While no window of the program is active, a private message or one that names the teacher

@@ -1,6 +1,7 @@
 #include "chat/TranscriptExport.h"
 
 #include "chat/RtfWriter.h"
+#include "chat/TranscriptNotes.h"
 #include "common/HtmlText.h"
 #include "common/WireColor.h"
 
@@ -9,8 +10,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-void AppendTranscriptLine(QTextDocument& transcript, const QString& text, std::int32_t colour,
-                          bool bold, bool italic) {
+void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
+                          std::int32_t colour, bool bold, bool italic, const QDateTime& at,
+                          const QByteArray& replyTo) {
     QTextCharFormat format;
     format.setForeground(WireToColor(colour));
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
@@ -22,6 +24,7 @@ void AppendTranscriptLine(QTextDocument& transcript, const QString& text, std::i
         cursor.setBlockCharFormat(format);
     else
         cursor.insertBlock(QTextBlockFormat(), format);
+    notes.Note(cursor.block(), at, replyTo);
     cursor.insertText(text, format);
 }
 
@@ -46,20 +49,31 @@ QString HtmlRun(const QString& text, const QTextCharFormat& format) {
         .arg(format.foreground().color().name(), run);
 }
 
+// The line's time, set apart from its text in a colour of its own and never bold or italic.
+QString HtmlTime(const QTextBlock& block, const TranscriptNotes* notes) {
+    const QString time = notes ? TranscriptClock(notes->TimeOf(block)) : QString();
+    if (time.isEmpty())
+        return {};
+    return QStringLiteral("<span class=\"time\" style=\"color:#808080\">%1</span>").arg(time);
+}
+
 } // namespace
 
-QByteArray DocumentToHtml(const QTextDocument& document) {
+QByteArray DocumentToHtml(const QTextDocument& document, const TranscriptNotes* notes) {
     QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                   "<title>Transcript</title>\n</head>\n<body>\n");
     QStringList paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.text().isEmpty()) {
+        const QString time = HtmlTime(block, notes);
+        if (block.text().isEmpty() && time.isEmpty()) {
             // A browser needs the break to give the line its height; the marker tells Qt's own
             // reader that the line is empty all the same.
             paragraphs << QStringLiteral("<p style=\"-qt-paragraph-type:empty;margin:0\"><br></p>");
             continue;
         }
-        QString paragraph = QStringLiteral("<p style=\"margin:0\">");
+        QString paragraph = QStringLiteral("<p style=\"margin:0\">") + time;
+        if (!time.isEmpty() && !block.text().isEmpty())
+            paragraph += QLatin1Char(' ');
         for (auto it = block.begin(); !it.atEnd(); ++it)
             paragraph += HtmlRun(it.fragment().text(), it.fragment().charFormat());
         paragraphs << paragraph + QStringLiteral("</p>");
@@ -69,21 +83,26 @@ QByteArray DocumentToHtml(const QTextDocument& document) {
     return html.toUtf8();
 }
 
-QByteArray DocumentToPlainText(const QTextDocument& document) {
+QByteArray DocumentToPlainText(const QTextDocument& document, const TranscriptNotes* notes) {
     QByteArray text;
     if (document.isEmpty())
         return text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString time = notes ? TranscriptClock(notes->TimeOf(block)) : QString();
+        if (!time.isEmpty())
+            text += time.toUtf8() + (block.text().isEmpty() ? "" : " ");
         text += block.text().toUtf8() + '\n';
+    }
     return text;
 }
 
-QByteArray TranscriptFile(const QTextDocument& document, TranscriptFormat format) {
+QByteArray TranscriptFile(const QTextDocument& document, TranscriptFormat format,
+                          const TranscriptNotes* notes) {
     switch (format) {
     case TranscriptFormat::Html:
-        return DocumentToHtml(document);
+        return DocumentToHtml(document, notes);
     case TranscriptFormat::Text:
-        return DocumentToPlainText(document);
+        return DocumentToPlainText(document, notes);
     case TranscriptFormat::Rtf:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveSchema.h"
 #include "chat/TranscriptExport.h"
+#include "chat/TranscriptNotes.h"
 #include "classroom/Attendance.h"
 #include "common/SafeFile.h"
 #include "report/LessonReport.h"
@@ -125,9 +126,11 @@ QString ExportTranscript(const QString& archiveFile, qint64 id, const QString& p
         if (!error.isEmpty())
             return error;
         QTextDocument transcript;
+        TranscriptNotes notes;
         for (const ArchivedLine& line : lines)
-            AppendTranscriptLine(transcript, line.text, line.colour, line.bold, line.italic);
-        return SaveWhole(path, TranscriptFile(transcript, TranscriptFormatOf(path)));
+            AppendTranscriptLine(transcript, notes, line.text, line.colour, line.bold, line.italic,
+                                 line.at);
+        return SaveWhole(path, TranscriptFile(transcript, TranscriptFormatOf(path), &notes));
     });
 }
 

@@ -124,9 +124,9 @@ void LessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last, 
         ++(isPrivate ? count->privateMessages : count->publicMessages);
 }
 
-void LessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold,
-                                  bool italic) {
-    transcript_.Add({text, colour, bold, italic});
+void LessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
+                                  const QDateTime& at) {
+    transcript_.Add({text, colour, bold, italic, at});
 }
 
 void LessonRecord::PollFinished(const PollResult& result) {

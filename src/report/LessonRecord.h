@@ -106,12 +106,13 @@ struct TeacherAction {
     QString purpose = {}, date = {}, agenda = {}, conclusion = {};
 };
 
-// One line of the chat transcript as the window shows it.
+// One line of the chat transcript as the window shows it, and when it came.
 struct TranscriptEntry {
     QString text;
     std::int32_t colour = 0; // wire colour
     bool bold = false;
     bool italic = false;
+    QDateTime at = {}; // invalid where the time is not known
 };
 
 // The memory a transcript line's text takes.
@@ -147,9 +148,10 @@ public:
     void ClassChanged(const TStudentList& roster, const QDateTime& at);
     // An inbound chat message from a student: public (code 2) or private to the teacher (12).
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    // Every line the transcript shows, as the window appends it; the oldest go first when the
-    // lines or their bytes pass their caps.
-    void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic);
+    // Every line the transcript shows, as the window appends it, and when; the oldest go first
+    // when the lines or their bytes pass their caps.
+    void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
+                        const QDateTime& at = {});
     void PollFinished(const PollResult& result);
     // A course push sent by the teacher (outbound) or received from the named sender.
     void CoursePush(const QDateTime& at, bool outbound, const QByteArray& sender,

@@ -362,7 +362,9 @@ QString TranscriptSection(const LessonRecord& record, QString& colourStyles, boo
             kind += u" bold"_s;
         if (line.italic)
             kind += u" italic"_s;
-        html += u"<div class=\"%1\">%2</div>\n"_s.arg(kind, HtmlEscaped(line.text));
+        const QString time =
+            line.at.isValid() ? u"<time>%1</time> "_s.arg(Clock(line.at)) : QString();
+        html += u"<div class=\"%1\">%2%3</div>\n"_s.arg(kind, time, HtmlEscaped(line.text));
     }
     return html + u"</div>\n</section>\n"_s;
 }

@@ -169,7 +169,7 @@ TEST(ArchiveCommands, AnswerEveryVerb) {
     ASSERT_TRUE(record);
     const QDir exported(out);
     EXPECT_EQ(FileBytes(exported.filePath(QStringLiteral("transcript.txt"))),
-              QByteArray("[Ann Lee]\nUn café au lait\n"));
+              QByteArray("09:01:00 [Ann Lee]\n09:01:00 Un café au lait\n"));
     EXPECT_TRUE(
         FileBytes(exported.filePath(QStringLiteral("transcript.rtf"))).startsWith("{\\rtf1"));
     EXPECT_TRUE(FileBytes(exported.filePath(QStringLiteral("transcript.html")))

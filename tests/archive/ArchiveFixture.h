@@ -70,7 +70,7 @@ struct BothRecords {
     void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
                         const QDateTime& at, const QString& sender = QStringLiteral("Ann Lee"),
                         const QString& recipient = QStringLiteral("ALL")) {
-        live.TranscriptLine(text, colour, bold, italic);
+        live.TranscriptLine(text, colour, bold, italic, at);
         archive.TranscriptLine(text, colour, bold, italic, at, sender, recipient);
     }
     void PollFinished(const PollResult& result) {

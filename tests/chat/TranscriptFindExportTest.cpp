@@ -1,18 +1,25 @@
 #include "FormFixture.h"
+#include "chat/RtfWriter.h"
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptFindBar.h"
+#include "chat/TranscriptNotes.h"
+#include "common/WireColor.h"
 #include "widgets/Services.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
+#include <QToolTip>
 
 namespace {
 
@@ -21,15 +28,18 @@ namespace {
 class TranscriptToolsTest : public FormTest {
 protected:
     void SetUp() override {
+        services.now = [this] { return clock; };
         FormTest::SetUp();
         speech->available = false;
         ConnectCommServer(server);
-        for (const QByteArray& body : {
-                 QByteArray("Tom$$$Reed$$$2$$$255$$$-1$$$Good morning\xC0the plan for today"),
-                 QByteArray("Mia$$$Stone$$$12$$$32768$$$0$$$PLAN b?\xC0\xC0<b>bold</b> & "
-                            "caf\xE9"),
-                 QByteArray("Tom$$$Reed$$$2$$$16711680$$$0$$$no more plans"),
-             }) {
+        const std::pair<QTime, QByteArray> messages[] = {
+            {QTime(9, 14, 5), "Tom$$$Reed$$$2$$$255$$$-1$$$Good morning\xC0the plan for today"},
+            {QTime(9, 14, 7), "Mia$$$Stone$$$12$$$32768$$$0$$$PLAN b?\xC0\xC0<b>bold</b> & "
+                              "caf\xE9"},
+            {QTime(13, 2, 0), "Tom$$$Reed$$$2$$$16711680$$$0$$$no more plans"},
+        };
+        for (const auto& [time, body] : messages) {
+            clock = QDateTime(QDate(2026, 3, 9), time);
             server.SendFramed(body);
             Poll2();
         }
@@ -51,6 +61,7 @@ protected:
         return form->Ui.Chat->Memo_msg->textCursor().block().text();
     }
 
+    QDateTime clock;
     ScriptedServer server;
 };
 
@@ -64,9 +75,17 @@ const QStringList TranscriptLines = {"[Audio from Tom Reed]",
                                      "[Tom Reed]",
                                      "no more plans"};
 
-TEST_F(TranscriptToolsTest, PlainTextIsOneUtf8LinePerTranscriptLine) {
-    EXPECT_EQ(SaveAs("lesson.txt"), (TranscriptLines.join('\n') + '\n').toUtf8());
-    EXPECT_EQ(SaveAs("LESSON.TXT"), (TranscriptLines.join('\n') + '\n').toUtf8());
+// The time each line came, as the saved transcripts put it in front of the line.
+const QStringList TranscriptTimes = {"09:14:05", "09:14:05", "09:14:05", "09:14:07", "09:14:07",
+                                     "09:14:07", "09:14:07", "13:02:00", "13:02:00"};
+
+TEST_F(TranscriptToolsTest, PlainTextIsOneUtf8LinePerTranscriptLineAfterItsTime) {
+    QString expected;
+    for (qsizetype i = 0; i < TranscriptLines.size(); ++i)
+        expected += TranscriptTimes[i] +
+                    (TranscriptLines[i].isEmpty() ? QString() : " " + TranscriptLines[i]) + '\n';
+    EXPECT_EQ(SaveAs("lesson.txt"), expected.toUtf8());
+    EXPECT_EQ(SaveAs("LESSON.TXT"), expected.toUtf8());
 }
 
 TEST_F(TranscriptToolsTest, WebPageKeepsTextStylesAndColours) {
@@ -90,14 +109,26 @@ TEST_F(TranscriptToolsTest, WebPageKeepsTextStylesAndColours) {
         {"PLAN b?", false, false, green},           {"", false, false, QColor()},
         {TranscriptLines[6], false, false, green},  {"[Tom Reed]", true, false, blue},
         {"no more plans", false, false, blue}};
+    // Each line starts with its time, in grey and in the plain style whatever the line's.
     std::vector<Line> lines;
-    for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
-        Line line{block.text(), false, false, QColor()};
-        if (!block.begin().atEnd()) {
-            const QTextCharFormat format = block.begin().fragment().charFormat();
-            line.bold = format.fontWeight() > QFont::Medium;
-            line.italic = format.fontItalic();
-            line.colour = format.foreground().color();
+    int i = 0;
+    for (QTextBlock block = read.begin(); block.isValid(); block = block.next(), ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(block.begin().atEnd());
+        const QTextFragment time = block.begin().fragment();
+        EXPECT_EQ(time.text(), TranscriptTimes.value(i));
+        EXPECT_EQ(time.charFormat().foreground().color(), QColor(0x80, 0x80, 0x80));
+        EXPECT_FALSE(time.charFormat().fontWeight() > QFont::Medium);
+        EXPECT_FALSE(time.charFormat().fontItalic());
+        const QString text = block.text().mid(time.text().size());
+        Line line{text.startsWith(' ') ? text.mid(1) : text, false, false, QColor()};
+        QTextFragment last;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            last = it.fragment();
+        if (last != time) {
+            line.bold = last.charFormat().fontWeight() > QFont::Medium;
+            line.italic = last.charFormat().fontItalic();
+            line.colour = last.charFormat().foreground().color();
         }
         lines.push_back(line);
     }
@@ -106,6 +137,52 @@ TEST_F(TranscriptToolsTest, WebPageKeepsTextStylesAndColours) {
         EXPECT_TRUE(lines[i] == expected[i])
             << i << ": " << lines[i].text.toStdString() << " " << lines[i].bold << lines[i].italic
             << " " << lines[i].colour.name().toStdString();
+}
+
+// The rich text others read keeps its form: no time enters it.
+TEST_F(TranscriptToolsTest, RichTextIsTheSameAsWithoutTimes) {
+    QTextDocument untimed;
+    TranscriptNotes none;
+    const QTextDocument& shown = *form->Ui.Chat->Memo_msg->document();
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        const QTextCharFormat format =
+            block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        AppendTranscriptLine(untimed, none, block.text(), ColorToWire(format.foreground().color()),
+                             format.fontWeight() > QFont::Medium, format.fontItalic(), QDateTime());
+    }
+    const QByteArray rtf = SaveAs("lesson.rtf");
+    EXPECT_EQ(rtf, DocumentToRtf(untimed));
+    EXPECT_FALSE(rtf.contains("09:14")) << rtf.constData();
+}
+
+// The lesson report keeps each line with the time the window gave it.
+TEST_F(TranscriptToolsTest, TheLessonReportKeepsEachLinesTime) {
+    const auto& lines = form->LessonReport->Record.Transcript().Entries();
+    ASSERT_EQ(lines.size(), std::size_t(TranscriptLines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, TranscriptLines[qsizetype(i)]);
+        EXPECT_EQ(lines[i].at.toString("HH:mm:ss"), TranscriptTimes[qsizetype(i)]) << i;
+    }
+}
+
+// Where the pointer rests on a line, the line tells when it came.
+TEST_F(TranscriptToolsTest, ALineShowsItsTimeAsItsToolTip) {
+    QTextEdit& transcript = *form->Ui.Chat->Memo_msg;
+    const struct {
+        int line;
+        const char* time;
+    } cases[] = {{0, "09:14:05"}, {2, "09:14:05"}, {5, "09:14:07"}, {8, "13:02:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QTextCursor at(transcript.document()->findBlockByNumber(c.line));
+        // Beside the text as well as on it: the whole line is the line's.
+        const QPoint point(transcript.viewport()->width() - 5,
+                           transcript.cursorRect(at).center().y());
+        QHelpEvent help(QEvent::ToolTip, point, transcript.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(transcript.viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), c.time);
+    }
+    QToolTip::hideText();
 }
 
 // What a student typed may hold control characters (an escape sequence, a bell): the saved page
@@ -215,6 +292,75 @@ TEST_F(TranscriptToolsTest, TheCurrentMatchShowsAboveTheFindBar) {
                   (form->Ui.Chat->Memo_msg->horizontalScrollBar()->isVisible()
                        ? form->Ui.Chat->Memo_msg->horizontalScrollBar()->height()
                        : 0));
+}
+
+// A point on the text of transcript line `line`, in the view's coordinates.
+QPoint OnLine(const QTextEdit& transcript, int line) {
+    QTextCursor at(transcript.document()->findBlockByNumber(line));
+    at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+    return transcript.cursorRect(at).center();
+}
+
+// A click on a student's header answers them: the student is chosen in the TO: list and the
+// focus is in the compose box, from the first click of a double click on. Anywhere else, and
+// on the teacher's own messages, a click is only a click.
+TEST_F(TranscriptToolsTest, AClickOnAStudentsHeaderAnswersThem) {
+    clock = QDateTime(QDate(2026, 3, 9), QTime(13, 5, 0));
+    server.SendFramed("Teacher$$$Lee$$$13$$$Tom Reed$$$0$$$0$$$see you");
+    Poll2();
+    LayOutPage(form->ts_ChatingRoom);
+    QTextEdit& transcript = *form->Ui.Chat->Memo_msg;
+    QWidget* view = transcript.viewport();
+    ASSERT_EQ(transcript.document()->findBlockByNumber(9).text(),
+              "[Teacher Lee to Tom Reed in private]");
+    QApplication::setActiveWindow(form.get());
+    const struct {
+        const char* what;
+        int line;
+        const char* chosen; // "ALL" where the click answers nobody
+    } cases[] = {
+        {"a public message's header, read aloud", 0, "Tom Reed"},
+        {"a private message's header", 3, "Mia Stone"},
+        {"a public message's header", 7, "Tom Reed"},
+        {"a student's text", 1, "ALL"},
+        {"text that looks like markup", 6, "ALL"},
+        {"the teacher's own header", 9, "ALL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Ui.Chat->ComboBox_Online->setCurrentIndex(0);
+        transcript.setFocus();
+        const QPoint at = OnLine(transcript, c.line);
+        const bool answers = QLatin1String(c.chosen) != QLatin1String("ALL");
+
+        // The pointer says what a click does.
+        QMouseEvent hover(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &hover);
+        EXPECT_EQ(view->cursor().shape() == Qt::PointingHandCursor, answers);
+
+        // A double click as it comes: press, release, double click, release.
+        QTest::mousePress(view, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+        EXPECT_EQ(form->Ui.Chat->ComboBox_Online->currentText(), c.chosen);
+        EXPECT_EQ(QApplication::focusWidget() == form->Ui.Chat->Memo_SendMsg, answers);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+        EXPECT_EQ(form->Ui.Chat->ComboBox_Online->currentText(), c.chosen);
+        EXPECT_EQ(QApplication::focusWidget() == form->Ui.Chat->Memo_SendMsg, answers);
+        EXPECT_EQ(QApplication::focusWidget() == &transcript, !answers);
+    }
+
+    // Selecting from a header onwards is not a click on it.
+    form->Ui.Chat->ComboBox_Online->setCurrentIndex(0);
+    transcript.setFocus();
+    QTest::mousePress(view, Qt::LeftButton, {}, OnLine(transcript, 0));
+    QTest::mouseMove(view, OnLine(transcript, 2));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, OnLine(transcript, 2));
+    EXPECT_TRUE(transcript.textCursor().hasSelection());
+    EXPECT_EQ(form->Ui.Chat->ComboBox_Online->currentText(), "ALL");
+    EXPECT_EQ(QApplication::focusWidget(), &transcript);
+    QApplication::setActiveWindow(nullptr);
 }
 
 TEST(FindAll, MatchesIgnoreCaseAndDoNotOverlap) {

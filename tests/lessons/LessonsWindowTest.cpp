@@ -358,7 +358,7 @@ TEST_F(LessonsWindow, ChosenLessonIsSavedAsReportTranscriptAndAttendance) {
 
     // The transcript in each of the chat's three forms, chosen by the name given.
     const QByteArray text = SaveWith(window->Button_ExportTranscript, QStringLiteral("t.txt"));
-    EXPECT_EQ(text, QByteArray("[Ann Lee]\nUn caf\xC3\xA9 au lait\n"));
+    EXPECT_EQ(text, QByteArray("09:00:10 [Ann Lee]\n09:00:10 Un caf\xC3\xA9 au lait\n"));
     const QByteArray page = SaveWith(window->Button_ExportTranscript, QStringLiteral("t.html"));
     EXPECT_TRUE(page.contains("<b>[Ann Lee]</b>") || page.contains("font-weight")) << page.data();
     EXPECT_TRUE(page.contains("Un caf\xC3\xA9 au lait"));

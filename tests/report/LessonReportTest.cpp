@@ -393,6 +393,25 @@ TEST(LessonReportTranscript, LeftOutTheReportSaysHowManyLinesItHad) {
     EXPECT_FALSE(TranscriptFitsReport(record));
 }
 
+// Each line of the report's transcript says when it came, as the window's tool tip does; a line
+// whose time is not known says nothing of it.
+TEST(LessonReportTranscript, EachLineShowsTheTimeItCame) {
+    LessonRecord record;
+    record.LessonStarted("Math", "Tina Teach", TStudentList(), At(0));
+    record.TranscriptLine(u"[Tom Reed]"_s, 0, true, false, At(5, 5));
+    record.TranscriptLine(u"<b>not bold</b>"_s, 0, false, false, At(5, 7));
+    record.TranscriptLine(u"no time"_s, 0, false, false);
+    const QString html = QString::fromUtf8(LessonReportHtml(record, At(10)));
+    const auto clock = [](const QDateTime& at) { return at.toString(u"HH:mm:ss"_s); };
+    EXPECT_TRUE(html.contains(
+        u"<div class=\"line c0 bold\"><time>%1</time> [Tom Reed]</div>"_s.arg(clock(At(5, 5)))))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(
+        u"<div class=\"line c0\"><time>%1</time> &lt;b&gt;not bold&lt;/b&gt;</div>"_s.arg(
+            clock(At(5, 7)))));
+    EXPECT_TRUE(html.contains(u"<div class=\"line c0\">no time</div>"_s));
+}
+
 TEST(LessonReportPaper, IsLetterInTheUnitedStatesAndCanadaOnly) {
     const std::pair<const char*, QPageSize::PageSizeId> cases[] = {{"en_US", QPageSize::Letter},
                                                                    {"fr_CA", QPageSize::Letter},

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the transcript keeps beside the text of each line: when the line came and, for the header
+// of a student's message, whom an answer goes to. A line's number in this store rides on its
+// first text block (the block's user state), so the store stays right whatever the document
+// does with its blocks; a line is a few bytes here, not an object of its own.
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QTextBlock;
+
+class TranscriptNotes {
+public:
+    // Notes the line that starts at `block`: its time, and the student (a full name as the wire
+    // has it) an answer to it goes to; none for lines that answer nobody.
+    void Note(QTextBlock block, const QDateTime& at, const QByteArray& replyTo = {});
+
+    // The time of the line `block` belongs to; invalid for text the store never noted.
+    QDateTime TimeOf(const QTextBlock& block) const;
+    // Whom a click on that line answers; empty for all but the headers of students' messages.
+    QByteArray ReplyTo(const QTextBlock& block) const;
+
+private:
+    struct Line {
+        qint64 msecs = 0;       // since the epoch
+        std::int32_t name = -1; // in names_
+    };
+    const Line* LineOf(QTextBlock block) const;
+
+    std::vector<Line> lines_;
+    // Every sender once: a class writes many lines under few names.
+    QByteArrayList names_;
+    QHash<QByteArray, std::int32_t> nameIndex_;
+};
+
+// A line's time as the transcript shows it, "09:14:05"; empty for no time.
+QString TranscriptClock(const QDateTime& at);
