@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,6 +41,57 @@ QAccessibleInterface* StatusPanelFactory(const QString&, QObject* object) {
 
 } // namespace
 
+// A panel of the line: as wide as its usual width where there is room, narrower where there is
+// not, its text then cut with an ellipsis. The text it holds stays whole.
+class ShrinkingPanel : public QLabel {
+public:
+    explicit ShrinkingPanel(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    }
+
+    int UsualWidth() const { return usual_; }
+    void SetUsualWidth(int width) {
+        usual_ = width;
+        updateGeometry();
+    }
+    // How wide the panel would need to be for its whole text.
+    int TextWidth() const { return QLabel::sizeHint().width(); }
+    // The panel may run on beyond its usual width.
+    void SetGrows(bool grows) {
+        setSizePolicy(grows ? QSizePolicy::Preferred : QSizePolicy::Maximum,
+                      QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override { return {usual_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        // Room for a letter or two and the ellipsis: enough to see that something is there.
+        const int least = frameWidth() * 2 + contentsMargins().left() + contentsMargins().right() +
+                          fontMetrics().horizontalAdvance(QStringLiteral("Wx\u2026"));
+        return {std::min(usual_, least), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QRect area = contentsRect();
+        // The indent a framed label leaves before its text.
+        if (indent() < 0 && frameWidth() > 0)
+            area.setLeft(area.left() + fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        if (shown == text()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        style()->drawItemText(&painter, area,
+                              int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              palette(), isEnabled(), shown, foregroundRole());
+    }
+
+private:
+    int usual_ = 0;
+};
+
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&StatusPanelFactory);
@@ -53,7 +106,7 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
 
     constexpr std::array<int, PanelCount> widths{50, 300, 200, 50};
     for (int i = 0; i < PanelCount; ++i) {
-        auto* panel = new QLabel(this);
+        auto* panel = new ShrinkingPanel(this);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(3, 0, 3, 0);
@@ -61,10 +114,8 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
         panel->setAccessibleName(tr("Status"));
         // The last panel runs on to the window's edge, so longer texts there are not cut.
         const bool last = i == PanelCount - 1;
-        if (last)
-            panel->setMinimumWidth(widths[static_cast<size_t>(i)]);
-        else
-            panel->setFixedWidth(widths[static_cast<size_t>(i)]);
+        panel->SetUsualWidth(widths[static_cast<size_t>(i)]);
+        panel->SetGrows(last);
         addWidget(panel, last ? 1 : 0);
         panels_[static_cast<size_t>(i)] = panel;
     }
@@ -82,14 +133,14 @@ void StatusLine::Fit(int index) {
     constexpr int KeptOfSpare = 20;
     if (index == Spare || index == PanelCount - 1)
         return;
-    QLabel* panel = Panel(index);
-    QLabel* spare = Panel(Spare);
+    ShrinkingPanel* panel = panels_[static_cast<size_t>(index)];
+    ShrinkingPanel* spare = panels_[Spare];
     const int grow =
-        std::min(panel->sizeHint().width() - panel->width(), spare->width() - KeptOfSpare);
+        std::min(panel->TextWidth() - panel->UsualWidth(), spare->UsualWidth() - KeptOfSpare);
     if (grow <= 0)
         return;
-    panel->setFixedWidth(panel->width() + grow);
-    spare->setFixedWidth(spare->width() - grow);
+    panel->SetUsualWidth(panel->UsualWidth() + grow);
+    spare->SetUsualWidth(spare->UsualWidth() - grow);
 }
 
 QLabel* StatusLine::Panel(int index) const {

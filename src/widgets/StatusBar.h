@@ -6,11 +6,14 @@
 #include <array>
 
 class QLabel;
+class ShrinkingPanel;
 
-// The main window's status line: four fixed panels side by side, addressed by index 0..3.
-// Panel 0 carries the caption "Status:"; the others are written by the features. A panel shows
-// its latest text once the event loop next turns: a busy class names a new sender many times
-// between two frames, and only the last of them could be seen.
+// The main window's status line: four panels side by side, addressed by index 0..3, each at its
+// usual width while the window has room for it. In a narrower window they give way together
+// and cut their texts with an ellipsis, so the line never keeps the window from fitting a small
+// screen. Panel 0 carries the caption "Status:"; the others are written by the features. A panel
+// shows its latest text once the event loop next turns: a busy class names a new sender many
+// times between two frames, and only the last of them could be seen.
 class StatusLine : public QStatusBar {
     Q_OBJECT
 
@@ -36,7 +39,7 @@ private:
     void Fit(int index);
     void ShowTexts();
 
-    std::array<QLabel*, PanelCount> panels_{};
+    std::array<ShrinkingPanel*, PanelCount> panels_{};
     std::array<QString, PanelCount> texts_{};
     bool showPending_ = false;
 };

@@ -169,6 +169,50 @@ TEST_F(WindowSize, StartsAtItsFirstSizeWithNothingToScroll) {
     }
 }
 
+// The status line keeps its panels' widths while the window has room for them and lets them give
+// way, their texts cut with an ellipsis, where it has not: a window 640 pixels wide (a 1366 x 768
+// screen at twice the scale has 683) still fits.
+TEST_F(WindowSize, TheStatusLineLetsTheWindowBeNarrow) {
+    EXPECT_LE(form->minimumSizeHint().width(), 640);
+    const auto panel = [this](int i) {
+        return form->StatusBar->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+    };
+    const auto widths = [&] {
+        std::vector<int> all;
+        for (int i = 0; i < StatusLine::PanelCount; ++i)
+            all.push_back(panel(i)->width());
+        return all;
+    };
+    // At the first size: 50, 300 and 200 pixels, the caption's panel wider where its text needs
+    // it, at the cost of the empty panel beside it.
+    form->StatusBar->SetPanelText(2, QStringLiteral("Last msg by: Bartholomew Featherstonehaugh"));
+    QCoreApplication::processEvents(); // the panel shows its latest text as the loop turns
+    form->grab();
+    const std::vector<int> first = widths();
+    EXPECT_EQ(first[0], std::max(50, panel(0)->QLabel::sizeHint().width()));
+    EXPECT_EQ(first[0] + first[1] + first[2], 550);
+    EXPECT_EQ(first[2], std::min(panel(2)->QLabel::sizeHint().width(), 200 + first[1] - 20));
+    EXPECT_GE(first[3], 50);
+
+    form->resize(640, StartSize.height());
+    form->grab();
+    EXPECT_EQ(form->width(), 640);
+    const QRect line(form->StatusBar->mapTo(form.get(), QPoint()), form->StatusBar->size());
+    EXPECT_TRUE(form->rect().contains(line));
+    for (int i = 0; i < StatusLine::PanelCount; ++i) {
+        const QRect at(panel(i)->mapTo(form.get(), QPoint()), panel(i)->size());
+        EXPECT_TRUE(line.contains(at)) << i;
+        EXPECT_GT(at.width(), 10) << i;
+    }
+    EXPECT_LT(panel(2)->width(), first[2]);
+    // The panel holds its whole text still; only what it shows is cut.
+    EXPECT_EQ(panel(2)->text(), "Last msg by: Bartholomew Featherstonehaugh");
+
+    form->resize(StartSize);
+    form->grab();
+    EXPECT_EQ(widths(), first);
+}
+
 TEST_F(WindowSize, ALargerWindowGivesTheRoomToTextListsAndSeats) {
     SeatClass(*form, 40);
     struct Growing {
