@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 namespace {
@@ -80,8 +81,13 @@ void TForm_Main::FormShow() {
     // until the login is over.
     LessonArchive->Start(Session->ConfigPath);
     if (RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword)) {
-        LessonArchive->TeacherReady();
         Session->LoadConfigAndConnect();
+        // Told over the shown window with the class on its way, not over an empty screen before
+        // anything is connected.
+        QTimer::singleShot(0, this, [this] {
+            if (!Session->Ending())
+                LessonArchive->TeacherReady();
+        });
     } else
         Session->EndProgram();
 }
