@@ -255,8 +255,8 @@ bool DeleteLessons(QSqlDatabase& db, const std::vector<qint64>& ids, QString* er
     if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), error))
         return false;
     static const char* const statements[] = {
-        "DELETE FROM class_students WHERE class_list_id IN "
-        "(SELECT id FROM class_lists WHERE lesson_id = ?)",
+        ("DELETE FROM class_students WHERE class_list_id IN "
+         "(SELECT id FROM class_lists WHERE lesson_id = ?)"),
         "DELETE FROM class_lists WHERE lesson_id = ?",
         "DELETE FROM status_changes WHERE lesson_id = ?",
         "DELETE FROM chat_messages WHERE lesson_id = ?",
