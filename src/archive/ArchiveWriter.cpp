@@ -277,7 +277,7 @@ private:
         const auto length = [](const std::optional<qint64>& ms) {
             return ms ? QVariant(*ms) : QVariant(QMetaType(QMetaType::LongLong));
         };
-        const QVariant noQuiet(QMetaType(QMetaType::LongLong));
+        const QVariant noQuiet{QMetaType(QMetaType::LongLong)};
         Run(QStringLiteral("INSERT OR REPLACE INTO questions (lesson_id, noted_at, asked, "
                            "answered, median_wait, longest_wait, dropped, quiet_student, "
                            "quiet_since, quiet_length) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
