@@ -192,7 +192,3 @@ void CourseController::Action_MeetingInfoClearExecute() {
     meeting.memMAgenda->clear();
     meeting.memMConclusion->clear();
 }
-
-void CourseController::ShowDocument(const QUrl& file) {
-    browser.WebBrowser1->Load(file);
-}

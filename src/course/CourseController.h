@@ -50,8 +50,6 @@ public:
     void StartSession(const QString& configPath);
     void ShowMainPage();
     void ClearUrlMessage();
-    // Shows a document the program made itself (the lesson report) in the browser.
-    void ShowDocument(const QUrl& file);
 
     QByteArray PushedMainPage;
     QByteArray PushedAudio;
