@@ -96,8 +96,12 @@ QAccessibleInterface* SeatMapAccessible::child(int index) const {
 }
 
 QAccessibleInterface* SeatMapFactory(const QString&, QObject* object) {
+    // Asked about every object that gets an interface, the browser engine's included, some of
+    // them half made: the name is read first, as it needs no call through the object's type.
+    if (!object || object->objectName() != QLatin1String("imgClassroom"))
+        return nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->objectName() != QLatin1String("imgClassroom"))
+    if (!widget)
         return nullptr;
     const auto* seats = qobject_cast<const SeatMapController*>(
         widget->property(SeatMapController::OwnerProperty).value<QObject*>());

@@ -32,7 +32,12 @@ public:
     }
 };
 
-QAccessibleInterface* StatusPanelFactory(const QString&, QObject* object) {
+QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object) {
+    // Asked about every object that gets an interface, the browser engine's included, some of
+    // them half made: the class's name, which Qt has read already, comes first. The panels
+    // declare no class of their own to Qt, so they go by QLabel's.
+    if (className != QLatin1String("QLabel"))
+        return nullptr;
     auto* panel = qobject_cast<QLabel*>(object);
     if (!panel || !qobject_cast<StatusLine*>(panel->parent()))
         return nullptr;

@@ -315,7 +315,9 @@ TEST(QuestionsConfig, ReadsTheThreeKeysWithTheirDefaults) {
         file.write(c.file);
         file.close();
         const QuestionsConfig config = ReadQuestionsConfig(path);
-        EXPECT_EQ(config.helpFaces, c.helpFaces);
+        // As vectors: Qt's own comparison of two empty lists hands memcmp a null pointer.
+        EXPECT_EQ(std::vector<int>(config.helpFaces.begin(), config.helpFaces.end()),
+                  std::vector<int>(c.helpFaces.begin(), c.helpFaces.end()));
         EXPECT_EQ(config.alertMinutes, c.alert);
         EXPECT_EQ(config.quietMinutes, c.quiet);
     }

@@ -11,6 +11,9 @@
 namespace {
 
 class SettingsDriver : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show &&
@@ -28,7 +31,8 @@ protected:
 };
 
 void InstallDriver() {
-    qApp->installEventFilter(new SettingsDriver);
+    // Owned by the application, so it goes with it and the leak check finds nothing left.
+    qApp->installEventFilter(new SettingsDriver(qApp));
 }
 
 } // namespace
