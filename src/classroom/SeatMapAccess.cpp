@@ -95,10 +95,12 @@ QAccessibleInterface* SeatMapAccessible::child(int index) const {
     return seat;
 }
 
-QAccessibleInterface* SeatMapFactory(const QString&, QObject* object) {
+QAccessibleInterface* SeatMapFactory(const QString& className, QObject* object) {
     // Asked about every object that gets an interface, the browser engine's included, some of
-    // them half made: the name is read first, as it needs no call through the object's type.
-    if (!object || object->objectName() != QLatin1String("imgClassroom"))
+    // them half made: the class's name, which Qt has read already, comes first, so nothing else
+    // is called on an object that is not a picture box.
+    if (className != QLatin1String("PictureBox") ||
+        object->objectName() != QLatin1String("imgClassroom"))
         return nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
