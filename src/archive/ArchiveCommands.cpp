@@ -5,6 +5,7 @@
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptNotes.h"
 #include "classroom/Attendance.h"
+#include "common/SafeFile.h"
 #include "common/WireCharset.h"
 #include "report/LessonReport.h"
 #include "session/Config.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -65,11 +65,11 @@ QString Time(const QDateTime& at) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const QString failure = WriteFileSafely(path, bytes);
+    if (failure.isEmpty())
         return true;
     *error = QCoreApplication::translate("Archive", "%1 cannot be written: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString());
+                 .arg(QDir::toNativeSeparators(path), failure);
     return false;
 }
 
@@ -161,9 +161,7 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
 
     QTextDocument transcript;
     TranscriptNotes notes;
-    for (const ArchivedLine& line : lines)
-        AppendTranscriptLine(transcript, notes, line.text, line.colour, line.bold, line.italic,
-                             line.at);
+    FillTranscript(lines, transcript, notes);
     const QDateTime end = record->End().isValid() ? record->End() : record->LastMoment();
     const QDir into(folder);
     const std::pair<const char*, QByteArray> files[] = {

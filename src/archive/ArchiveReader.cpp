@@ -1,6 +1,8 @@
 #include "archive/ArchiveReader.h"
 
 #include "archive/ArchiveSchema.h"
+#include "chat/TranscriptExport.h"
+#include "chat/TranscriptNotes.h"
 #include "classroom/Attendance.h"
 
 #include <QCoreApplication>
@@ -610,4 +612,11 @@ std::vector<InterruptedLesson> CloseInterruptedLessons(QSqlDatabase& db, const Q
     if (!Exec(db, QStringLiteral("COMMIT"), error))
         return {};
     return open;
+}
+
+void FillTranscript(const std::vector<ArchivedLine>& lines, QTextDocument& document,
+                    TranscriptNotes& notes) {
+    for (const ArchivedLine& line : lines)
+        AppendTranscriptLine(document, notes, line.text, line.colour, line.bold, line.italic,
+                             line.at);
 }

@@ -21,6 +21,9 @@
 #include <optional>
 #include <vector>
 
+class QTextDocument;
+class TranscriptNotes;
+
 struct ArchivedLesson {
     qint64 id = 0;
     QDateTime start;
@@ -71,6 +74,11 @@ std::vector<ReportSection> ArchivedReportSections(QSqlDatabase& db, qint64 id, Q
 
 // The lesson's whole transcript, oldest first (not cut to the record's caps).
 std::vector<ArchivedLine> LessonTranscript(QSqlDatabase& db, qint64 id, QString* error);
+
+// Those lines laid out as the window's transcript holds them, each with its time in `notes`,
+// ready for the transcript's saves (chat/TranscriptExport.h).
+void FillTranscript(const std::vector<ArchivedLine>& lines, QTextDocument& document,
+                    TranscriptNotes& notes);
 
 // The search expression for `text`: every word must be there, in any case and with or without
 // accents. Empty when the text holds no word.

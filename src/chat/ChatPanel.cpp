@@ -67,14 +67,7 @@ ChatPanel::ChatPanel()
     setObjectName(QStringLiteral("GroupBox5"));
     Action_SendMsg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Action_SendMsg->setShortcutContext(Qt::WindowShortcut);
-    // Only the descriptions are translated: the patterns are what the dialog matches.
-    SaveDialog = {QCoreApplication::translate("TForm_Main", "Rich Text Format (*.rtf)") +
-                      QStringLiteral("|*.rtf|") +
-                      QCoreApplication::translate("TForm_Main", "Web Page (*.html)") +
-                      QStringLiteral("|*.html|") +
-                      QCoreApplication::translate("TForm_Main", "Plain Text (*.txt)") +
-                      QStringLiteral("|*.txt"),
-                  QStringLiteral("rtf")};
+    SaveDialog = TranscriptSaveDialog();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 6);
@@ -142,4 +135,15 @@ ChatPanel::ChatPanel()
 
 QList<QAction*> ChatPanel::WindowActions() const {
     return {Action_ClearMsg, Action_SendMsg, Action_Record};
+}
+
+FileDialogSettings TranscriptSaveDialog() {
+    // Only the descriptions are translated: the patterns are what the dialog matches.
+    const auto text = [](const char* words) {
+        return QCoreApplication::translate("TForm_Main", words);
+    };
+    return {text("Rich Text Format (*.rtf)") + QStringLiteral("|*.rtf|") +
+                text("Web Page (*.html)") + QStringLiteral("|*.html|") +
+                text("Plain Text (*.txt)") + QStringLiteral("|*.txt"),
+            QStringLiteral("rtf")};
 }

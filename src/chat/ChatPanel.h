@@ -42,3 +42,7 @@ public:
     QAction* Action_FindNext = nullptr;     // F3
     QAction* Action_FindPrevious = nullptr; // Shift+F3
 };
+
+// The transcript's three forms for a save dialog, RTF first: the chat's Save and the lessons
+// window's export offer the same.
+FileDialogSettings TranscriptSaveDialog();

@@ -2,6 +2,7 @@
 
 #include "browser/ReportPdfPrinter.h"
 #include "browser/WebEngine.h"
+#include "chat/ChatPanel.h"
 #include "classroom/Attendance.h"
 #include "course/LazyBrowser.h"
 #include "lessons/LessonJobs.h"
@@ -64,18 +65,6 @@ QString CsvFilter() {
 }
 
 } // namespace
-
-FileDialogSettings TranscriptSaveDialog() {
-    // The chat's own words for the three forms, so one translation serves both; only the
-    // descriptions are translated, the patterns are what the dialog matches.
-    const auto text = [](const char* words) {
-        return QCoreApplication::translate("TForm_Main", words);
-    };
-    return {text("Rich Text Format (*.rtf)") + QStringLiteral("|*.rtf|") +
-                text("Web Page (*.html)") + QStringLiteral("|*.html|") +
-                text("Plain Text (*.txt)") + QStringLiteral("|*.txt"),
-            QStringLiteral("rtf")};
-}
 
 Form_Lessons::Form_Lessons(const QString& archiveFile, const Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), archiveFile_(archiveFile), services_(services) {

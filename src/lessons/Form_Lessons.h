@@ -30,9 +30,6 @@ class QStackedWidget;
 class QTreeView;
 class SearchHitModel;
 
-// Where the lessons are asked for a transcript: the same forms the chat's transcript is saved in.
-FileDialogSettings TranscriptSaveDialog();
-
 class Form_Lessons : public QWidget {
     Q_OBJECT
 

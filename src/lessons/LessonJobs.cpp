@@ -127,9 +127,7 @@ QString ExportTranscript(const QString& archiveFile, qint64 id, const QString& p
             return error;
         QTextDocument transcript;
         TranscriptNotes notes;
-        for (const ArchivedLine& line : lines)
-            AppendTranscriptLine(transcript, notes, line.text, line.colour, line.bold, line.italic,
-                                 line.at);
+        FillTranscript(lines, transcript, notes);
         return SaveWhole(path, TranscriptFile(transcript, TranscriptFormatOf(path), &notes));
     });
 }
