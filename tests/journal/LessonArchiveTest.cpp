@@ -11,6 +11,8 @@
 #include "archive/ArchiveWriter.h"
 #include "journal/LessonArchiveController.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -107,6 +109,33 @@ TEST_F(LessonArchiveTest, ALostLinkKeepsTheReportsAndTheWholeLesson) {
     EXPECT_TRUE(reports[0].endsWith(" Biology.csv"));
     EXPECT_TRUE(reports[1].endsWith(" Biology.html"));
     ExpectArchived("link-lost", QuestionLines());
+}
+
+TEST_F(LessonArchiveTest, ClosingTheWindowKeepsTheReportsAndTheWholeLesson) {
+    StartLesson();
+    FiveQuestions();
+    dialogs->yesNoCancelAnswers = {BoxAnswer::No}; // no transcript file: the archive has it
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(Reports().size(), 2) << Reports().join(' ').toStdString();
+    ExpectArchived("closed", QuestionLines());
+}
+
+TEST_F(LessonArchiveTest, TheLessonArchiveActionOpensTheLessonsWindow) {
+    StartLesson();
+    FiveQuestions();
+    Written();
+    QAction* action = form->findChild<QAction*>("Action_LessonArchive");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    action->trigger();
+    QWidget* lessons = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "Form_Lessons")
+            lessons = widget;
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_TRUE(lessons->isVisible());
+    lessons->close();
+    delete lessons;
 }
 
 TEST_F(LessonArchiveTest, AnEndTheServerDecidesKeepsTheReportsAndTheWholeLesson) {
