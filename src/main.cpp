@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
 
     Services services;
     services.configFile = options->ConfigFile;
-    TForm_Main form(services);
+    // The login dialog shows before the pages are built; they follow while the teacher types.
+    TForm_Main form(services, nullptr, TForm_Main::Build::LoginFirst);
     app.ShowError = [&form](const QString& text) { form.ShowException(text); };
     form.show();
     const int result = QApplication::exec();

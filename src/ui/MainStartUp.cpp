@@ -12,6 +12,7 @@
 #include "session/Config.h"
 #include "session/Locations.h"
 #include "ui/Application.h"
+#include "ui/ClearUrlBus.h"
 #include "ui/TForm_Login.h"
 #include "ui/TForm_Main.h"
 #include "ui/TForm_Select.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 namespace {
 // The version is the project's own, set once in the build.
 constexpr char VersionSuffix[] = " Version " QUORVANE_VERSION;
@@ -51,8 +53,6 @@ void TForm_Main::FormCreate() {
     Session->ConfigPath = where.ConfigFile;
     Session->CourseList.clear();
     Session->OwnRecord = TStudent{};
-    Ui.Classroom->imgClassroom->SetWhitePicture(
-        QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
     Session->ImageStorePath = where.DataPath + QStringLiteral("imagestore/");
     Session->TmpImageStorePath = where.DataPath + QStringLiteral("tmpimagestore/");
     // An installed copy's data folder may not exist yet, so the whole path is made.
@@ -63,11 +63,56 @@ void TForm_Main::FormCreate() {
     Session->Timer1->start();
 }
 
+void TForm_Main::BuildStep() {
+    if (buildSteps_ == 2) {
+        CreatePages();
+        Ui.Classroom->imgClassroom->SetWhitePicture(
+            QSize(SeatLayout::PictureWidth, SeatLayout::PictureMinHeight));
+    } else if (buildSteps_ == 1) {
+        CreateFeatures();
+        clearUrlBus_ = new ClearUrlBusObject(*this);
+    } else
+        return;
+    --buildSteps_;
+}
+
+void TForm_Main::FinishBuild() {
+    while (!Built())
+        BuildStep();
+}
+
+void TForm_Main::PrepareForLesson() {
+    if (std::exchange(preparedForLesson_, true))
+        return;
+    FinishBuild();
+    Ui.Meeting->dtsDate->setDate(QDate::currentDate());
+    // The archive opens on its own thread while the teacher logs in; what it has to tell waits
+    // until the login is over.
+    LessonArchive->Start(Session->ConfigPath);
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Form_Login && event->type() == QEvent::Paint) {
+        Form_Login->removeEventFilter(this);
+        // Once the paint is through; then one step per turn, so the dialog keeps answering.
+        QTimer::singleShot(0, this, &TForm_Main::ContinueStartUp);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm_Main::ContinueStartUp() {
+    if (Built()) {
+        Guarded([this] { PrepareForLesson(); });
+        return;
+    }
+    BuildStep();
+    QTimer::singleShot(0, this, &TForm_Main::ContinueStartUp);
+}
+
 void TForm_Main::FormShow() {
     // Where and as large as the teacher left it, within the screen it opens on.
     PlaceWindow(*this, ReadWindowPlacement(WindowPlacementFile()));
     SetVersionTitle();
-    Ui.Meeting->dtsDate->setDate(QDate::currentDate());
     if (!QDir(Session->ImageStorePath).exists())
         ShowErrorBox(tr("The folder for face pictures, %1, cannot be created. The "
                         "lesson goes on without face pictures.")
@@ -77,10 +122,17 @@ void TForm_Main::FormShow() {
     SetWireCharacterSet(wire.Name);
     if (!wire.Error.isEmpty())
         ShowErrorBox(wire.Error);
-    // The archive opens on its own thread while the teacher logs in; what it has to tell waits
-    // until the login is over.
-    LessonArchive->Start(Session->ConfigPath);
-    if (RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword)) {
+    // What the login dialog does not need comes once it has painted, while the teacher types;
+    // a window built whole has it at once. Whatever is left is done before the login returns.
+    if (Built())
+        PrepareForLesson();
+    else
+        Form_Login->installEventFilter(this);
+    const bool loggedIn =
+        RunLoginDialog(Session->LoginFirst, Session->LoginLast, Session->LoginPassword);
+    Form_Login->removeEventFilter(this);
+    PrepareForLesson();
+    if (loggedIn) {
         Session->LoadConfigAndConnect();
         // Told over the shown window with the class on its way, not over an empty screen before
         // anything is connected.

@@ -23,7 +23,6 @@
 #include "session/Config.h"
 #include "skype/MessengerController.h"
 #include "ui/Application.h"
-#include "ui/ClearUrlBus.h"
 #include "ui/DesktopServices.h"
 #include "whiteboard/BoardImage.h"
 #include "whiteboard/WhiteboardController.h"
@@ -41,21 +40,22 @@
 
 #include <utility>
 
-TForm_Main::TForm_Main(Services services, QWidget* parent)
+TForm_Main::TForm_Main(Services services, QWidget* parent, Build build)
     : QMainWindow(parent), services_(WithDesktopServices(std::move(services))) {
     setObjectName(QStringLiteral("Form_Main"));
     Session = std::make_unique<ClassSession>(*this);
-    CreateControls();
+    CreateFrame();
     FormCreate();
-    CreateFeatures();
-    clearUrlBus_ = new ClearUrlBusObject(*this);
+    if (build == Build::Whole)
+        FinishBuild();
 }
 
 TForm_Main::~TForm_Main() {
     FormDestroy();
     // The pages are deleted after the features are gone; a page change on the way must not
     // reach them.
-    PageControl_Main->disconnect(this);
+    if (PageControl_Main)
+        PageControl_Main->disconnect(this);
 }
 
 void TForm_Main::CreateFeatures() {
@@ -178,12 +178,15 @@ void TForm_Main::showEvent(QShowEvent* event) {
 
 void TForm_Main::changeEvent(QEvent* event) {
     // Back in the window, the teacher sees what the desktop's notices told of.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // A window still being built has not been on screen yet: there is nothing to tell.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Chat)
         Chat->WindowActivated();
     QMainWindow::changeEvent(event);
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
+    // Closed during the login (the desktop's session ending), the window ends as a built one.
+    FinishBuild();
     bool canClose = true;
     // An end the program decided on itself asks nothing.
     if (!Session->Ending())
@@ -202,7 +205,10 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
 }
 
 void TForm_Main::StopActivity() {
-    SeatMap->StopFlashes();
+    // A window made with the login first and gone before its features were built has nothing
+    // running.
+    if (SeatMap)
+        SeatMap->StopFlashes();
 }
 
 QString TForm_Main::ApplicationTitle() const {

@@ -52,8 +52,18 @@ class TForm_Main : public QMainWindow, public FormPort {
     Q_OBJECT
 
 public:
-    explicit TForm_Main(Services services = {}, QWidget* parent = nullptr);
+    // How much the constructor builds. The program's own window shows its login dialog first:
+    // the constructor makes the frame and the dialogs, and the pages, the features and the
+    // archive's opening follow on the event loop once the dialog has painted, all of them done
+    // before the login returns and the window first appears. A window made Whole (the tests')
+    // has everything from the start.
+    enum class Build { Whole, LoginFirst };
+    explicit TForm_Main(Services services = {}, QWidget* parent = nullptr,
+                        Build build = Build::Whole);
     ~TForm_Main() override;
+    // Builds whatever of the pages and the features is still to be built; nothing once all is.
+    void FinishBuild();
+    bool Built() const { return buildSteps_ == 0; }
 
     // ---- The session: links, login, course and class (session/ClassSession.h) --------------
     std::unique_ptr<ClassSession> Session;
@@ -142,8 +152,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateControls(); // ui/TForm_Main_Layout.cpp
+    // The frame: the status line and the empty pages control (ui/TForm_Main_Layout.cpp).
+    void CreateFrame();
+    // The seven pages and the panels on them (ui/TForm_Main_Layout.cpp).
+    void CreatePages();
     void CreateFeatures();
+    // The next step of the build left after the constructor: the pages, then the features.
+    void BuildStep();
+    // What the window needs before the login returns but the login dialog does not: the whole
+    // build, today's date on the meeting sheet and the archive's opening. Runs once.
+    void PrepareForLesson();
+    // Runs the build a step at a time on the event loop once the login dialog has painted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ContinueStartUp();
     void SetUpKeyboardAccess(); // ui/Accessibility.cpp
     // What the session tells, handed to the features.
     void ConnectSession();
@@ -159,6 +180,8 @@ private:
 
     Services services_;
     bool shown_ = false;
+    int buildSteps_ = 2; // the pages, the features
+    bool preparedForLesson_ = false;
     bool lessonEnded_ = false;
     ClearUrlBusObject* clearUrlBus_ = nullptr;
 };

@@ -80,9 +80,7 @@ void BuildChattingRoom(TForm_Main& f) {
 
 } // namespace
 
-void TForm_Main::CreateControls() {
-    setObjectName(QStringLiteral("Form_Main"));
-
+void TForm_Main::CreateFrame() {
     StatusBar = new StatusLine(this);
     setStatusBar(StatusBar);
 
@@ -92,7 +90,12 @@ void TForm_Main::CreateControls() {
     setCentralWidget(Panel_Classroom);
     auto* central = new QVBoxLayout(Panel_Classroom);
     central->setContentsMargins(2, 2, 2, 2);
+    // The starting size; the window can be resized and maximised, and FormShow fits it to the
+    // screen it opens on.
+    resize(ClientWidth, ClientHeight);
+}
 
+void TForm_Main::CreatePages() {
     PageControl_Main = Named(new QTabWidget, "PageControl_Main");
     ApplyPageTabStyle(PageControl_Main);
     PageControl_Main->tabBar()->setDrawBase(false);
@@ -105,7 +108,6 @@ void TForm_Main::CreateControls() {
     PageScroller->setFrameShape(QFrame::NoFrame);
     PageScroller->setWidgetResizable(true);
     PageScroller->setWidget(PageControl_Main);
-    central->addWidget(PageScroller);
 
     ts_ChatingRoom =
         AddPage(PageControl_Main, Named(new QWidget, "ts_ChatingRoom"), tr("Chatting Room"));
@@ -142,7 +144,8 @@ void TForm_Main::CreateControls() {
         addActions(actions);
 
     PageControl_Main->setCurrentIndex(2); // "Manage Face Image" comes up first
-    // The starting size; the window can be resized and maximised, and FormShow fits it to the
-    // screen it opens on.
-    resize(ClientWidth, ClientHeight);
+    // Into the frame whole, and shown at once: a frame already shown (the login first) would
+    // otherwise show the pages only on a later turn of the event loop.
+    Panel_Classroom->layout()->addWidget(PageScroller);
+    PageScroller->show();
 }
