@@ -9,6 +9,7 @@
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptFindBar.h"
 #include "chat/TranscriptPointer.h"
+#include "chat/TranscriptWindow.h"
 #include "common/Codec.h"
 #include "common/CommMessages.h"
 #include "common/Errors.h"
@@ -60,7 +61,8 @@ InboundChat ReadChat(const CommLine& message, qsizetype& leftOff) {
 } // namespace
 
 ChatController::ChatController(ChatPanel& controls, ClassLink& session, FormPort& form)
-    : ui(controls), session(session), form(form) {
+    : ui(controls), session(session), form(form),
+      shown_(new TranscriptWindow(*controls.Memo_msg, Transcript, this)) {
     Notifier =
         std::make_unique<DesktopNotifier>(form.services().desktopBusAddress, form.services().ticks);
     SetUpChat();
@@ -130,7 +132,7 @@ void ChatController::SetUpChat() {
     // the view follows the end is decided when it scrolls, not when a line comes: while the
     // page is hidden the transcript is not laid out, and its scroll range lags behind.
     // Hovering a line tells its time; a student's header answers them when clicked.
-    auto* pointer = new TranscriptPointer(*ui.Memo_msg, Notes, this);
+    auto* pointer = new TranscriptPointer(*ui.Memo_msg, Transcript.Notes(), this);
     connect(pointer, &TranscriptPointer::Answer, this,
             [this](const QByteArray& name) { ChooseRecipient(name); });
     QScrollBar* scroll = ui.Memo_msg->verticalScrollBar();
@@ -211,8 +213,8 @@ void ChatController::AppendTranscriptLine(const QString& text, std::int32_t colo
                                           bool italic, const QString& sender,
                                           const QString& recipient, const QByteArray& replyTo) {
     const QDateTime at = form.services().now();
-    ::AppendTranscriptLine(*ui.Memo_msg->document(), Notes, text, colour, bold, italic, at,
-                           replyTo);
+    Transcript.Append(text, colour, bold, italic, at, replyTo);
+    shown_->ShowNewLines(TranscriptFollowsEnd);
     emit TranscriptLineAdded(text, colour, bold, italic, sender, recipient, at);
 }
 
@@ -305,14 +307,14 @@ void ChatController::Action_RecordExecute() {
         SuggestSaveName ? SuggestSaveName(ui.SaveDialog.DefaultExt) : QString());
     if (path.isEmpty())
         return;
-    WriteWholeFile(path,
-                   TranscriptFile(*ui.Memo_msg->document(), TranscriptFormatOf(path), &Notes));
+    WriteWholeFile(path, TranscriptFile(Transcript, TranscriptFormatOf(path),
+                                        ui.Memo_msg->document()->defaultFont()));
     form.SetStatusText(EventPanel, SavedToText(path));
 }
 
 void ChatController::FormCloseQuery(bool& CanClose) {
     CanClose = true;
-    if (ui.Memo_msg->document()->isEmpty())
+    if (Transcript.IsEmpty())
         return;
     switch (form.services().dialogs->YesNoCancel(tr("Confirm"),
                                                  tr("Do you want to save the transcript?"))) {
@@ -333,7 +335,8 @@ void ChatController::FormCloseQuery(bool& CanClose) {
 
 void ChatController::CreateFindBar() {
     // The page builder makes the transcript a box with room for the bar.
-    ui.FindBar_Transcript = new TranscriptFindBar(qobject_cast<TranscriptEdit*>(ui.Memo_msg));
+    ui.FindBar_Transcript =
+        new TranscriptFindBar(qobject_cast<TranscriptEdit*>(ui.Memo_msg), *shown_, Transcript);
     const struct {
         QAction*& action;
         const char* name;

@@ -7,7 +7,7 @@
 // Sends PublicChatOut (2), or PrivateChatOut (13) to the one student chosen in the TO: list.
 
 #include "chat/ChatPanel.h"
-#include "chat/TranscriptNotes.h"
+#include "chat/TranscriptStore.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -22,6 +22,7 @@ class ClassSession;
 class DesktopNotifier;
 class FormPort;
 class SpeechEngine;
+class TranscriptWindow;
 struct CommLine;
 struct InboundChat;
 
@@ -72,8 +73,9 @@ public:
     bool SpeechAvailable = false;
     std::unique_ptr<SpeechEngine> Voice;
     std::unique_ptr<DesktopNotifier> Notifier;
-    // Each transcript line's time, and whom a click on a student's header answers.
-    TranscriptNotes Notes;
+    // The whole transcript: each line's text and style, its time, and whom a click on a
+    // student's header answers. The view shows the newest part of it (TranscriptWindow).
+    TranscriptStore Transcript;
     // The name the transcript's save dialog suggests for extension `ext` (the lesson's course
     // and start); none suggested without it.
     std::function<QString(const QString& ext)> SuggestSaveName;
@@ -106,4 +108,5 @@ private:
     ChatPanel& ui;
     ClassLink& session;
     FormPort& form;
+    TranscriptWindow* shown_ = nullptr;
 };

@@ -10,13 +10,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
-                          std::int32_t colour, bool bold, bool italic, const QDateTime& at,
-                          const QByteArray& replyTo) {
+QTextCharFormat TranscriptLineFormat(std::int32_t colour, bool bold, bool italic) {
     QTextCharFormat format;
     format.setForeground(WireToColor(colour));
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(italic);
+    return format;
+}
+
+void AppendTranscriptBlock(QTextDocument& transcript, int number, const QString& text,
+                           std::int32_t colour, bool bold, bool italic) {
+    const QTextCharFormat format = TranscriptLineFormat(colour, bold, italic);
     QTextCursor cursor(&transcript);
     cursor.movePosition(QTextCursor::End);
     // Every message starts with a header, so an empty document means no line yet.
@@ -24,8 +28,14 @@ void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, con
         cursor.setBlockCharFormat(format);
     else
         cursor.insertBlock(QTextBlockFormat(), format);
-    notes.Note(cursor.block(), at, replyTo);
+    cursor.block().setUserState(number);
     cursor.insertText(text, format);
+}
+
+void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
+                          std::int32_t colour, bool bold, bool italic, const QDateTime& at,
+                          const QByteArray& replyTo) {
+    AppendTranscriptBlock(transcript, notes.Add(at, replyTo), text, colour, bold, italic);
 }
 
 TranscriptFormat TranscriptFormatOf(const QString& path) {

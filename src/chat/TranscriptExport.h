@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QTextCharFormat;
 class QTextDocument;
 class TranscriptNotes;
 
@@ -20,6 +21,11 @@ enum class TranscriptFormat { Rtf, Html, Text };
 void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
                           std::int32_t colour, bool bold, bool italic, const QDateTime& at,
                           const QByteArray& replyTo = {});
+// The same for a line noted elsewhere: its first block carries `number` (its user state).
+void AppendTranscriptBlock(QTextDocument& transcript, int number, const QString& text,
+                           std::int32_t colour, bool bold, bool italic);
+// The characters of a transcript line in the wire colour, bold and italic as given.
+QTextCharFormat TranscriptLineFormat(std::int32_t colour, bool bold, bool italic);
 
 // The form a file of that name is saved in: by its extension, rich text for any other.
 TranscriptFormat TranscriptFormatOf(const QString& path);

@@ -1,5 +1,8 @@
 #include "chat/TranscriptFindBar.h"
 
+#include "chat/TranscriptStore.h"
+#include "chat/TranscriptWindow.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,14 +15,24 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-QList<QTextCursor> FindAll(const QTextDocument& document, const QString& text) {
-    QList<QTextCursor> matches;
+#include <algorithm>
+#include <utility>
+
+std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text) {
+    std::vector<TranscriptMatch> matches;
     if (text.isEmpty())
         return matches;
-    // Without FindCaseSensitively the document compares letters without case.
-    for (QTextCursor at = document.find(text, 0); !at.isNull();
-         at = document.find(text, at.selectionEnd()))
-        matches << at;
+    for (int line = 0; line < store.Count(); ++line) {
+        // A no-break space is found by a space, as a text document's own search does.
+        QString shown = store.Text(line).toString();
+        shown.replace(QChar::Nbsp, QLatin1Char(' '));
+        for (qsizetype at = shown.indexOf(text, 0, Qt::CaseInsensitive); at >= 0;
+             at = shown.indexOf(text, at + text.size(), Qt::CaseInsensitive)) {
+            const QStringView found = QStringView(shown).mid(at, text.size());
+            if (std::none_of(found.begin(), found.end(), BreaksParagraph))
+                matches.push_back({line, int(at), int(text.size())});
+        }
+    }
     return matches;
 }
 
@@ -46,8 +59,9 @@ QToolButton* BarButton(QWidget* parent, const QString& name, const QString& text
 
 } // namespace
 
-TranscriptFindBar::TranscriptFindBar(TranscriptEdit* transcript)
-    : QFrame(transcript), transcript_(transcript) {
+TranscriptFindBar::TranscriptFindBar(TranscriptEdit* transcript, TranscriptWindow& window,
+                                     const TranscriptStore& store)
+    : QFrame(transcript), transcript_(transcript), window_(window), store_(store) {
     setObjectName(QStringLiteral("FindBar_Transcript"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -80,7 +94,7 @@ TranscriptFindBar::TranscriptFindBar(TranscriptEdit* transcript)
     connect(Button_FindPrevious, &QToolButton::clicked, this, [this] { Previous(); });
     connect(Button_FindClose, &QToolButton::clicked, this, [this] { Close(); });
     // New messages may bring new matches; the one the teacher is at stays the current one.
-    connect(transcript_->document(), &QTextDocument::contentsChanged, this, [this] {
+    connect(&window_, &TranscriptWindow::LinesShown, this, [this] {
         if (!isHidden())
             Search();
     });
@@ -119,14 +133,17 @@ void TranscriptFindBar::Previous() {
 
 void TranscriptFindBar::Search() {
     // Stay at the match the teacher was at, or the first one after it.
-    const int from =
-        current_ >= 0 && current_ < matches_.size() ? matches_[current_].selectionStart() : 0;
-    matches_ = FindAll(*transcript_->document(), Edit_Find->text());
+    const TranscriptMatch from = current_ >= 0 && current_ < int(matches_.size())
+                                     ? matches_[std::size_t(current_)]
+                                     : TranscriptMatch();
+    matches_ = FindAll(store_, Edit_Find->text());
     current_ = -1;
-    for (int i = 0; i < matches_.size() && current_ < 0; ++i)
-        if (matches_[i].selectionStart() >= from)
+    for (int i = 0; i < int(matches_.size()) && current_ < 0; ++i) {
+        const TranscriptMatch& match = matches_[std::size_t(i)];
+        if (std::pair(match.line, match.offset) >= std::pair(from.line, from.offset))
             current_ = i;
-    if (current_ < 0 && !matches_.isEmpty())
+    }
+    if (current_ < 0 && !matches_.empty())
         current_ = 0;
     ShowMatches();
 }
@@ -136,7 +153,7 @@ void TranscriptFindBar::Step(int delta) {
         Open();
         return;
     }
-    if (matches_.isEmpty())
+    if (matches_.empty())
         return;
     const int count = static_cast<int>(matches_.size());
     current_ = ((current_ + delta) % count + count) % count;
@@ -144,21 +161,35 @@ void TranscriptFindBar::Step(int delta) {
 }
 
 void TranscriptFindBar::ShowMatches() {
+    // The current match is brought into the view first: the lines before the view's own that
+    // come back with it move every position after them.
+    int currentAt = -1;
+    if (current_ >= 0) {
+        const TranscriptMatch& match = matches_[std::size_t(current_)];
+        currentAt = window_.PositionOf(match.line, match.offset);
+    }
+    // The view's lines are highlighted; the others are when they come into it.
     QList<QTextEdit::ExtraSelection> highlights;
-    for (int i = 0; i < matches_.size(); ++i) {
+    for (int i = 0; i < int(matches_.size()); ++i) {
+        const TranscriptMatch& match = matches_[std::size_t(i)];
+        if (match.line < window_.FirstLine())
+            continue;
         QTextEdit::ExtraSelection highlight;
-        highlight.cursor = matches_[i];
+        highlight.cursor = QTextCursor(transcript_->document());
+        const int at = window_.PositionOf(match.line, match.offset);
+        highlight.cursor.setPosition(at);
+        highlight.cursor.setPosition(at + match.length, QTextCursor::KeepAnchor);
         highlight.format.setBackground(i == current_ ? QColor(255, 150, 50) : QColor(255, 240, 0));
         highlights << highlight;
     }
     transcript_->setExtraSelections(highlights);
     Label_FindPosition->setText(
         FindPositionText(Edit_Find->text(), current_, static_cast<int>(matches_.size())));
-    if (current_ >= 0) {
+    if (currentAt >= 0) {
         // The match comes into view without taking the transcript's scroll position elsewhere
         // or changing what the teacher selected.
-        QTextCursor at = matches_[current_];
-        at.clearSelection();
+        QTextCursor at(transcript_->document());
+        at.setPosition(currentAt);
         transcript_->setTextCursor(at);
         transcript_->ensureCursorVisible();
     }

@@ -6,17 +6,26 @@
 // "No matches"). Closing it takes the highlights away and gives the room back to the text.
 
 #include <QFrame>
-#include <QList>
-#include <QTextCursor>
 #include <QTextEdit>
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
-class QTextDocument;
 class QToolButton;
+class TranscriptStore;
+class TranscriptWindow;
 
-// Every match of `text` in the document, in document order, letters compared without case.
-QList<QTextCursor> FindAll(const QTextDocument& document, const QString& text);
+// Where a match lies: the store's line and the characters in it.
+struct TranscriptMatch {
+    int line = 0;
+    int offset = 0;
+    int length = 0;
+};
+
+// Every match of `text` in the whole transcript, in its order, letters compared without case; a
+// match never runs from one paragraph into the next.
+std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text);
 
 // "3 of 17" for the third of 17 matches (index counted from 0), "No matches" for none, and
 // nothing while there is nothing to find.
@@ -35,7 +44,8 @@ class TranscriptFindBar : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TranscriptFindBar(TranscriptEdit* transcript);
+    TranscriptFindBar(TranscriptEdit* transcript, TranscriptWindow& window,
+                      const TranscriptStore& store);
 
     QLineEdit* Edit_Find = nullptr;
     QLabel* Label_FindPosition = nullptr;
@@ -59,6 +69,8 @@ private:
     void Place();
 
     TranscriptEdit* transcript_;
-    QList<QTextCursor> matches_;
+    TranscriptWindow& window_;
+    const TranscriptStore& store_;
+    std::vector<TranscriptMatch> matches_;
     int current_ = -1;
 };

@@ -2,7 +2,7 @@
 
 #include <QTextBlock>
 
-void TranscriptNotes::Note(QTextBlock block, const QDateTime& at, const QByteArray& replyTo) {
+int TranscriptNotes::Add(const QDateTime& at, const QByteArray& replyTo) {
     Line line{at.isValid() ? at.toMSecsSinceEpoch() : 0, -1};
     if (!replyTo.isEmpty()) {
         auto found = nameIndex_.constFind(replyTo);
@@ -12,26 +12,37 @@ void TranscriptNotes::Note(QTextBlock block, const QDateTime& at, const QByteArr
         }
         line.name = found.value();
     }
-    block.setUserState(int(lines_.size()));
     lines_.push_back(line);
+    return int(lines_.size()) - 1;
 }
 
-const TranscriptNotes::Line* TranscriptNotes::LineOf(QTextBlock block) const {
+int TranscriptNotes::NumberOf(QTextBlock block) {
     // Text with a paragraph break of its own spans several blocks; only the first is numbered.
     while (block.isValid() && block.userState() < 0)
         block = block.previous();
-    if (!block.isValid() || std::size_t(block.userState()) >= lines_.size())
-        return nullptr;
-    return &lines_[std::size_t(block.userState())];
+    return block.isValid() ? block.userState() : -1;
+}
+
+const TranscriptNotes::Line* TranscriptNotes::LineAt(int number) const {
+    return number >= 0 && std::size_t(number) < lines_.size() ? &lines_[std::size_t(number)]
+                                                              : nullptr;
 }
 
 QDateTime TranscriptNotes::TimeOf(const QTextBlock& block) const {
-    const Line* line = LineOf(block);
-    return line && line->msecs != 0 ? QDateTime::fromMSecsSinceEpoch(line->msecs) : QDateTime();
+    return TimeOfLine(NumberOf(block));
 }
 
 QByteArray TranscriptNotes::ReplyTo(const QTextBlock& block) const {
-    const Line* line = LineOf(block);
+    return ReplyToLine(NumberOf(block));
+}
+
+QDateTime TranscriptNotes::TimeOfLine(int number) const {
+    const Line* line = LineAt(number);
+    return line && line->msecs != 0 ? QDateTime::fromMSecsSinceEpoch(line->msecs) : QDateTime();
+}
+
+QByteArray TranscriptNotes::ReplyToLine(int number) const {
+    const Line* line = LineAt(number);
     return line && line->name >= 0 ? names_[line->name] : QByteArray();
 }
 

@@ -18,21 +18,27 @@ class QTextBlock;
 
 class TranscriptNotes {
 public:
-    // Notes the line that starts at `block`: its time, and the student (a full name as the wire
-    // has it) an answer to it goes to; none for lines that answer nobody.
-    void Note(QTextBlock block, const QDateTime& at, const QByteArray& replyTo = {});
+    // Notes the next line: its time, and the student (a full name as the wire has it) an answer
+    // to it goes to; none for lines that answer nobody. Returns its number, counted from 0, for
+    // the line's first block to carry.
+    int Add(const QDateTime& at, const QByteArray& replyTo = {});
 
     // The time of the line `block` belongs to; invalid for text the store never noted.
     QDateTime TimeOf(const QTextBlock& block) const;
     // Whom a click on that line answers; empty for all but the headers of students' messages.
     QByteArray ReplyTo(const QTextBlock& block) const;
+    // The same for the line of that number.
+    QDateTime TimeOfLine(int line) const;
+    QByteArray ReplyToLine(int line) const;
 
 private:
     struct Line {
         qint64 msecs = 0;       // since the epoch
         std::int32_t name = -1; // in names_
     };
-    const Line* LineOf(QTextBlock block) const;
+    // The number of the line `block` belongs to; -1 for text the store never noted.
+    static int NumberOf(QTextBlock block);
+    const Line* LineAt(int number) const;
 
     std::vector<Line> lines_;
     // Every sender once: a class writes many lines under few names.

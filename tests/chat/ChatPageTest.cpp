@@ -296,14 +296,22 @@ TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start.first().left(40).toStdString());
-        form->Ui.Chat->Memo_msg->clear();
         const qsizetype recordBefore = form->LessonReport->Record.Transcript().Entries().size();
+        const TranscriptStore& transcript = form->Chat->Transcript;
+        const int linesBefore = transcript.Count();
         Say(c.sender + "$$$" + c.rest);
-        const QStringList shown = TranscriptTexts();
+        // The whole message as the transcript keeps it, whatever part of it the view holds.
+        QStringList shown;
+        qsizetype characters = 0;
+        for (int line = linesBefore; line < transcript.Count(); ++line) {
+            shown << transcript.Text(line).toString();
+            characters += shown.last().size() + 1;
+        }
         ASSERT_GE(shown.size(), c.start.size());
         EXPECT_EQ(shown.mid(0, c.start.size()), c.start);
+        EXPECT_FALSE(shown.join(QLatin1Char('\n')).contains(QLatin1String(hidden)));
         EXPECT_FALSE(form->Ui.Chat->Memo_msg->toPlainText().contains(QLatin1String(hidden)));
-        EXPECT_LT(form->Ui.Chat->Memo_msg->document()->characterCount(), MaxChatMessageBytes + 400);
+        EXPECT_LT(characters, MaxChatMessageBytes + 400);
         EXPECT_LE(shown.size(), MaxChatMessageBytes + 2);
         if (c.rest.size() > MaxChatMessageBytes) {
             EXPECT_EQ(shown.last(),

@@ -3,6 +3,7 @@
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptFindBar.h"
 #include "chat/TranscriptNotes.h"
+#include "chat/TranscriptStore.h"
 #include "common/WireColor.h"
 #include "widgets/Services.h"
 
@@ -363,11 +364,21 @@ TEST_F(TranscriptToolsTest, AClickOnAStudentsHeaderAnswersThem) {
     QApplication::setActiveWindow(nullptr);
 }
 
-TEST(FindAll, MatchesIgnoreCaseAndDoNotOverlap) {
-    QTextDocument document;
-    document.setPlainText("aaaa\nAa");
-    EXPECT_EQ(FindAll(document, "aa").size(), 3);
-    EXPECT_TRUE(FindAll(document, "").isEmpty());
+TEST(FindAll, MatchesIgnoreCaseDoNotOverlapAndStayInTheirParagraph) {
+    TranscriptStore store;
+    for (const QString& text :
+         {QStringLiteral("aaaa"), QStringLiteral("Aa"), QStringLiteral("a\na"),
+          QString::fromUtf16(u"caf\u00E9\u00A0au lait")})
+        store.Append(text, 0, false, false, QDateTime());
+    const std::vector<TranscriptMatch> aa = FindAll(store, "aa");
+    ASSERT_EQ(aa.size(), 3u);
+    EXPECT_EQ(std::pair(aa[1].line, aa[1].offset), std::pair(0, 2));
+    EXPECT_EQ(std::pair(aa[2].line, aa[2].offset), std::pair(1, 0));
+    const std::vector<TranscriptMatch> space = FindAll(store, QString::fromUtf16(u"\u00E9 a"));
+    ASSERT_EQ(space.size(), 1u); // a no-break space is found by a space
+    EXPECT_EQ(std::pair(space[0].line, space[0].length), std::pair(3, 3));
+    EXPECT_TRUE(FindAll(store, "a\na").empty());
+    EXPECT_TRUE(FindAll(store, "").empty());
     EXPECT_EQ(FindPositionText("", -1, 0), "");
     EXPECT_EQ(FindPositionText("x", -1, 0), "No matches");
     EXPECT_EQ(FindPositionText("x", 2, 17), "3 of 17");

@@ -253,15 +253,14 @@ TEST_F(TranscriptSaveTest, ClosingOffersToSaveANonEmptyTranscript) {
         EXPECT_EQ(dialogs->boxes.size(), c.closes || !c.dialogShown ? 0u : 1u) << c.name;
     }
 
-    form->Ui.Chat->Memo_msg->clear();
-    dialogs->questions.clear();
-    EXPECT_TRUE(form->close()); // empty: no question
-    EXPECT_TRUE(dialogs->questions.empty());
-
     // An end the program decided on asks nothing.
-    form->Ui.Chat->Memo_msg->setPlainText("Hello");
+    dialogs->questions.clear();
     form->Session->EndProgram();
     EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->questions.empty());
+
+    NewWindow();
+    EXPECT_TRUE(form->close()); // empty: no question
     EXPECT_TRUE(dialogs->questions.empty());
 }
 

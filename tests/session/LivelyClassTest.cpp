@@ -4,6 +4,7 @@
 // opened by lines stay bounded.
 
 #include "FormFixture.h"
+#include "chat/ChatController.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatMapController.h"
 #include "common/Codec.h"
@@ -156,11 +157,12 @@ TEST_F(LivelyClassTest, ABurstIsHandledInSlicesInArrivalOrder) {
     turn.stop();
 
     EXPECT_GT(turns, Lines / 20); // the window's own events ran between slices
-    const QStringList shown = form->Ui.Chat->Memo_msg->toPlainText().split('\n');
+    // The whole transcript: the view holds only its newest thousand lines.
+    const TranscriptStore& transcript = form->Chat->Transcript;
     QStringList texts;
-    for (const QString& line : shown)
-        if (line.startsWith("line "))
-            texts << line;
+    for (int line = 0; line < transcript.Count(); ++line)
+        if (transcript.Text(line).startsWith(u"line "))
+            texts << transcript.Text(line).toString();
     ASSERT_EQ(texts.size(), Lines); // each once
     for (int i = 0; i < Lines; ++i)
         ASSERT_EQ(texts[i], QStringLiteral("line %1").arg(i)); // in order

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 #include "TraceCapture.h"
+#include "chat/ChatController.h"
 #include "ui/TForm_Select.h"
 
 #include <QComboBox>
@@ -185,7 +186,8 @@ TEST_F(NameServerTest, AFatalNoticeEndsAndNothingIsHandledAfterIt) {
 // The teacher who closes the window while the fatal notice's box is still open is asked about
 // the transcript as at any close; once the program has ended itself, nothing is asked.
 TEST_F(NameServerTest, ClosingTheWindowUnderAFatalNoticeStillOffersTheTranscript) {
-    form->Ui.Chat->Memo_msg->setPlainText("[Tom Reed]\nMy question");
+    form->Chat->AppendTranscriptLine("[Tom Reed]", 0, true, false);
+    form->Chat->AppendTranscriptLine("My question", 0, false, false);
     dialogs->yesNoCancelAnswers = {BoxAnswer::No};
     bool once = false;
     dialogs->whileOpen = [&] {

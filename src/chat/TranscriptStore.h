@@ -1,0 +1,57 @@
+#pragma once
+
+// The whole transcript of a lesson as it came: every line's text, colour and style, its time and
+// whom a click on it answers. A text document spends close to a kilobyte on a line of fifty
+// characters; here such a line costs its text and about forty bytes, so a long busy lesson keeps
+// all of it. The view shows a window of it (TranscriptWindow); the saves are made from it.
+
+#include "chat/TranscriptExport.h"
+#include "chat/TranscriptNotes.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+class QFont;
+
+class TranscriptStore {
+public:
+    // Keeps one line; its number, counted from 0.
+    int Append(const QString& text, std::int32_t colour, bool bold, bool italic,
+               const QDateTime& at, const QByteArray& replyTo = {});
+
+    int Count() const { return int(lines_.size()); }
+    bool IsEmpty() const { return lines_.empty(); }
+    QStringView Text(int line) const;
+    std::int32_t Colour(int line) const { return lines_[std::size_t(line)].colour; }
+    bool Bold(int line) const { return lines_[std::size_t(line)].style & BoldStyle; }
+    bool Italic(int line) const { return lines_[std::size_t(line)].style & ItalicStyle; }
+    // Each line's time and whom it answers, by line number.
+    const TranscriptNotes& Notes() const { return notes_; }
+
+private:
+    enum : std::uint8_t { BoldStyle = 1, ItalicStyle = 2 };
+    struct Line {
+        std::uint32_t chunk;
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::int32_t colour;
+        std::uint8_t style;
+    };
+    // The text sits in large pieces filled one after the other, never moved once written: a
+    // string per line would cost an allocation each, one string for all would copy itself
+    // whole as it grows.
+    std::vector<QString> chunks_;
+    std::vector<Line> lines_;
+    TranscriptNotes notes_;
+};
+
+// Whether a text cursor starts a new paragraph at `c` where a line's text holds it.
+bool BreaksParagraph(QChar c);
+
+// The transcript as a file of that form, the same bytes as the saves of a document that held
+// every line, written in `font` where the form names one.
+QByteArray TranscriptFile(const TranscriptStore& store, TranscriptFormat format, const QFont& font);
