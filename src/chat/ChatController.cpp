@@ -125,9 +125,6 @@ void ChatController::SetUpChat() {
     ui.ColorBox->setCurrentIndex(ui.ColorBox->findData(DefaultChatColor));
     // What is sent is plain text in one colour; pasted formatting would only mislead.
     ui.Memo_SendMsg->setAcceptRichText(false);
-    // The transcript only grows and nobody can edit it: an undo history would only hold a
-    // second copy of every message for the whole lesson.
-    ui.Memo_msg->document()->setUndoRedoEnabled(false);
     // The newest line comes into view, unless the teacher has scrolled back to read. Whether
     // the view follows the end is decided when it scrolls, not when a line comes: while the
     // page is hidden the transcript is not laid out, and its scroll range lags behind.

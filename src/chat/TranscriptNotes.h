@@ -12,7 +12,7 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 class QTextBlock;
 
@@ -40,7 +40,8 @@ private:
     static int NumberOf(QTextBlock block);
     const Line* LineAt(int number) const;
 
-    std::vector<Line> lines_;
+    // A deque, as it grows by pieces, neither copies itself nor leaves half of it unused.
+    std::deque<Line> lines_;
     // Every sender once: a class writes many lines under few names.
     QByteArrayList names_;
     QHash<QByteArray, std::int32_t> nameIndex_;

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class QFont;
@@ -45,7 +46,9 @@ private:
     // string per line would cost an allocation each, one string for all would copy itself
     // whole as it grows.
     std::vector<QString> chunks_;
-    std::vector<Line> lines_;
+    // A deque grows without a spare half: a long lesson's lines are never copied to a larger
+    // array and never leave its unused end behind.
+    std::deque<Line> lines_;
     TranscriptNotes notes_;
 };
 

@@ -16,6 +16,9 @@
 
 TranscriptWindow::TranscriptWindow(QTextEdit& view, const TranscriptStore& store, QObject* parent)
     : QObject(parent), view_(view), store_(store) {
+    // Nobody edits the transcript: an undo history would keep a second copy of every line, the
+    // lines the view lets go of included.
+    view_.document()->setUndoRedoEnabled(false);
     QScrollBar* scroll = view_.verticalScrollBar();
     connect(scroll, &QScrollBar::valueChanged, this, [this, scroll](int value) {
         if (value == scroll->minimum() && scroll->maximum() > 0 && first_ > 0 && view_.isVisible())
