@@ -98,12 +98,22 @@ void LessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at)
         if (mirror.Status == status)
             continue;
         mirror.Status = static_cast<std::uint8_t>(status);
-        statusChanges_.Add({at, WireToText(mirror.FullName()), status});
+        statusChanges_.Add({at, SharedName(mirror), status});
         changed = true;
     }
     // The first sample marks where the chart starts.
     if (changed || tallies_.Empty())
         tallies_.Add({at, TallyClass(roster_)});
+}
+
+QString LessonRecord::SharedName(const TStudent& student) const {
+    // A busy class changes faces many times a second: each change shares the one copy of the
+    // name the counts of who wrote keep, instead of a string of its own.
+    QString name = WireToText(student.FullName());
+    const auto found = messageIndex_.constFind(NameKey(student.FirstName, student.LastName));
+    if (found != messageIndex_.constEnd() && messages_[found.value()].name == name)
+        return messages_[found.value()].name;
+    return name;
 }
 
 MessageCount* LessonRecord::Counter(const QByteArray& first, const QByteArray& last) {

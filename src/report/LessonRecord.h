@@ -188,6 +188,8 @@ public:
 private:
     void Moment(const QDateTime& at);
     MessageCount* Counter(const QByteArray& first, const QByteArray& last);
+    // The student's "First Last", shared with the copy the record keeps already.
+    QString SharedName(const TStudent& student) const;
 
     QString course_;
     QString teacher_;
