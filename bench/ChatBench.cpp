@@ -4,6 +4,9 @@
 
 #include "chat/ChatController.h"
 #include "chat/RtfWriter.h"
+#include "chat/TranscriptFindBar.h"
+#include "chat/TranscriptStore.h"
+#include "chat/TranscriptWindow.h"
 #include "common/CommMessages.h"
 #include "common/LinkReader.h"
 #include "common/MessageCodes.h"
@@ -12,11 +15,14 @@
 #include "ui/TForm_Main.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 namespace {
@@ -55,7 +61,8 @@ void AppendToLongTranscript(benchmark::State& state) {
             {"Tom", "Reed", CommCode::PublicChat, "255$$$0$$$Hello there, how is it going?"});
         QCoreApplication::processEvents();
     }
-    state.counters["lines"] = form->Ui.Chat->Memo_msg->document()->blockCount();
+    state.counters["lines"] = form->Chat->Transcript.Count();
+    state.counters["lines in view"] = form->Ui.Chat->Memo_msg->document()->blockCount();
 }
 BENCHMARK(AppendToLongTranscript)->Unit(benchmark::kMillisecond);
 
@@ -65,13 +72,68 @@ void SaveLongTranscriptAsRtf(benchmark::State& state) {
     const QString path = folder.filePath("transcript.rtf");
     qint64 bytes = 0;
     for (auto _ : state) {
-        const QByteArray rtf = DocumentToRtf(*form->Ui.Chat->Memo_msg->document());
+        const QByteArray rtf = TranscriptFile(form->Chat->Transcript, TranscriptFormat::Rtf,
+                                              form->Ui.Chat->Memo_msg->document()->defaultFont());
         WriteWholeFile(path, rtf);
         bytes = rtf.size();
     }
-    state.counters["lines"] = form->Ui.Chat->Memo_msg->document()->blockCount();
+    state.counters["lines"] = form->Chat->Transcript.Count();
     state.counters["file bytes"] = double(bytes);
 }
 BENCHMARK(SaveLongTranscriptAsRtf)->Unit(benchmark::kMillisecond);
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What 10,000 (or 100,000) transcript lines of 50 characters cost on the heap: the store and the
+// view alone
+// ("transcript"), and with all the window keeps of each line besides, the lesson record's copy
+// for the report included ("whole window").
+void TranscriptMemory(benchmark::State& state) {
+    const int Lines = int(state.range(0));
+    const QString text = QStringLiteral("A line of the lesson's chat, fifty characters long");
+    QTemporaryDir folder;
+    auto form = FormWithTranscript(folder.path(), 2);
+    double transcriptBytes = 0;
+    double wholeBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form = FormWithTranscript(folder.path(), 2);
+        malloc_trim(0);
+        state.ResumeTiming();
+        {
+            TranscriptStore store;
+            TranscriptEdit view;
+            TranscriptWindow window(view, store, nullptr);
+            view.resize(form->Ui.Chat->Memo_msg->size());
+            view.show();
+            const std::size_t before = HeapInUse();
+            for (int i = 0; i < Lines; ++i) {
+                store.Append(text, 255, i % 2 == 0, false, QDateTime::currentDateTime());
+                window.ShowNewLines(true);
+                view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+                if (i % 100 == 0)
+                    QCoreApplication::processEvents();
+            }
+            QCoreApplication::processEvents();
+            transcriptBytes = double(HeapInUse() - before);
+        }
+        const std::size_t before = HeapInUse();
+        for (int i = 0; i < Lines; ++i) {
+            form->Chat->AppendTranscriptLine(text, 255, i % 2 == 0, false);
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        wholeBytes = double(HeapInUse() - before);
+    }
+    state.counters["transcript MiB"] = transcriptBytes / (1 << 20);
+    state.counters["transcript B/line"] = transcriptBytes / Lines;
+    state.counters["whole window MiB"] = wholeBytes / (1 << 20);
+    state.counters["whole window B/line"] = wholeBytes / Lines;
+}
+BENCHMARK(TranscriptMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

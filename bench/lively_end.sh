@@ -34,7 +34,7 @@ for run in $(seq "$runs"); do
     QUORVANE_DRIVER_FIRST=Ann QUORVANE_DRIVER_LAST=Lee QUORVANE_DRIVER_PASSWORD= \
     QUORVANE_DRIVER_COURSE=0 QUORVANE_DRIVER_CLOSE_AFTER_MS=$((lesson_s * 1000)) \
     QUORVANE_DRIVER_ANSWER_FILE="$work/answers" \
-    timeout 120 "$work/quorvane" >/dev/null 2>&1 && status=0 || status=$?
+    timeout $((lesson_s + 120)) "$work/quorvane" >/dev/null 2>&1 && status=0 || status=$?
   ended=$(date +%s%3N)
   kill "$sim" 2>/dev/null || true
   wait "$sim" 2>/dev/null || true
