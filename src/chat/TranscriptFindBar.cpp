@@ -18,11 +18,12 @@
 #include <algorithm>
 #include <utility>
 
-std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text) {
+std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text,
+                                     int fromLine) {
     std::vector<TranscriptMatch> matches;
     if (text.isEmpty())
         return matches;
-    for (int line = 0; line < store.Count(); ++line) {
+    for (int line = fromLine; line < store.Count(); ++line) {
         // A no-break space is found by a space, as a text document's own search does.
         QString shown = store.Text(line).toString();
         shown.replace(QChar::Nbsp, QLatin1Char(' '));
@@ -96,7 +97,7 @@ TranscriptFindBar::TranscriptFindBar(TranscriptEdit* transcript, TranscriptWindo
     // New messages may bring new matches; the one the teacher is at stays the current one.
     connect(&window_, &TranscriptWindow::LinesShown, this, [this] {
         if (!isHidden())
-            Search();
+            SearchNewLines();
     });
     transcript_->installEventFilter(this);
     hide();
@@ -137,12 +138,24 @@ void TranscriptFindBar::Search() {
                                      ? matches_[std::size_t(current_)]
                                      : TranscriptMatch();
     matches_ = FindAll(store_, Edit_Find->text());
+    searchedLines_ = store_.Count();
     current_ = -1;
     for (int i = 0; i < int(matches_.size()) && current_ < 0; ++i) {
         const TranscriptMatch& match = matches_[std::size_t(i)];
         if (std::pair(match.line, match.offset) >= std::pair(from.line, from.offset))
             current_ = i;
     }
+    if (current_ < 0 && !matches_.empty())
+        current_ = 0;
+    ShowMatches();
+}
+
+void TranscriptFindBar::SearchNewLines() {
+    // Only the new lines are read: a busy class must not cost a search of the whole lesson at
+    // every line while the bar is open.
+    const std::vector<TranscriptMatch> more = FindAll(store_, Edit_Find->text(), searchedLines_);
+    searchedLines_ = store_.Count();
+    matches_.insert(matches_.end(), more.begin(), more.end());
     if (current_ < 0 && !matches_.empty())
         current_ = 0;
     ShowMatches();

@@ -23,9 +23,10 @@ struct TranscriptMatch {
     int length = 0;
 };
 
-// Every match of `text` in the whole transcript, in its order, letters compared without case; a
-// match never runs from one paragraph into the next.
-std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text);
+// Every match of `text` in the transcript from line `fromLine` on, in its order, letters compared
+// without case; a match never runs from one paragraph into the next.
+std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString& text,
+                                     int fromLine = 0);
 
 // "3 of 17" for the third of 17 matches (index counted from 0), "No matches" for none, and
 // nothing while there is nothing to find.
@@ -64,6 +65,8 @@ protected:
 
 private:
     void Search();
+    // Adds the matches in lines that came since the last search.
+    void SearchNewLines();
     void Step(int delta);
     void ShowMatches();
     void Place();
@@ -72,5 +75,6 @@ private:
     TranscriptWindow& window_;
     const TranscriptStore& store_;
     std::vector<TranscriptMatch> matches_;
+    int searchedLines_ = 0; // the store's lines the matches are of
     int current_ = -1;
 };

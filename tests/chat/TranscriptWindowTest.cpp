@@ -127,6 +127,12 @@ TEST_F(TranscriptWindowTest, FindReachesLinesTheViewLetGo) {
     EXPECT_EQ(view.textCursor().block().userState(), 2907);
     // The highlights are of the lines in the view: the current one among them.
     EXPECT_FALSE(view.extraSelections().isEmpty());
+
+    // Lines that come while the bar is open add their matches; the current one stays.
+    Add(100, true);
+    EXPECT_EQ(bar.Label_FindPosition->text(), QStringLiteral("30 of 31"));
+    bar.Next();
+    EXPECT_EQ(view.textCursor().block().userState(), 3007);
 }
 
 // A long busy lesson saves the same bytes as when the view held every line: the file is made
