@@ -36,8 +36,7 @@ QByteArray Png(const QImage& image) {
 
 LessonRecord::LessonRecord()
     : statusChanges_(MaxEntries), tallies_(MaxEntries), polls_(MaxEntries), pushes_(MaxEntries),
-      boards_(MaxBoards), teacherActions_(MaxEntries),
-      transcript_(MaxEntries, MaxTranscriptBytes, &TextBytes) {}
+      boards_(MaxBoards), teacherActions_(MaxEntries) {}
 
 void LessonRecord::Moment(const QDateTime& at) {
     if (at.isValid() && (!last_.isValid() || at > last_))
@@ -136,7 +135,38 @@ void LessonRecord::ChatMessage(const QByteArray& first, const QByteArray& last, 
 
 void LessonRecord::TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
                                   const QDateTime& at) {
-    transcript_.Add({text, colour, bold, italic, at});
+    if (!sharedTranscript_)
+        ownTranscript_.Append(text, colour, bold, italic, at);
+}
+
+int TranscriptShown::FirstKept() const {
+    // The longest run of newest lines within both caps, as a list that lets its oldest go
+    // whenever a new line would not fit keeps; the newest line stays alone if it must.
+    int first = store_.Count();
+    std::size_t bytes = 0;
+    while (first > from_) {
+        const std::size_t weight = std::size_t(store_.Text(first - 1).size()) * sizeof(QChar);
+        const std::size_t kept = std::size_t(store_.Count() - first);
+        if (kept > 0 && (kept == maxLines_ || bytes + weight > maxBytes_))
+            break;
+        bytes += weight;
+        --first;
+    }
+    return first;
+}
+
+std::vector<TranscriptEntry> TranscriptShown::Entries() const {
+    std::vector<TranscriptEntry> lines;
+    const int first = FirstKept();
+    lines.reserve(std::size_t(store_.Count() - first));
+    for (int line = first; line < store_.Count(); ++line)
+        lines.push_back({store_.Text(line).toString(), store_.Colour(line), store_.Bold(line),
+                         store_.Italic(line), store_.Notes().TimeOfLine(line)});
+    return lines;
+}
+
+std::size_t TranscriptShown::Dropped() const {
+    return std::size_t(FirstKept() - from_);
 }
 
 void LessonRecord::PollFinished(const PollResult& result) {

@@ -7,6 +7,7 @@
 // Memory stays bounded however busy the class is: every list keeps its newest entries up to a
 // cap and counts what it had to drop, so the report can say that older entries are missing.
 
+#include "chat/TranscriptStore.h"
 #include "classroom/Attendance.h"
 #include "report/ClassTally.h"
 #include "roster/StudentList.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -120,6 +122,31 @@ inline std::size_t TextBytes(const TranscriptEntry& line) {
     return static_cast<std::size_t>(line.text.size()) * sizeof(QChar);
 }
 
+// The transcript lines a report shows: the newest of `store` from line `from` on, at most
+// `maxLines` of them and within `maxBytes` of text (the newest line whatever it weighs), and the
+// number of older ones left out. Read afresh from the store at every call.
+class TranscriptShown {
+public:
+    TranscriptShown(const TranscriptStore& store, int from, std::size_t maxLines,
+                    std::size_t maxBytes)
+        : store_(store), from_(from), maxLines_(maxLines), maxBytes_(maxBytes) {}
+    // The lines kept, oldest first.
+    std::vector<TranscriptEntry> Entries() const;
+    std::size_t Dropped() const;
+    // Every line, kept or not.
+    std::size_t Count() const { return std::size_t(std::max(0, store_.Count() - from_)); }
+    bool Empty() const { return Count() == 0; }
+
+private:
+    // The store's number of the first line kept.
+    int FirstKept() const;
+
+    const TranscriptStore& store_;
+    int from_;
+    std::size_t maxLines_;
+    std::size_t maxBytes_;
+};
+
 struct MessageCount {
     QString name; // "First Last"
     bool onRoster = false;
@@ -148,8 +175,9 @@ public:
     void ClassChanged(const TStudentList& roster, const QDateTime& at);
     // An inbound chat message from a student: public (code 2) or private to the teacher (12).
     void ChatMessage(const QByteArray& first, const QByteArray& last, bool isPrivate);
-    // Every line the transcript shows, as the window appends it, and when; the oldest go first
-    // when the lines or their bytes pass their caps.
+    // Every line the transcript shows, as the window appends it, and when; the report shows the
+    // newest of them within the caps of lines and bytes. Not kept again where the record reads
+    // the window's own transcript (ShareTranscript).
     void TranscriptLine(const QString& text, std::int32_t colour, bool bold, bool italic,
                         const QDateTime& at = {});
     void PollFinished(const PollResult& result);
@@ -183,7 +211,13 @@ public:
     const BoundedLog<TeacherAction>& TeacherActions() const { return teacherActions_; }
     // Empty until the lesson ended, or when there was no board.
     const BoardShot& FinalBoard() const { return finalBoard_; }
-    const BoundedLog<TranscriptEntry>& Transcript() const { return transcript_; }
+    TranscriptShown Transcript() const {
+        return {sharedTranscript_ ? *sharedTranscript_ : ownTranscript_, 0, MaxEntries,
+                MaxTranscriptBytes};
+    }
+    // The record reads the window's transcript, which keeps every line already, instead of a
+    // copy of its own: a busy class's lines are in memory once. Before any line is recorded.
+    void ShareTranscript(const TranscriptStore& store) { sharedTranscript_ = &store; }
 
 private:
     void Moment(const QDateTime& at);
@@ -207,5 +241,7 @@ private:
     BoundedLog<BoardShot> boards_;
     BoundedLog<TeacherAction> teacherActions_;
     BoardShot finalBoard_;
-    BoundedLog<TranscriptEntry> transcript_;
+    // The lines recorded here, for a record of its own (a lesson read back from the archive).
+    TranscriptStore ownTranscript_;
+    const TranscriptStore* sharedTranscript_ = nullptr;
 };

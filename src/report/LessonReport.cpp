@@ -330,7 +330,7 @@ QString TranscriptSection(const LessonRecord& record, QString& colourStyles, boo
     if (!whole)
         return html +
                u"<p id=\"transcript-left-out\">%1</p>\n</section>\n"_s.arg(HtmlEscaped(Counted(
-                   record.Transcript().Entries().size() + record.Transcript().Dropped(),
+                   record.Transcript().Count(),
                    {QT_TRANSLATE_N_NOOP("LessonReport", "The transcript had %n line; it is left "
                                                         "out of this report."),
                     QT_TRANSLATE_N_NOOP("LessonReport",
@@ -403,8 +403,7 @@ bool IsReportLink(const QString& address) {
 }
 
 bool TranscriptFitsReport(const LessonRecord& record) {
-    return record.Transcript().Entries().size() + record.Transcript().Dropped() <=
-           ShortTranscriptLines;
+    return record.Transcript().Count() <= ShortTranscriptLines;
 }
 
 QByteArray LessonReportHtml(const LessonRecord& record, const QDateTime& now,

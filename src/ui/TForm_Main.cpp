@@ -76,6 +76,8 @@ void TForm_Main::CreateFeatures() {
     Questions = std::make_unique<QuestionsController>(*Ui.Questions, session, *this);
     LessonArchive = std::make_unique<LessonArchiveController>(*Ui.Report, session, *this);
     LessonReport->Journal = LessonArchive.get();
+    // The report reads the chat's transcript, which keeps every line, rather than a copy.
+    LessonReport->Record.ShareTranscript(Chat->Transcript);
     // The pages link no browser engine: the window hands in the program's.
     Ui.Browser->WebBrowser1->SetEngine(&ProgramWebEngine());
     LessonReport->Engine = &ProgramWebEngine();
