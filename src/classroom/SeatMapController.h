@@ -111,6 +111,8 @@ private:
     int FitClassroomPicture(int perRow, bool* fresh = nullptr);
     // Only the given seats, over what the picture holds.
     void DrawSeats(const std::set<int>& seats);
+    // Ends the painter on the picture and paints the blinking seats' steps over what it drew.
+    void FinishDrawing(QPainter& painter);
     void DrawTeacher(QPainter& painter, int panelWidth, const StoreListing* store, qreal density);
     void DrawStudent(QPainter& painter, int index, int perRow, const StoreListing* store,
                      qreal density, bool withPicture);

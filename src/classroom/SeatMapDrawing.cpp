@@ -92,12 +92,7 @@ void SeatMapController::DrawClassroom() {
     for (int i = shown.first; i < shown.end; ++i)
         DrawStudent(painter, i, perRow, listing, density, true);
     DrawSeatFocusRing(painter);
-    painter.end();
-    // Seats still blinking keep their step over the fresh map.
-    drawing_ = true;
-    SeatFlashes->PaintAll();
-    drawing_ = false;
-    ++Draws;
+    FinishDrawing(painter);
     KeepDescription();
     RepaintPicture();
 }
@@ -144,14 +139,19 @@ void SeatMapController::DrawSeats(const std::set<int>& seats) {
         }
         DrawSeatFocusRing(painter);
     }
+    FinishDrawing(painter);
+    if (!inPaint_)
+        for (int seat : drawn)
+            ui.imgClassroom->update(SeatArea(seat, panelWidth));
+}
+
+void SeatMapController::FinishDrawing(QPainter& painter) {
     painter.end();
+    // Seats still blinking keep their step over the fresh map.
     drawing_ = true;
     SeatFlashes->PaintAll();
     drawing_ = false;
     ++Draws;
-    if (!inPaint_)
-        for (int seat : drawn)
-            ui.imgClassroom->update(SeatArea(seat, panelWidth));
 }
 
 void SeatMapController::DrawTeacher(QPainter& painter, int panelWidth, const StoreListing* store,
