@@ -3,7 +3,7 @@
 #include "archive/ArchiveReader.h"
 #include "archive/ArchiveSchema.h"
 #include "chat/TranscriptExport.h"
-#include "chat/TranscriptNotes.h"
+#include "chat/TranscriptStore.h"
 #include "classroom/Attendance.h"
 #include "common/SafeFile.h"
 #include "common/WireCharset.h"
@@ -14,8 +14,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
-#include <QTextDocument>
 
 #include <cstdio>
 #include <memory>
@@ -159,15 +159,14 @@ int ExportVerb(QSqlDatabase* db, qint64 id, const QString& folder) {
         return Fail(QCoreApplication::translate("Archive", "The folder %1 cannot be made.")
                         .arg(QDir::toNativeSeparators(folder)));
 
-    QTextDocument transcript;
-    TranscriptNotes notes;
-    FillTranscript(lines, transcript, notes);
+    TranscriptStore transcript;
+    FillTranscript(lines, transcript);
     const QDateTime end = record->End().isValid() ? record->End() : record->LastMoment();
     const QDir into(folder);
     const std::pair<const char*, QByteArray> files[] = {
-        {"transcript.rtf", TranscriptFile(transcript, TranscriptFormat::Rtf)},
-        {"transcript.html", TranscriptFile(transcript, TranscriptFormat::Html, &notes)},
-        {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text, &notes)},
+        {"transcript.rtf", TranscriptFile(transcript, TranscriptFormat::Rtf, QFont())},
+        {"transcript.html", TranscriptFile(transcript, TranscriptFormat::Html, QFont())},
+        {"transcript.txt", TranscriptFile(transcript, TranscriptFormat::Text, QFont())},
         {"attendance.csv", AttendanceCsv(AttendanceRows(record->Roster(), record->Attendance(), end,
                                                         record->Start()))},
         {"report.html", LessonReportHtml(*record, end, ArchivedReportSections(*db, id, &error))},

@@ -1,8 +1,7 @@
 #include "archive/ArchiveReader.h"
 
 #include "archive/ArchiveSchema.h"
-#include "chat/TranscriptExport.h"
-#include "chat/TranscriptNotes.h"
+#include "chat/TranscriptStore.h"
 #include "classroom/Attendance.h"
 
 #include <QCoreApplication>
@@ -614,9 +613,7 @@ std::vector<InterruptedLesson> CloseInterruptedLessons(QSqlDatabase& db, const Q
     return open;
 }
 
-void FillTranscript(const std::vector<ArchivedLine>& lines, QTextDocument& document,
-                    TranscriptNotes& notes) {
+void FillTranscript(const std::vector<ArchivedLine>& lines, TranscriptStore& transcript) {
     for (const ArchivedLine& line : lines)
-        AppendTranscriptLine(document, notes, line.text, line.colour, line.bold, line.italic,
-                             line.at);
+        transcript.Append(line.text, line.colour, line.bold, line.italic, line.at);
 }

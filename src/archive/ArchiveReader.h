@@ -21,8 +21,7 @@
 #include <optional>
 #include <vector>
 
-class QTextDocument;
-class TranscriptNotes;
+class TranscriptStore;
 
 struct ArchivedLesson {
     qint64 id = 0;
@@ -75,10 +74,9 @@ std::vector<ReportSection> ArchivedReportSections(QSqlDatabase& db, qint64 id, Q
 // The lesson's whole transcript, oldest first (not cut to the record's caps).
 std::vector<ArchivedLine> LessonTranscript(QSqlDatabase& db, qint64 id, QString* error);
 
-// Those lines laid out as the window's transcript holds them, each with its time in `notes`,
-// ready for the transcript's saves (chat/TranscriptExport.h).
-void FillTranscript(const std::vector<ArchivedLine>& lines, QTextDocument& document,
-                    TranscriptNotes& notes);
+// Those lines kept as the window's transcript keeps them, ready for the transcript's saves
+// (chat/TranscriptStore.h).
+void FillTranscript(const std::vector<ArchivedLine>& lines, TranscriptStore& transcript);
 
 // The search expression for `text`: every word must be there, in any case and with or without
 // accents. Empty when the text holds no word.

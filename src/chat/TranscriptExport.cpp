@@ -32,12 +32,6 @@ void AppendTranscriptBlock(QTextDocument& transcript, int number, const QString&
     cursor.insertText(text, format);
 }
 
-void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
-                          std::int32_t colour, bool bold, bool italic, const QDateTime& at,
-                          const QByteArray& replyTo) {
-    AppendTranscriptBlock(transcript, notes.Add(at, replyTo), text, colour, bold, italic);
-}
-
 TranscriptFormat TranscriptFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))

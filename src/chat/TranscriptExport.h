@@ -17,11 +17,8 @@ class TranscriptNotes;
 enum class TranscriptFormat { Rtf, Html, Text };
 
 // Appends one line as the transcript shows it: a paragraph of its own, its text in the wire
-// colour, bold and italic as given; `notes` keep its time and whom a click on it answers.
-void AppendTranscriptLine(QTextDocument& transcript, TranscriptNotes& notes, const QString& text,
-                          std::int32_t colour, bool bold, bool italic, const QDateTime& at,
-                          const QByteArray& replyTo = {});
-// The same for a line noted elsewhere: its first block carries `number` (its user state).
+// colour, bold and italic as given, its first block carrying `number` (its user state: the
+// line's number in the TranscriptNotes that keep its time and whom it answers).
 void AppendTranscriptBlock(QTextDocument& transcript, int number, const QString& text,
                            std::int32_t colour, bool bold, bool italic);
 // The characters of a transcript line in the wire colour, bold and italic as given.

@@ -2,14 +2,14 @@
 
 #include "archive/ArchiveSchema.h"
 #include "chat/TranscriptExport.h"
-#include "chat/TranscriptNotes.h"
+#include "chat/TranscriptStore.h"
 #include "classroom/Attendance.h"
 #include "common/SafeFile.h"
 #include "report/LessonReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTextDocument>
+#include <QFont>
 
 #include <algorithm>
 #include <exception>
@@ -125,10 +125,9 @@ QString ExportTranscript(const QString& archiveFile, qint64 id, const QString& p
         const std::vector<ArchivedLine> lines = LessonTranscript(db, id, &error);
         if (!error.isEmpty())
             return error;
-        QTextDocument transcript;
-        TranscriptNotes notes;
-        FillTranscript(lines, transcript, notes);
-        return SaveWhole(path, TranscriptFile(transcript, TranscriptFormatOf(path), &notes));
+        TranscriptStore transcript;
+        FillTranscript(lines, transcript);
+        return SaveWhole(path, TranscriptFile(transcript, TranscriptFormatOf(path), QFont()));
     });
 }
 

@@ -148,8 +148,9 @@ TEST_F(TranscriptToolsTest, RichTextIsTheSameAsWithoutTimes) {
     for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat format =
             block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
-        AppendTranscriptLine(untimed, none, block.text(), ColorToWire(format.foreground().color()),
-                             format.fontWeight() > QFont::Medium, format.fontItalic(), QDateTime());
+        AppendTranscriptBlock(untimed, none.Add(QDateTime()), block.text(),
+                              ColorToWire(format.foreground().color()),
+                              format.fontWeight() > QFont::Medium, format.fontItalic());
     }
     const QByteArray rtf = SaveAs("lesson.rtf");
     EXPECT_EQ(rtf, DocumentToRtf(untimed));

@@ -169,7 +169,7 @@ TEST_F(LongTranscriptTest, AHundredThousandLinesSaveByteForByteInEveryForm) {
         const bool bold = i % 6 == 0, italic = i % 5 == 1;
         const QByteArray replyTo = i % 6 == 0 ? QByteArray("Tom$$$Reed") : QByteArray();
         form->Chat->AppendTranscriptLine(text, colour, bold, italic, {}, {}, replyTo);
-        AppendTranscriptLine(before, beforeNotes, text, colour, bold, italic, clock, replyTo);
+        AppendTranscriptBlock(before, beforeNotes.Add(clock, replyTo), text, colour, bold, italic);
     }
     EXPECT_LE(form->Ui.Chat->Memo_msg->document()->blockCount(),
               TranscriptWindow::KeptLines + TranscriptWindow::StepLines);
