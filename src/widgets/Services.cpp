@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -169,14 +170,14 @@ namespace {
 QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const QString& ext,
                       const QString& start = {}) {
     QFileDialog dialog;
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     if (!start.isEmpty()) {
         const QFileInfo where(start);
         dialog.setDirectory(where.absolutePath());
         dialog.selectFile(where.fileName());
     }
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(filter));
     dialog.setDefaultSuffix(ext);
     // A name typed without an extension takes that of the type chosen in the dialog.
@@ -185,6 +186,19 @@ QString RunFileDialog(QFileDialog::AcceptMode mode, const QString& filter, const
                          const QString suffix = FilterSuffix(filter);
                          dialog.setDefaultSuffix(suffix.isEmpty() ? ext : suffix);
                      });
+    // The dialog gives a name with an extension that of the chosen type, taken from its pattern:
+    // "[rR][tT][fF]", which is no extension for a file. The name gets the plain one.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        const auto plainExtension = [name] {
+            const QString typed = name->text();
+            const QString pattern = QFileInfo(typed).suffix();
+            const QString plain = FilterSuffix(QStringLiteral("*.") + pattern);
+            if (pattern.contains(QLatin1Char('[')) && !plain.isEmpty() && plain != pattern)
+                name->setText(typed.chopped(pattern.size()) + plain);
+        };
+        plainExtension();
+        QObject::connect(name, &QLineEdit::textChanged, name, plainExtension);
+    }
     // Saving over an existing file is what the teacher chose; the dialog does not ask again.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // Qt's own dialog would show the patterns for every letter case too (see ToQtFilter).

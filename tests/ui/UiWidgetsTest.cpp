@@ -272,6 +272,31 @@ TEST(DialogService, FileDialogsListNamesInEveryLetterCase) {
     }
 }
 
+// The suggested name keeps its plain extension, and choosing another type gives that type's
+// plain extension, never the pattern the dialog matches in every letter case.
+TEST(DialogService, SaveDialogNamesTheFileWithAPlainExtension) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDialogService service;
+    WhileShown<QFileDialog>(
+        [&] {
+            service.SaveFileName("Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html", "rtf",
+                                 folder.filePath("Biology 2026-03-09 09-00.rtf"));
+        },
+        [&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(name, nullptr);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(name->text(), "Biology 2026-03-09 09-00.rtf");
+            // As a click on the list of types delivers it.
+            types->setCurrentIndex(1);
+            emit types->activated(1);
+            emit types->textActivated(types->itemText(1));
+            EXPECT_EQ(name->text(), "Biology 2026-03-09 09-00.html");
+        });
+}
+
 TEST(LoginDialog, MasksThePasswordAndAcceptsOnEnter) {
     TForm_Login login;
     EXPECT_EQ(login.objectName(), QStringLiteral("Form_Login"));
