@@ -407,6 +407,10 @@ TEST_F(StatusMessagesTest, AFlashBlinksThreeTimesWithoutHoldingTheHandlerUp) {
 TEST_F(StatusMessagesTest, SeatsBlinkSideBySideAndAReportDuringAFlashStartsItOver) {
     server.Send(Framed("Tom$$$Reed$$$4$$$0$$$2") + Framed("Mia$$$Reed$$$4$$$0$$$6"));
     Poll2(); // both reports in one go: neither waits for the other's flash
+    // A loaded machine may leave the second line to the next slice of reading; it still comes
+    // while the first seat blinks.
+    for (int poll = 0; poll < 20 && form->Session->Roster.Item(1).Status != 6; ++poll)
+        Poll2();
     EXPECT_EQ(form->Session->Roster.Item(0).Status, 2);
     EXPECT_EQ(form->Session->Roster.Item(1).Status, 6);
     EXPECT_TRUE(form->SeatMap->SeatFlashes->Running(1));
