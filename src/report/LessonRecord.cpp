@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <limits>
+
 namespace {
 
 // Names are matched as the class list matches them: only a..z folded onto A..Z.
@@ -97,22 +99,42 @@ void LessonRecord::ClassChanged(const TStudentList& roster, const QDateTime& at)
         if (mirror.Status == status)
             continue;
         mirror.Status = static_cast<std::uint8_t>(status);
-        statusChanges_.Add({at, SharedName(mirror), status});
+        statusChanges_.Add({at, NameNumber(mirror), std::uint8_t(status)});
         changed = true;
     }
     // The first sample marks where the chart starts.
     if (changed || tallies_.Empty())
-        tallies_.Add({at, TallyClass(roster_)});
+        tallies_.Add(TallySample(at, TallyClass(roster_)));
 }
 
-QString LessonRecord::SharedName(const TStudent& student) const {
-    // A busy class changes faces many times a second: each change shares the one copy of the
-    // name the counts of who wrote keep, instead of a string of its own.
-    QString name = WireToText(student.FullName());
-    const auto found = messageIndex_.constFind(NameKey(student.FirstName, student.LastName));
-    if (found != messageIndex_.constEnd() && messages_[found.value()].name == name)
-        return messages_[found.value()].name;
-    return name;
+std::int32_t LessonRecord::NameNumber(const TStudent& student) {
+    const QString name = WireToText(student.FullName());
+    const auto found = changeNameIndex_.constFind(name);
+    if (found != changeNameIndex_.constEnd())
+        return found.value();
+    const auto number = std::int32_t(changeNames_.size());
+    changeNames_.append(name);
+    changeNameIndex_.insert(name, number);
+    return number;
+}
+
+TallySample::TallySample(const QDateTime& when, const ClassTally& tally) : at(when) {
+    const auto kept = [](int count) {
+        return std::uint16_t(std::clamp(count, 0, int(std::numeric_limits<std::uint16_t>::max())));
+    };
+    faces_[0] = kept(tally.roster);
+    for (std::size_t status = 1; status < faces_.size(); ++status)
+        faces_[status] = kept(tally.faces[status]);
+}
+
+ClassTally TallySample::Tally() const {
+    ClassTally tally;
+    tally.roster = faces_[0];
+    for (std::size_t status = 1; status < faces_.size(); ++status) {
+        tally.faces[status] = faces_[status];
+        tally.online += faces_[status];
+    }
+    return tally;
 }
 
 MessageCount* LessonRecord::Counter(const QByteArray& first, const QByteArray& last) {

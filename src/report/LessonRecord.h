@@ -17,8 +17,10 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -64,15 +66,25 @@ private:
     std::deque<T> entries_;
 };
 
+// A busy class changes faces many times a second and the record keeps tens of thousands of
+// these, so they are kept small: the student as a number of the record's (StudentName) and the
+// tally in 16-bit counts.
 struct StatusChange {
     QDateTime at;
-    QString student; // "First Last"
-    int status = 0;
+    std::int32_t student = 0; // LessonRecord::StudentName
+    std::uint8_t status = 0;
 };
 
-struct TallySample {
+class TallySample {
+public:
+    TallySample(const QDateTime& at, const ClassTally& tally);
     QDateTime at;
-    ClassTally tally;
+    // The tally as it was; counts above 65,535 read as 65,535.
+    ClassTally Tally() const;
+
+private:
+    // faces[0] holds the class list's size: nobody is counted offline.
+    std::array<std::uint16_t, StatusCount> faces_{};
 };
 
 struct CoursePushEntry {
@@ -204,6 +216,10 @@ public:
     // Roster students in seat order, then other senders in the order they first wrote.
     const std::vector<MessageCount>& Messages() const { return messages_; }
     const BoundedLog<StatusChange>& StatusChanges() const { return statusChanges_; }
+    // The "First Last" of a status change's student.
+    const QString& StudentName(const StatusChange& change) const {
+        return changeNames_[change.student];
+    }
     const BoundedLog<TallySample>& Tallies() const { return tallies_; }
     const BoundedLog<PollResult>& Polls() const { return polls_; }
     const BoundedLog<CoursePushEntry>& Pushes() const { return pushes_; }
@@ -222,8 +238,8 @@ public:
 private:
     void Moment(const QDateTime& at);
     MessageCount* Counter(const QByteArray& first, const QByteArray& last);
-    // The student's "First Last", shared with the copy the record keeps already.
-    QString SharedName(const TStudent& student) const;
+    // The number of the student's "First Last" in changeNames_, added when new.
+    std::int32_t NameNumber(const TStudent& student);
 
     QString course_;
     QString teacher_;
@@ -235,6 +251,9 @@ private:
     std::vector<MessageCount> messages_;
     QHash<QByteArray, std::size_t> messageIndex_; // folded "first last" -> messages_ position
     BoundedLog<StatusChange> statusChanges_;
+    // Every student a status change names, once.
+    QStringList changeNames_;
+    QHash<QString, std::int32_t> changeNameIndex_;
     BoundedLog<TallySample> tallies_;
     BoundedLog<PollResult> polls_;
     BoundedLog<CoursePushEntry> pushes_;

@@ -60,7 +60,7 @@ QString StepPath(const std::deque<TallySample>& samples, int status, const std::
     const auto flush = [&] { path += u"H%1V%2V%3V%4"_s.arg(N(columnX), N(low), N(high), N(last)); };
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double x = xs[i];
-        const double value = y(samples[i].tally.Count(status));
+        const double value = y(samples[i].Tally().Count(status));
         const long at = std::lround(x * 2);
         if (path.isEmpty()) {
             path = u"M%1 %2"_s.arg(N(x), N(value));
@@ -271,7 +271,7 @@ QString TallyChart(const LessonRecord& record, const TimeAxis& axis) {
     int most = 1;
     for (const TallySample& sample : samples)
         for (int status = 1; status < StatusCount; ++status)
-            most = std::max(most, sample.tally.Count(status));
+            most = std::max(most, sample.Tally().Count(status));
     int step = 1;
     for (const int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500})
         if (most / candidate <= 5) {
@@ -354,7 +354,7 @@ QString TallyChart(const LessonRecord& record, const TimeAxis& axis) {
         //: %1 is how many students showed each face when the lesson ended.
         caption = u"<figcaption id=\"tally-now\">%1</figcaption>\n"_s.arg(
             HtmlEscaped(QCoreApplication::translate("LessonReport", "At the end: %1.")
-                            .arg(TallyDescription(samples.back().tally))));
+                            .arg(TallyDescription(samples.back().Tally()))));
     return Figure(legend, svg, caption);
 }
 

@@ -33,7 +33,7 @@ TEST(LessonRecord, NotesOnlyTheStudentsWhoseStatusChanged) {
 
     std::vector<std::tuple<qint64, QString, int>> changes;
     for (const StatusChange& change : record.StatusChanges().Entries())
-        changes.emplace_back(Start.secsTo(change.at), change.student, change.status);
+        changes.emplace_back(Start.secsTo(change.at), record.StudentName(change), change.status);
     const std::vector<std::tuple<qint64, QString, int>> expected = {
         {10, QStringLiteral("Bob Ray"), 5},
         {30, QStringLiteral("Ann Lee"), 1},
@@ -45,7 +45,7 @@ TEST(LessonRecord, NotesOnlyTheStudentsWhoseStatusChanged) {
     for (const TallySample& sample : record.Tallies().Entries())
         samples.push_back(Start.secsTo(sample.at));
     EXPECT_EQ(samples, (std::vector<qint64>{0, 10, 30}));
-    EXPECT_EQ(TallyDescription(record.Tallies().Entries().back().tally),
+    EXPECT_EQ(TallyDescription(record.Tallies().Entries().back().Tally()),
               QStringLiteral(
                   "Happy 1, Sad 0, Winking 0, Crying 0, Yes 0, No 0, Sleeping 0; 1 of 2 online"));
     ASSERT_EQ(record.Attendance().Intervals(1).size(), 1u);
