@@ -25,7 +25,7 @@ std::vector<TranscriptMatch> FindAll(const TranscriptStore& store, const QString
         return matches;
     for (int line = fromLine; line < store.Count(); ++line) {
         // A no-break space is found by a space, as a text document's own search does.
-        QString shown = store.Text(line).toString();
+        QString shown = store.Text(line);
         shown.replace(QChar::Nbsp, QLatin1Char(' '));
         for (qsizetype at = shown.indexOf(text, 0, Qt::CaseInsensitive); at >= 0;
              at = shown.indexOf(text, at + text.size(), Qt::CaseInsensitive)) {

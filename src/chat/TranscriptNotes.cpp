@@ -3,17 +3,18 @@
 #include <QTextBlock>
 
 int TranscriptNotes::Add(const QDateTime& at, const QByteArray& replyTo) {
-    Line line{at.isValid() ? at.toMSecsSinceEpoch() : 0, -1};
+    std::int32_t sender = -1;
     if (!replyTo.isEmpty()) {
         auto found = nameIndex_.constFind(replyTo);
         if (found == nameIndex_.constEnd()) {
             found = nameIndex_.insert(replyTo, std::int32_t(names_.size()));
             names_ << replyTo;
         }
-        line.name = found.value();
+        sender = found.value();
     }
-    lines_.push_back(line);
-    return int(lines_.size()) - 1;
+    msecs_.push_back(at.isValid() ? at.toMSecsSinceEpoch() : 0);
+    senders_.push_back(sender);
+    return int(msecs_.size()) - 1;
 }
 
 int TranscriptNotes::NumberOf(QTextBlock block) {
@@ -21,11 +22,6 @@ int TranscriptNotes::NumberOf(QTextBlock block) {
     while (block.isValid() && block.userState() < 0)
         block = block.previous();
     return block.isValid() ? block.userState() : -1;
-}
-
-const TranscriptNotes::Line* TranscriptNotes::LineAt(int number) const {
-    return number >= 0 && std::size_t(number) < lines_.size() ? &lines_[std::size_t(number)]
-                                                              : nullptr;
 }
 
 QDateTime TranscriptNotes::TimeOf(const QTextBlock& block) const {
@@ -37,13 +33,13 @@ QByteArray TranscriptNotes::ReplyTo(const QTextBlock& block) const {
 }
 
 QDateTime TranscriptNotes::TimeOfLine(int number) const {
-    const Line* line = LineAt(number);
-    return line && line->msecs != 0 ? QDateTime::fromMSecsSinceEpoch(line->msecs) : QDateTime();
+    const qint64 msecs = Holds(number) ? msecs_[std::size_t(number)] : 0;
+    return msecs != 0 ? QDateTime::fromMSecsSinceEpoch(msecs) : QDateTime();
 }
 
 QByteArray TranscriptNotes::ReplyToLine(int number) const {
-    const Line* line = LineAt(number);
-    return line && line->name >= 0 ? names_[line->name] : QByteArray();
+    const std::int32_t sender = Holds(number) ? senders_[std::size_t(number)] : -1;
+    return sender >= 0 ? names_[sender] : QByteArray();
 }
 
 QString TranscriptClock(const QDateTime& at) {

@@ -32,16 +32,15 @@ public:
     QByteArray ReplyToLine(int line) const;
 
 private:
-    struct Line {
-        qint64 msecs = 0;       // since the epoch
-        std::int32_t name = -1; // in names_
-    };
     // The number of the line `block` belongs to; -1 for text the store never noted.
     static int NumberOf(QTextBlock block);
-    const Line* LineAt(int number) const;
+    bool Holds(int number) const { return number >= 0 && std::size_t(number) < msecs_.size(); }
 
-    // A deque, as it grows by pieces, neither copies itself nor leaves half of it unused.
-    std::deque<Line> lines_;
+    // Each line's time (ms since the epoch, 0 for none) and sender (in names_, -1 for none),
+    // side by side rather than in one padded record. A deque, as it grows by pieces, neither
+    // copies itself nor leaves half of it unused.
+    std::deque<qint64> msecs_;
+    std::deque<std::int32_t> senders_;
     // Every sender once: a class writes many lines under few names.
     QByteArrayList names_;
     QHash<QByteArray, std::int32_t> nameIndex_;

@@ -8,9 +8,9 @@
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptNotes.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
 #include <deque>
@@ -26,7 +26,9 @@ public:
 
     int Count() const { return int(lines_.size()); }
     bool IsEmpty() const { return lines_.empty(); }
-    QStringView Text(int line) const;
+    QString Text(int line) const;
+    // The text's length in characters, without reading it.
+    int Length(int line) const { return int(lines_[std::size_t(line)].length); }
     std::int32_t Colour(int line) const { return lines_[std::size_t(line)].colour; }
     bool Bold(int line) const { return lines_[std::size_t(line)].style & BoldStyle; }
     bool Italic(int line) const { return lines_[std::size_t(line)].style & ItalicStyle; }
@@ -34,18 +36,20 @@ public:
     const TranscriptNotes& Notes() const { return notes_; }
 
 private:
-    enum : std::uint8_t { BoldStyle = 1, ItalicStyle = 2 };
+    // OneByte: the text is kept a byte a character, as every character of it is below U+0100.
+    enum : std::uint8_t { BoldStyle = 1, ItalicStyle = 2, OneByte = 4 };
     struct Line {
         std::uint32_t chunk;
-        std::uint32_t offset;
-        std::uint32_t length;
+        std::uint32_t length; // in characters
         std::int32_t colour;
+        std::uint16_t offset; // in bytes
         std::uint8_t style;
     };
     // The text sits in large pieces filled one after the other, never moved once written: a
     // string per line would cost an allocation each, one string for all would copy itself
-    // whole as it grows.
-    std::vector<QString> chunks_;
+    // whole as it grows. Most of a class's lines are Latin-1 and take a byte a character; the
+    // others keep their two.
+    std::vector<QByteArray> chunks_;
     // A deque grows without a spare half: a long lesson's lines are never copied to a larger
     // array and never leave its unused end behind.
     std::deque<Line> lines_;

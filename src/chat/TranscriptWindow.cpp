@@ -36,7 +36,7 @@ int ShiftOf(qreal distance) {
 } // namespace
 
 QString TranscriptWindow::ViewText(int line) const {
-    QString text = store_.Text(line).toString();
+    QString text = store_.Text(line);
     // One for one, so a line's offsets are the same in the store and in the view.
     std::replace_if(text.begin(), text.end(), BreaksParagraph, QChar(QChar::LineSeparator));
     return text;

@@ -167,7 +167,7 @@ int TranscriptShown::FirstKept() const {
     int first = store_.Count();
     std::size_t bytes = 0;
     while (first > from_) {
-        const std::size_t weight = std::size_t(store_.Text(first - 1).size()) * sizeof(QChar);
+        const std::size_t weight = std::size_t(store_.Length(first - 1)) * sizeof(QChar);
         const std::size_t kept = std::size_t(store_.Count() - first);
         if (kept > 0 && (kept == maxLines_ || bytes + weight > maxBytes_))
             break;
@@ -182,7 +182,7 @@ std::vector<TranscriptEntry> TranscriptShown::Entries() const {
     const int first = FirstKept();
     lines.reserve(std::size_t(store_.Count() - first));
     for (int line = first; line < store_.Count(); ++line)
-        lines.push_back({store_.Text(line).toString(), store_.Colour(line), store_.Bold(line),
+        lines.push_back({store_.Text(line), store_.Colour(line), store_.Bold(line),
                          store_.Italic(line), store_.Notes().TimeOfLine(line)});
     return lines;
 }

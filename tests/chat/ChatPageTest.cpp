@@ -304,7 +304,7 @@ TEST_F(ChatPageTest, AnOverlongMessageIsCutWithANoteAndNothingBeyondGoesOn) {
         QStringList shown;
         qsizetype characters = 0;
         for (int line = linesBefore; line < transcript.Count(); ++line) {
-            shown << transcript.Text(line).toString();
+            shown << transcript.Text(line);
             characters += shown.last().size() + 1;
         }
         ASSERT_GE(shown.size(), c.start.size());

@@ -55,7 +55,7 @@ protected:
         for (QTextBlock block = view.document()->begin(); block.isValid();
              block = block.next(), ++line) {
             ASSERT_EQ(block.userState(), line);
-            QString text = store.Text(line).toString();
+            QString text = store.Text(line);
             text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
             ASSERT_EQ(block.text(), text) << line;
         }
@@ -162,9 +162,12 @@ TEST_F(LongTranscriptTest, AHundredThousandLinesSaveByteForByteInEveryForm) {
         QStringLiteral("two\nparagraphs"),
         QStringLiteral("<b>not markup</b> & \"quotes\""),
     };
+    // Now and then a line longer than the store's pieces, in one-byte and in two-byte text.
+    const QString longLines[] = {QString(40000, u'x'), QString(40000, QChar(0x0410))};
     for (int i = 0; i < Lines; ++i) {
         clock = start.addMSecs(i * 250);
-        const QString text = samples[i % 6] + QString::number(i);
+        const QString text =
+            (i % 9973 == 5 ? longLines[i % 2] : samples[i % 6]) + QString::number(i);
         const std::int32_t colour = (i * 2654435761u) & 0xFFFFFF;
         const bool bold = i % 6 == 0, italic = i % 5 == 1;
         const QByteArray replyTo = i % 6 == 0 ? QByteArray("Tom$$$Reed") : QByteArray();

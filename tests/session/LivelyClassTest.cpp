@@ -162,7 +162,7 @@ TEST_F(LivelyClassTest, ABurstIsHandledInSlicesInArrivalOrder) {
     QStringList texts;
     for (int line = 0; line < transcript.Count(); ++line)
         if (transcript.Text(line).startsWith(u"line "))
-            texts << transcript.Text(line).toString();
+            texts << transcript.Text(line);
     ASSERT_EQ(texts.size(), Lines); // each once
     for (int i = 0; i < Lines; ++i)
         ASSERT_EQ(texts[i], QStringLiteral("line %1").arg(i)); // in order
