@@ -2,8 +2,9 @@
 
 // The whole transcript of a lesson as it came: every line's text, colour and style, its time and
 // whom a click on it answers. A text document spends close to a kilobyte on a line of fifty
-// characters; here such a line costs its text and about forty bytes, so a long busy lesson keeps
-// all of it. The view shows a window of it (TranscriptWindow); the saves are made from it.
+// characters; here such a line costs its text (a byte a character where it is Latin-1) and
+// about thirty bytes, so a long busy lesson keeps all of it. The view shows a window of it
+// (TranscriptWindow); the saves are made from it.
 
 #include "chat/TranscriptExport.h"
 #include "chat/TranscriptNotes.h"
