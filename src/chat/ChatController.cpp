@@ -30,12 +30,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 namespace {
@@ -63,6 +65,7 @@ InboundChat ReadChat(const CommLine& message, qsizetype& leftOff) {
 ChatController::ChatController(ChatPanel& controls, ClassLink& session, FormPort& form)
     : ui(controls), session(session), form(form),
       shown_(new TranscriptWindow(*controls.Memo_msg, Transcript, this)) {
+    saves_.setMaxThreadCount(1);
     Notifier =
         std::make_unique<DesktopNotifier>(form.services().desktopBusAddress, form.services().ticks);
     SetUpChat();
@@ -70,7 +73,10 @@ ChatController::ChatController(ChatPanel& controls, ClassLink& session, FormPort
     ConnectControls();
 }
 
-ChatController::~ChatController() = default;
+ChatController::~ChatController() {
+    // A save still running is written to its end: the teacher asked for it.
+    saves_.waitForDone();
+}
 
 void ChatController::ConnectControls() {
     const std::pair<QAction*, void (ChatController::*)()> actions[] = {
@@ -298,14 +304,37 @@ void ChatController::SpeakText(const QString& text) {
         Voice->Speak(text);
 }
 
-void ChatController::Action_RecordExecute() {
-    const QString path = form.services().dialogs->SaveFileName(
+QString ChatController::AskSavePath() const {
+    return form.services().dialogs->SaveFileName(
         ui.SaveDialog.Filter, ui.SaveDialog.DefaultExt,
         SuggestSaveName ? SuggestSaveName(ui.SaveDialog.DefaultExt) : QString());
+}
+
+void ChatController::Action_RecordExecute() {
+    const QString path = AskSavePath();
     if (path.isEmpty())
         return;
-    WriteWholeFile(path, TranscriptFile(Transcript, TranscriptFormatOf(path),
-                                        ui.Memo_msg->document()->defaultFont()));
+    // The job lays out and writes a copy: the store's text is shared, not copied, and the lines
+    // that come meanwhile are the next save's.
+    auto* job = new QFutureWatcher<QString>(this);
+    connect(job, &QFutureWatcher<QString>::finished, this, [this, job, path] {
+        job->deleteLater();
+        --savesRunning_;
+        SaveFinished(path, job->result());
+    });
+    ++savesRunning_;
+    job->setFuture(
+        QtConcurrent::run(&saves_, [store = Transcript, format = TranscriptFormatOf(path),
+                                    font = ui.Memo_msg->document()->defaultFont(), path] {
+            return WriteWholeFileError(path, TranscriptFile(store, format, font));
+        }));
+}
+
+void ChatController::SaveFinished(const QString& path, const QString& error) {
+    if (!error.isEmpty()) {
+        form.Guarded([&error] { throw AppError(error); });
+        return;
+    }
     form.SetStatusText(EventPanel, SavedToText(path));
 }
 
@@ -323,8 +352,15 @@ void ChatController::FormCloseQuery(bool& CanClose) {
     case BoxAnswer::Yes:
         // A save that fails keeps the window open, so the transcript is not lost with it; a
         // cancelled save dialog closes all the same.
+        // Saved at once, after any save still running, so the file is this one and whether it
+        // failed is known before the window goes.
+        saves_.waitForDone();
         CanClose = false;
-        Action_RecordExecute();
+        if (const QString path = AskSavePath(); !path.isEmpty()) {
+            WriteWholeFile(path, TranscriptFile(Transcript, TranscriptFormatOf(path),
+                                                ui.Memo_msg->document()->defaultFont()));
+            form.SetStatusText(EventPanel, SavedToText(path));
+        }
         CanClose = true;
         break;
     }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,11 @@ public:
 
     void Action_SendMsgExecute();
     void Action_ClearMsgExecute();
+    // Saves the transcript as it is now where the teacher chooses, on a thread of its own: a
+    // long lesson's transcript takes a while to lay out, and the class goes on meanwhile.
     void Action_RecordExecute();
+    // Whether a save started by Action_Record is still being written.
+    bool SaveRunning() const { return savesRunning_ > 0; }
     void ColorBoxChange();
     void ComboBox_OnlineDropDown();
     void FormCloseQuery(bool& CanClose);
@@ -105,8 +110,15 @@ private:
     // shows a desktop notice and asks the task bar for attention.
     void NoticeIfAway(const QString& header, const InboundChat& chat);
 
+    // The save dialog's answer; empty when cancelled.
+    QString AskSavePath() const;
+    void SaveFinished(const QString& path, const QString& error);
+
     ChatPanel& ui;
     ClassLink& session;
     FormPort& form;
     TranscriptWindow* shown_ = nullptr;
+    // Saves run one after the other, so the file keeps the newest of two saves to one name.
+    QThreadPool saves_;
+    int savesRunning_ = 0;
 };

@@ -103,12 +103,19 @@ QString FolderWriteBatch::Commit() {
     return {};
 }
 
-void WriteWholeFile(const QString& path, const QByteArray& contents) {
+QString WriteWholeFileError(const QString& path, const QByteArray& contents) {
     // Never written in place: a save that fails half-way leaves the old file whole.
     const QString error = WriteFileSafely(path, contents);
+    if (error.isEmpty())
+        return {};
+    return QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
+        .arg(path, error);
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& contents) {
+    const QString error = WriteWholeFileError(path, contents);
     if (!error.isEmpty())
-        throw AppError(QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2")
-                           .arg(path, error));
+        throw AppError(error);
 }
 
 void WriteWholeFileIn(const QString& folder, const QString& name, const QByteArray& contents) {

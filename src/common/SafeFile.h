@@ -41,5 +41,8 @@ private:
 // Writes `contents` to `path`, replacing a file that is there. The old file stays untouched
 // until the new one is complete; a failure raises an AppError naming the file.
 void WriteWholeFile(const QString& path, const QByteArray& contents);
+// The same, for a thread other than the window's: the failure in the same words, empty when the
+// file was written.
+QString WriteWholeFileError(const QString& path, const QByteArray& contents);
 // The same for a file `name` in `folder`, which is made first where it is missing.
 void WriteWholeFileIn(const QString& folder, const QString& name, const QByteArray& contents);

@@ -51,7 +51,7 @@ protected:
     QByteArray SaveAs(const QString& name) {
         const QString path = folder.filePath(name);
         dialogs->saveFileNames.push_back(path);
-        form->Ui.Chat->Action_Record->trigger();
+        SaveTranscript();
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

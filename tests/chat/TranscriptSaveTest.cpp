@@ -130,7 +130,7 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
     old.write(QByteArray(100000, 'x'));
     old.close();
     dialogs->saveFileNames = {path};
-    form->Ui.Chat->Action_Record->trigger();
+    SaveTranscript();
     EXPECT_EQ(dialogs->saveDialogs,
               std::vector<QString>({"Rich Text Format (*.rtf)|*.rtf|Web Page (*.html)|*.html|Plain "
                                     "Text (*.txt)|*.txt|rtf"}));
@@ -157,17 +157,38 @@ TEST_F(TranscriptSaveTest, SavedFileReadsBackWithTextStylesAndColours) {
 
 TEST_F(TranscriptSaveTest, CancelledDialogWritesNothingAndAFailedWriteSaysSo) {
     Say("Tom$$$Reed$$$2$$$255$$$0$$$Hello");
-    form->Ui.Chat->Action_Record->trigger(); // cancelled
+    SaveTranscript(); // cancelled
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(dialogs->boxes.empty());
 
     const QString nowhere = folder.filePath("no such folder/lesson.rtf");
     dialogs->saveFileNames = {nowhere};
-    form->Ui.Chat->Action_Record->trigger();
+    SaveTranscript();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + nowhere + "\". "))
         << dialogs->boxes[0].text.toStdString();
     EXPECT_TRUE(dialogs->boxes[0].text.endsWith('.'));
+}
+
+TEST_F(TranscriptSaveTest, ASaveRunsBesideTheClassAndTwoSavesToOneNameKeepTheNewer) {
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$before the save");
+    const QString text = folder.filePath("lesson.txt");
+    dialogs->saveFileNames = {text, text};
+    form->Ui.Chat->Action_Record->trigger();
+    // The button returns before the file is written; a line that comes meanwhile is shown at
+    // once and belongs to the next save.
+    EXPECT_TRUE(form->Chat->SaveRunning());
+    Say("Tom$$$Reed$$$2$$$255$$$0$$$while saving");
+    EXPECT_TRUE(form->Ui.Chat->Memo_msg->toPlainText().contains("while saving"));
+    form->Ui.Chat->Action_Record->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return !form->Chat->SaveRunning(); }, 60000));
+    QFile saved(text);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray contents = saved.readAll();
+    EXPECT_TRUE(contents.contains("before the save")) << contents.constData();
+    EXPECT_TRUE(contents.contains("while saving")) << contents.constData();
+    EXPECT_EQ(form->StatusText(EventPanel), SavedToText(text));
+    EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 // Makes a folder refuse new entries while its files stay writable: root is not held back by
@@ -211,7 +232,7 @@ TEST_F(TranscriptSaveTest, WithoutATemporaryFileTheSaveFailsAndTheOldFileStays) 
         GTEST_SKIP() << "this file system cannot lock a folder against new files";
 
     dialogs->saveFileNames = {locked};
-    form->Ui.Chat->Action_Record->trigger();
+    SaveTranscript();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.startsWith("Cannot create file \"" + locked + "\". "))
         << dialogs->boxes[0].text.toStdString();

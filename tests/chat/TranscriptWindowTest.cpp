@@ -179,7 +179,7 @@ TEST_F(LongTranscriptTest, AHundredThousandLinesSaveByteForByteInEveryForm) {
     for (const char* name : {"long.rtf", "long.html", "long.txt"}) {
         const QString path = folder.filePath(QLatin1String(name));
         dialogs->saveFileNames.push_back(path);
-        form->Ui.Chat->Action_Record->trigger();
+        SaveTranscript();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray saved = file.readAll();

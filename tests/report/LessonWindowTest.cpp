@@ -375,7 +375,7 @@ TEST_F(LessonWindowTest, SaveDialogsSuggestTheLessonAndTheStatusSaysWhereItWent)
     const QString transcript = folder.filePath("t.rtf");
     const QString page = folder.filePath("r.html");
     dialogs->saveFileNames = {transcript, page};
-    form->Ui.Chat->Action_Record->trigger();
+    SaveTranscript();
     EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + transcript);
     form->Ui.Report->Action_SaveReportPage->trigger();
     EXPECT_EQ(form->StatusText(EventPanel), "Saved to " + page);

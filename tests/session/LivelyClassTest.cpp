@@ -85,7 +85,7 @@ TEST_F(LivelyClassTest, WhatTheTeacherAnswersTakesEffectAtOnceAndInOrder) {
     Say("Pupil1$$$Reed$$$2$$$0$$$0$$$Good morning");
     const QString path = folder.filePath("lesson.rtf");
     dialogs->saveFileNames = {path};
-    form->Ui.Chat->Action_Record->trigger();
+    SaveTranscript();
     EXPECT_TRUE(QFile::exists(path));
 
     // A revoke confirmed with Yes goes out at once.

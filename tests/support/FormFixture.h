@@ -4,6 +4,7 @@
 // temporary program folder. Its poll timers are stopped: tests call Timer1Timer and Timer2Timer
 // themselves.
 
+#include "PrivateBus.h"
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
 #include "common/LinkReader.h"
@@ -63,6 +64,12 @@ protected:
         form.reset();
         form = std::make_unique<TForm_Main>(services);
         form->Session->Timer1->stop();
+    }
+
+    // Saves the transcript as its Save button does, and waits while the file is written.
+    void SaveTranscript() {
+        form->Ui.Chat->Action_Record->trigger();
+        EXPECT_TRUE(WaitUntil([this] { return !form->Chat->SaveRunning(); }, 60000));
     }
 
     // The window is never shown (showing it starts the login); a page gets its real geometry
