@@ -82,6 +82,19 @@ void SaveLongTranscriptAsRtf(benchmark::State& state) {
 }
 BENCHMARK(SaveLongTranscriptAsRtf)->Unit(benchmark::kMillisecond);
 
+// What the Save button costs the window's thread: the copy of the store the save then writes on
+// a thread of its own.
+void CopyLongTranscriptForSave(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto form = FormWithTranscript(folder.path(), TranscriptLines);
+    for (auto _ : state) {
+        TranscriptStore copy = form->Chat->Transcript;
+        benchmark::DoNotOptimize(copy.Count());
+    }
+    state.counters["lines"] = form->Chat->Transcript.Count();
+}
+BENCHMARK(CopyLongTranscriptForSave)->Unit(benchmark::kMillisecond);
+
 std::size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
