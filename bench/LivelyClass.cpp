@@ -19,6 +19,7 @@
 
 #include "ScriptedServer.h"
 #include "ScriptedServices.h"
+#include "chat/ChatController.h"
 #include "chat/ChatPanel.h"
 #include "classroom/SeatFlashes.h"
 #include "classroom/SeatMapController.h"
@@ -28,6 +29,7 @@
 #include "journal/LessonArchiveController.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Login.h"
+#include "chat/ChatController.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>
@@ -259,6 +261,8 @@ void SaveDuringALivelyClass() {
         answered.start();
     };
     lesson.form->Ui.Chat->Action_Record->trigger();
+    // The file is written beside the class, which goes on meanwhile.
+    RunUntil([&] { return !lesson.form->Chat->SaveRunning(); });
     const double toDisk = QFile::exists(path) ? Ms(answered) : -1;
     talk.stop();
     std::printf("a save answered during a lively class (%d reports meanwhile) to the file on "
