@@ -76,7 +76,7 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 "${as_user[@]}" hexchat -d "$work/hexchat" -n "irc://127.0.0.1:$port/#class" >"$work/hexchat.log" 2>&1 &
 client=$!
-pids+=($client)
+pids+=("$client")
 
 # The class: one sender writing into the channel at the rate, after the client has joined.
 cat >"$work/class.py" <<'PY'
