@@ -350,10 +350,9 @@ void ChatController::FormCloseQuery(bool& CanClose) {
     case BoxAnswer::No:
         break;
     case BoxAnswer::Yes:
-        // A save that fails keeps the window open, so the transcript is not lost with it; a
-        // cancelled save dialog closes all the same.
         // Saved at once, after any save still running, so the file is this one and whether it
-        // failed is known before the window goes.
+        // failed is known before the window goes: a save that fails keeps the window open, so
+        // the transcript is not lost with it; a cancelled save dialog closes all the same.
         saves_.waitForDone();
         CanClose = false;
         if (const QString path = AskSavePath(); !path.isEmpty()) {

@@ -23,7 +23,7 @@ int TranscriptStore::Append(const QString& text, std::int32_t colour, bool bold,
     const bool oneByte = IsLatin1(text);
     const qsizetype size = text.size() * (oneByte ? 1 : qsizetype(sizeof(QChar)));
     // A line longer than a piece gets one of its own; a piece is never filled past its size, so
-    // it never moves and every line starts below 32 KiB in it.
+    // every line starts below 32 KiB in it.
     if (chunks_.empty() || chunks_.back().size() + size > ChunkBytes) {
         chunks_.emplace_back();
         chunks_.back().reserve(qMax(ChunkBytes, size));

@@ -46,10 +46,10 @@ private:
         std::uint16_t offset; // in bytes
         std::uint8_t style;
     };
-    // The text sits in large pieces filled one after the other, never moved once written: a
-    // string per line would cost an allocation each, one string for all would copy itself
-    // whole as it grows. Most of a class's lines are Latin-1 and take a byte a character; the
-    // others keep their two.
+    // The text sits in large pieces filled one after the other: a string per line would cost
+    // an allocation each, one string for all would copy itself whole as it grows. A copy of the
+    // store (a save's) shares the pieces. Most of a class's lines are Latin-1 and take a byte a
+    // character; the others keep their two.
     std::vector<QByteArray> chunks_;
     // A deque grows without a spare half: a long lesson's lines are never copied to a larger
     // array and never leave its unused end behind.
