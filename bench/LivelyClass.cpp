@@ -29,7 +29,6 @@
 #include "journal/LessonArchiveController.h"
 #include "session/ClassSession.h"
 #include "ui/TForm_Login.h"
-#include "chat/ChatController.h"
 #include "ui/TForm_Main.h"
 
 #include <QAction>
