@@ -15,14 +15,8 @@ for tool in hexchat inspircd Xvfb python3; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/xvfb_display.sh
+source "$(dirname "$0")/xvfb_display.sh"
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 # A server that lets one sender flood a channel: no fake lag, large queues.
@@ -45,15 +39,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-export DISPLAY=":$display"
-for candidate in openbox xfwm4 fluxbox twm metacity; do
-  if command -v "$candidate" >/dev/null; then "$candidate" >/dev/null 2>&1 & pids+=($!); break; fi
-done
 
 mkdir -p "$work/hexchat"
 cat >"$work/hexchat/hexchat.conf" <<CONF
