@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -166,8 +167,8 @@ int TranscriptShown::FirstKept() const {
     // whenever a new line would not fit keeps; the newest line stays alone if it must.
     int first = store_.Count();
     std::size_t bytes = 0;
-    while (first > from_) {
-        const std::size_t weight = std::size_t(store_.Length(first - 1)) * sizeof(QChar);
+    while (first > 0) {
+        const std::size_t weight = TextBytes(store_.Length(first - 1));
         const std::size_t kept = std::size_t(store_.Count() - first);
         if (kept > 0 && (kept == maxLines_ || bytes + weight > maxBytes_))
             break;
@@ -188,7 +189,7 @@ std::vector<TranscriptEntry> TranscriptShown::Entries() const {
 }
 
 std::size_t TranscriptShown::Dropped() const {
-    return std::size_t(FirstKept() - from_);
+    return std::size_t(FirstKept());
 }
 
 void LessonRecord::PollFinished(const PollResult& result) {

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -129,24 +128,24 @@ struct TranscriptEntry {
     QDateTime at = {}; // invalid where the time is not known
 };
 
-// The memory a transcript line's text takes.
-inline std::size_t TextBytes(const TranscriptEntry& line) {
-    return static_cast<std::size_t>(line.text.size()) * sizeof(QChar);
+// What a transcript line's text of that many characters counts against the report's cap of
+// bytes: two a character, as it is shown, whatever the store keeps.
+inline std::size_t TextBytes(qsizetype characters) {
+    return static_cast<std::size_t>(characters) * sizeof(QChar);
 }
 
-// The transcript lines a report shows: the newest of `store` from line `from` on, at most
-// `maxLines` of them and within `maxBytes` of text (the newest line whatever it weighs), and the
-// number of older ones left out. Read afresh from the store at every call.
+// The transcript lines a report shows: the newest of `store`, at most `maxLines` of them and
+// within `maxBytes` of text (the newest line whatever it weighs), and the number of older ones
+// left out. Read afresh from the store at every call.
 class TranscriptShown {
 public:
-    TranscriptShown(const TranscriptStore& store, int from, std::size_t maxLines,
-                    std::size_t maxBytes)
-        : store_(store), from_(from), maxLines_(maxLines), maxBytes_(maxBytes) {}
+    TranscriptShown(const TranscriptStore& store, std::size_t maxLines, std::size_t maxBytes)
+        : store_(store), maxLines_(maxLines), maxBytes_(maxBytes) {}
     // The lines kept, oldest first.
     std::vector<TranscriptEntry> Entries() const;
     std::size_t Dropped() const;
     // Every line, kept or not.
-    std::size_t Count() const { return std::size_t(std::max(0, store_.Count() - from_)); }
+    std::size_t Count() const { return std::size_t(store_.Count()); }
     bool Empty() const { return Count() == 0; }
 
 private:
@@ -154,7 +153,6 @@ private:
     int FirstKept() const;
 
     const TranscriptStore& store_;
-    int from_;
     std::size_t maxLines_;
     std::size_t maxBytes_;
 };
@@ -228,7 +226,7 @@ public:
     // Empty until the lesson ended, or when there was no board.
     const BoardShot& FinalBoard() const { return finalBoard_; }
     TranscriptShown Transcript() const {
-        return {sharedTranscript_ ? *sharedTranscript_ : ownTranscript_, 0, MaxEntries,
+        return {sharedTranscript_ ? *sharedTranscript_ : ownTranscript_, MaxEntries,
                 MaxTranscriptBytes};
     }
     // The record reads the window's transcript, which keeps every line already, instead of a

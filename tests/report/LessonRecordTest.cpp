@@ -104,14 +104,14 @@ TEST(LessonRecord, KeepsTheNewestEntriesAndSaysHowManyWereDropped) {
 TEST(LessonRecord, TheTranscriptStaysWithinItsBytes) {
     LessonRecord record;
     const QString line(4096, QLatin1Char('x'));
-    const std::size_t fit = LessonRecord::MaxTranscriptBytes / TextBytes({line});
+    const std::size_t fit = LessonRecord::MaxTranscriptBytes / TextBytes(line.size());
     for (std::size_t i = 0; i < fit + 10; ++i)
         record.TranscriptLine(QString::number(qulonglong(i)) + line, 128, false, false);
 
     const auto& transcript = record.Transcript();
     std::size_t bytes = 0;
     for (const TranscriptEntry& entry : transcript.Entries())
-        bytes += TextBytes(entry);
+        bytes += TextBytes(entry.text.size());
     EXPECT_LE(bytes, LessonRecord::MaxTranscriptBytes);
     EXPECT_GE(transcript.Entries().size(), fit - 10);
     EXPECT_EQ(transcript.Dropped() + transcript.Entries().size(), fit + 10);
